@@ -1,0 +1,12 @@
+# Everything here is a Debian 12 package from scripts/packages.txt.
+find_package(Qt6 6.4 REQUIRED COMPONENTS
+    Concurrent Core Gui Multimedia Network Qml Quick QuickControls2 ShaderTools Svg Test)
+find_package(OpenSSL REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(simdjson REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(ZLIB REQUIRED)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(libzip REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)

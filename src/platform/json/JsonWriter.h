@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <string_view>
+
+namespace Dravik::VelantoConnect {
+
+enum class JsonStyle { Indented, Compact };
+
+/// Writes JSON text as it is told, members in the order given.
+class JsonWriter
+{
+public:
+    explicit JsonWriter(JsonStyle style = JsonStyle::Indented);
+
+    void BeginObject();
+    void EndObject();
+    void BeginArray();
+    void EndArray();
+    /// Names the member whose value comes next.
+    void Key(std::string_view name);
+
+    void Null();
+    void Bool(bool value);
+    void Integer(std::int64_t value);
+    /// The shortest text that reads back as the same value. NaN goes out as 0, infinity as the largest value.
+    void Number(float value);
+    void Number(double value);
+    void String(const QString& text);
+    void Utf8String(std::string_view text);
+
+    QByteArray Take();
+
+private:
+    void BeginValue();
+    void Open(char bracket);
+    void Close(char bracket);
+    void BreakLine();
+    void AppendQuoted(std::string_view text);
+    template <typename T>
+    void AppendNumber(T value);
+    /// Room for `size` more bytes at the end; the caller adds to `m_size` what it used.
+    char* Room(std::size_t size);
+    void Append(std::string_view text);
+
+    QByteArray m_buffer;
+    char* m_data = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+    JsonStyle m_style;
+    int m_depth = 0;
+    bool m_isFirst = true;
+    bool m_afterKey = false;
+};
+
+} // namespace Dravik::VelantoConnect

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/loop/Task.h"
+#include "platform/net/HttpForm.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QNetworkReply;
+
+namespace Dravik::VelantoConnect {
+
+struct HttpRequest
+{
+    /// Only http and https. What is percent-encoded already stays as it is.
+    QString Url;
+    QByteArray Method = "GET";
+    /// Set in order, so a later entry replaces an earlier one of the same name.
+    std::vector<std::pair<QByteArray, QByteArray>> Headers;
+    QByteArray Body;
+    /// For the whole exchange, in real time; 0 means no limit.
+    double TimeoutSeconds = 0;
+
+    static HttpRequest Get(QString url, double timeoutSeconds = 0);
+    static HttpRequest Post(QString url, QByteArray body, QByteArray contentType, double timeoutSeconds = 0);
+    static HttpRequest Post(QString url, const HttpForm& form, double timeoutSeconds = 0);
+};
+
+struct HttpReply
+{
+    /// 0 when there was no complete answer: no connection, a dropped one, a time-out or an abort.
+    int Status = 0;
+    QByteArray Body;
+    QByteArray ContentType;
+    /// Empty on success. It never holds the address, which may carry a key.
+    QString Error;
+
+    bool IsSuccess() const { return Status > 0 && Status < 400; }
+};
+
+/// One request under way. Destroying it aborts the request.
+class HttpTransfer
+{
+public:
+    explicit HttpTransfer(const HttpRequest& request);
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+    ~HttpTransfer();
+
+    bool IsDone() const;
+    void Abort();
+    /// Complete once `IsDone`.
+    const HttpReply& Reply() const { return m_result; }
+
+private:
+    void Finish();
+    void Fail(const QString& error);
+
+    std::unique_ptr<QNetworkReply> m_reply;
+    HttpReply m_result;
+    bool m_done = false;
+};
+
+namespace Http {
+
+/// Never throws. Stopping the task aborts the request.
+Task<HttpReply> Send(HttpRequest request);
+
+} // namespace Http
+
+} // namespace Dravik::VelantoConnect

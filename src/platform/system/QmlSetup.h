@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QQmlEngine>
+
+namespace Dravik::VelantoConnect {
+
+/// Chooses the render loop and the base style. Call it before the QGuiApplication is made.
+void PrepareQtQuick();
+
+/// Lets an engine find the built-in modules.
+void PrepareQmlEngine(QQmlEngine& engine);
+
+/// Hands QML an object that C++ goes on owning: for the `create` function of a QML_SINGLETON, and for an
+/// object without a parent that a Q_INVOKABLE returns, which QML would otherwise delete.
+template <typename T>
+T* KeptByCpp(T* object)
+{
+    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    return object;
+}
+
+} // namespace Dravik::VelantoConnect

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <memory>
+
+namespace Dravik::VelantoConnect::Testing {
+
+/// Drives a real window with mouse and key events, as a user would. Every action steps a few frames.
+///
+/// Items are named by what the user sees: a `name` matches a visible item's `objectName`, its
+/// `Accessible.name` or its `text`, and the topmost match wins.
+class WindowDriver
+{
+public:
+    QQuickWindow* Window() const { return m_window; }
+
+    /// Null when nothing visible matches.
+    QQuickItem* Find(const QString& name) const;
+    /// Steps frames until the item is there. Throws, and so fails the test, when it does not come.
+    QQuickItem* WaitFor(const QString& name, double realSecondsAtMost = 20) const;
+    /// The centre of an item in window coordinates, once layouts and animations have left it in one place.
+    QPoint CenterOf(const QString& name) const;
+
+    void Click(const QString& name, Qt::MouseButton button = Qt::LeftButton) const;
+    void ClickAt(QPoint position, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers held = {}) const;
+    void DoubleClickAt(QPoint position) const;
+    void MoveTo(QPoint position) const;
+    void Drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) const;
+    void Scroll(QPoint position, int notches) const;
+    void TapAt(QPoint position) const;
+    void Press(Qt::Key key, Qt::KeyboardModifiers held = {}) const;
+    void Type(const QString& text) const;
+    /// Clicks a text field and replaces its text by typing.
+    void Fill(const QString& name, const QString& text) const;
+
+    QImage Grab() const;
+    /// Saves "<name>.png" in the folder that VELANTO_SCREENSHOTS names, if it is set.
+    void Screenshot(const QString& name) const;
+
+protected:
+    /// Waits for the window to be shown and gives it the keyboard.
+    void Drive(QQuickWindow* window);
+
+private:
+    QQuickWindow* m_window = nullptr;
+};
+
+/// A window that is filled by one QML item, given as source text with its imports.
+class TestWindow : public WindowDriver
+{
+public:
+    explicit TestWindow(const QByteArray& qml, const QVariantMap& properties = {}, QSize size = {1280, 720});
+    ~TestWindow();
+
+    QQuickItem* Root() const { return m_root.get(); }
+    QQmlEngine& Engine() { return m_engine; }
+
+private:
+    QQmlEngine m_engine;
+    QQuickWindow m_ownWindow;
+    std::unique_ptr<QQuickItem> m_root;
+};
+
+} // namespace Dravik::VelantoConnect::Testing
