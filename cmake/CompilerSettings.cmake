@@ -13,3 +13,5 @@ set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+# libstdc++ 12's std::stable_sort calls a function that it has deprecated itself, and clang 19 reports that.
+add_compile_options(-Wno-deprecated-declarations)

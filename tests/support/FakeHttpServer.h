@@ -59,6 +59,7 @@ public:
 
 private:
     void Serve(QTcpSocket* socket);
+    void SetOpen(QTcpSocket* socket, bool open);
     void Answer(QTcpSocket* socket, const ReceivedRequest& request);
 
     Handler m_handler;

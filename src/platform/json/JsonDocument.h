@@ -87,6 +87,15 @@ private:
     std::uintptr_t m_end[2] = {};
 };
 
+template <>
+JsonValue JsonRange<JsonValue>::operator*() const;
+template <>
+JsonRange<JsonValue>& JsonRange<JsonValue>::operator++();
+template <>
+JsonMember JsonRange<JsonMember>::operator*() const;
+template <>
+JsonRange<JsonMember>& JsonRange<JsonMember>::operator++();
+
 /// A parsed JSON text in UTF-8. A leading byte-order mark is skipped.
 class JsonDocument
 {

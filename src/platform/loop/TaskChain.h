@@ -27,6 +27,8 @@ public:
 
 private:
     void Resume(std::coroutine_handle<> frame);
+    /// False while the wait goes on.
+    bool ResumeIfDue();
 
     std::coroutine_handle<> m_root;
     std::coroutine_handle<> m_next;

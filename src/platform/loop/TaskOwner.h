@@ -76,7 +76,7 @@ private:
         }
     }
 
-    Task<> Supervise(Task<> task, const Detail::TaskChain* chain);
+    Task<> Supervise(Task<> task);
 
     std::vector<std::shared_ptr<Detail::TaskChain>> m_chains;
 };

@@ -4,9 +4,9 @@
 #include "platform/net/HttpForm.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
 
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -60,7 +60,7 @@ private:
     void Finish();
     void Fail(const QString& error);
 
-    std::unique_ptr<QNetworkReply> m_reply;
+    QPointer<QNetworkReply> m_reply;
     HttpReply m_result;
     bool m_done = false;
 };

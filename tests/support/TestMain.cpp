@@ -1,0 +1,43 @@
+#include "platform/system/Preferences.h"
+#include "platform/system/QmlSetup.h"
+#include "support/TestEnvironment.h"
+
+#include <QGuiApplication>
+
+#include <gmock/gmock.h>
+
+using namespace Dravik::VelantoConnect;
+
+namespace {
+
+QtMessageHandler s_printMessage = nullptr;
+
+void FailOnQmlWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const bool isFromQml = message.contains(".qml") || message.contains("QQml") || message.contains("qrc:")
+                           || QByteArray(context.file).endsWith(".qml");
+    if (type != QtDebugMsg && type != QtInfoMsg && isFromQml)
+        ADD_FAILURE() << "QML warning: " << qUtf8Printable(message);
+    else
+        s_printMessage(type, context, message);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
+    // The same language everywhere, and nothing of the person who runs the tests.
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    PrepareQtQuick();
+    s_printMessage = qInstallMessageHandler(FailOnQmlWarning);
+
+    const QGuiApplication application(argc, argv);
+    Preferences::Open(Testing::TempFolder() + "/preferences.json");
+    return RUN_ALL_TESTS();
+}
