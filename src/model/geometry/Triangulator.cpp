@@ -1,6 +1,5 @@
 #include "model/geometry/Triangulator.h"
 
-#include "model/geometry/DMath.h"
 #include "model/geometry/PointTree.h"
 
 #include <algorithm>
@@ -27,7 +26,7 @@ public:
             if (std::isfinite(ring[index].x) && std::isfinite(ring[index].y))
                 m_corners.push_back({.Point = ring[index], .Index = index});
         }
-        if (DMath::SignedPolygonArea(ring) > 0)
+        if (IsClockwise())
             std::ranges::reverse(m_corners);
 
         m_remaining = static_cast<int>(m_corners.size());
@@ -72,6 +71,14 @@ private:
 
         bool operator<(const Candidate& other) const { return Size > other.Size; }
     };
+
+    bool IsClockwise() const
+    {
+        double twiceArea = 0;
+        for (std::size_t corner = 2; corner < m_corners.size(); ++corner)
+            twiceArea += Turn(m_corners[0].Point, m_corners[corner - 1].Point, m_corners[corner].Point);
+        return twiceArea < 0;
+    }
 
     double TurnAt(int corner) const
     {

@@ -58,6 +58,8 @@ struct SceneData : Dated<SceneData>
     std::weak_ptr<GroupData> ParentGroup;
     /// The row in the editor's scene list, an `IRecordRow`.
     QPointer<QObject> SceneBox;
+    /// Groups list hidden scenes by id. An imported scene has none yet, so it remembers that itself.
+    bool HideOnceNumbered = false;
 
     int CompareTo(const SceneData& other) const;
 
