@@ -22,7 +22,8 @@ public:
 
     static QDateTime ToDateTime(std::int64_t ticks)
     {
-        return QDateTime::fromMSecsSinceEpoch(ticks / TicksPerMillisecond - TicksAtUnixEpoch / TicksPerMillisecond, Qt::UTC);
+        return QDateTime::fromMSecsSinceEpoch(
+            ticks / TicksPerMillisecond - TicksAtUnixEpoch / TicksPerMillisecond, Qt::UTC);
     }
 };
 

@@ -19,7 +19,8 @@ double CoveredArea(const Ring& ring)
     const std::vector<int> indices = Triangulate(ring);
     double area = 0;
     for (std::size_t first = 0; first < indices.size(); first += 3)
-        area += DMath::PolygonArea({ring[indices[first]], ring[indices[first + 1]], ring[indices[first + 2]]});
+        area +=
+            DMath::PolygonArea({ring[indices[first]], ring[indices[first + 1]], ring[indices[first + 2]]});
     return area;
 }
 
@@ -103,7 +104,8 @@ TEST(Triangulator, CoversExactlyTheRingInEitherWindingClosedOrNot)
 
 TEST(Triangulator, EndsOnDegenerateRings)
 {
-    for (const Ring& flat : std::vector<Ring>{{}, {{1, 1}}, {{0, 0}, {1, 1}}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, Ring(5)})
+    for (const Ring& flat :
+         std::vector<Ring>{{}, {{1, 1}}, {{0, 0}, {1, 1}}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, Ring(5)})
         EXPECT_TRUE(Triangulate(flat).empty());
     EXPECT_EQ(CoveredArea({{0, 0}, {0, 2}, {NAN, 1}, {2, 0}}), 2);
 

@@ -41,7 +41,8 @@ TEST(Records, RoundTripWithExactDatesAndWithoutRuntimeState)
     const ScenePtr scene = AddScene(AddGroup(present.RootGroup, "Güney"), 7, false, true);
     scene->MapData->MapMarkers[0]->Countable = true;
     scene->AddDataSource(std::make_shared<DataSource>());
-    scene->GetDataSources()[0]->ActiveTextFilters.emplace_back(std::make_shared<TextFilter>())->Values = {"a"};
+    scene->GetDataSources()[0]->ActiveTextFilters.emplace_back(std::make_shared<TextFilter>())->Values = {
+        "a"};
 
     const QByteArray text = Json::ToText(present);
     const auto read = Json::FromText<PresentPtr>(text);
@@ -54,7 +55,8 @@ TEST(Records, RoundTripWithExactDatesAndWithoutRuntimeState)
 
 TEST(Records, MissingAndNullMembersKeepTheirDefaults)
 {
-    const auto present = Json::FromText<PresentPtr>(R"({"Logo": null, "Properties": {}, "POIs": [{"Icon": null}]})");
+    const auto present =
+        Json::FromText<PresentPtr>(R"({"Logo": null, "Properties": {}, "POIs": [{"Icon": null}]})");
     EXPECT_EQ(present->Properties.CameraSpeed, 5);
     EXPECT_FALSE(present->Logo->IsValid());
     EXPECT_FALSE(present->POIs[0].Icon->IsValid());
@@ -120,10 +122,12 @@ TEST(GroupTree, OnlyTheExplicitCleanUpRemovesHandMadeGroups)
 
 TEST(Version1, UpgradeKeepsMarkersMediaAndDescriptions)
 {
-    const PresentPtr present = Json::FromText<Version::Version1::PresentationData>(R"({"RootGroup": {"Scenes": [{
+    const PresentPtr present =
+        Json::FromText<Version::Version1::PresentationData>(R"({"RootGroup": {"Scenes": [{
         "ForcedCamera": {"y": 9}, "MapMarkers": [{"MarkerType": 5, "PathPoints": [{"Name": "stop"}]}],
         "Medias": [{"AnimationType": 4,
-                    "MediaDatas": [{"FileName": "a.JPG", "Description": "d", "RawData": "QQ=="}]}]}]}})").Upgrade(3);
+                    "MediaDatas": [{"FileName": "a.JPG", "Description": "d", "RawData": "QQ=="}]}]}]}})")
+            .Upgrade(3);
 
     const ScenePtr scene = present->GetScenes().at(0);
     const DFilePtr file = scene->Medias.at(0)->MediaDatas.at(0);

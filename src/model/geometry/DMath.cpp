@@ -60,7 +60,8 @@ Vector2 DMath::FindCentroid(const std::vector<Vector2>& points)
     }
 
     const bool hasArea = std::abs(twiceArea) > sweptArea * NegligibleAreaShare;
-    return static_cast<Vector2>(base + (hasArea ? moment / (3 * twiceArea) : sum / static_cast<double>(points.size())));
+    return static_cast<Vector2>(
+        base + (hasArea ? moment / (3 * twiceArea) : sum / static_cast<double>(points.size())));
 }
 
 float DMath::SignedPolygonArea(const std::vector<Vector2>& ring)

@@ -28,8 +28,9 @@ void PointTree::Build(int begin, int end)
     const Vector2d size = bounds.Max - bounds.Min;
     const auto axis = size.x > size.y ? &Vector2d::x : &Vector2d::y;
     const int middle = (begin + end) / 2;
-    std::nth_element(m_nodes.begin() + begin, m_nodes.begin() + middle, m_nodes.begin() + end,
-                     [axis](const Node& a, const Node& b) { return a.Value.Point.*axis < b.Value.Point.*axis; });
+    std::nth_element(
+        m_nodes.begin() + begin, m_nodes.begin() + middle, m_nodes.begin() + end,
+        [axis](const Node& a, const Node& b) { return a.Value.Point.*axis < b.Value.Point.*axis; });
     m_nodes[middle].Bounds = bounds;
     m_nodes[middle].LiveCount = end - begin;
     m_places[m_nodes[middle].Value.Id] = middle;
@@ -57,7 +58,8 @@ void PointTree::Remove(int id)
 
 bool PointTree::Triangle::Touches(const Box& box) const
 {
-    if (box.Max.x < Bounds.Min.x || box.Min.x > Bounds.Max.x || box.Max.y < Bounds.Min.y || box.Min.y > Bounds.Max.y)
+    if (box.Max.x < Bounds.Min.x || box.Min.x > Bounds.Max.x || box.Max.y < Bounds.Min.y
+        || box.Min.y > Bounds.Max.y)
         return false;
 
     const auto reachesLeftOf = [&box](Vector2d from, Vector2d to) {

@@ -69,7 +69,7 @@ private:
         if (node.LiveCount == 0 || !triangle.Touches(node.Bounds))
             return false;
         return (node.IsLive && triangle.Touches({node.Value.Point, node.Value.Point}) && accepts(node.Value))
-            || Search(begin, middle, triangle, accepts) || Search(middle + 1, end, triangle, accepts);
+               || Search(begin, middle, triangle, accepts) || Search(middle + 1, end, triangle, accepts);
     }
 
     std::vector<Node> m_nodes;

@@ -141,7 +141,8 @@ private:
     {
         Corner& at = m_corners[corner];
         if (TurnAt(corner) > 0)
-            m_triangles.insert(m_triangles.end(), {m_corners[at.Previous].Index, at.Index, m_corners[at.Next].Index});
+            m_triangles.insert(m_triangles.end(),
+                               {m_corners[at.Previous].Index, at.Index, m_corners[at.Next].Index});
 
         m_corners[at.Previous].Next = at.Next;
         m_corners[at.Next].Previous = at.Previous;

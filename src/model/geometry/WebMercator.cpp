@@ -16,7 +16,8 @@ Vector2 Corner(int column, int row, int zoom)
 
     const float resolution = std::ldexp(WebMercator::InitialResolution, -zoom);
     const auto degrees = [resolution](int index) {
-        const float metres = static_cast<float>(index) * WebMercator::TileSize * resolution - WebMercator::OriginShift;
+        const float metres =
+            static_cast<float>(index) * WebMercator::TileSize * resolution - WebMercator::OriginShift;
         return metres / WebMercator::OriginShift * 180;
     };
     return {degrees(column), (2 * std::atan(std::exp(-degrees(row) * pi / 180)) - pi / 2) * degreesPerRadian};

@@ -19,7 +19,8 @@ QString FormatName(FileFormat format)
 FileFormat FormatFromName(const QString& name)
 {
     const auto found = std::ranges::find(FormatNames, name.toLower());
-    return found == FormatNames.end() ? FileFormat::none : static_cast<FileFormat>(found - FormatNames.begin());
+    return found == FormatNames.end() ? FileFormat::none
+                                      : static_cast<FileFormat>(found - FormatNames.begin());
 }
 
 void DFile::ApplyData(const DFile& other)

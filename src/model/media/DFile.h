@@ -68,7 +68,10 @@ struct DFile
     void Dispose();
 };
 
-inline bool IsValid(const DFilePtr& file) { return file && file->IsValid(); }
+inline bool IsValid(const DFilePtr& file)
+{
+    return file && file->IsValid();
+}
 
 /// A linked copy for a field of a record, which holds an empty record where there is no file.
 DFilePtr LinkedOrEmpty(const DFilePtr& file);

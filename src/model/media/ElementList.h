@@ -59,8 +59,8 @@ struct ElementData
     VelantoConnect::RectTransformData RectTransformData;
     DFilePtr DFile = std::make_shared<VelantoConnect::DFile>();
 
-    JSON_FIELDS(Id, Text, Color, ElementType, TextAlign, FontAssetIndex, ShapeAssetIndex, IconData, OrderIndex,
-                PreserveAspect, RectTransformData, DFile)
+    JSON_FIELDS(Id, Text, Color, ElementType, TextAlign, FontAssetIndex, ShapeAssetIndex, IconData,
+                OrderIndex, PreserveAspect, RectTransformData, DFile)
 };
 
 /// A text card: the content of a text box's media file.

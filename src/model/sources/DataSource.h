@@ -33,7 +33,12 @@ struct DataSource
     /// A link to the same source, without filters or options.
     DataSourcePtr GetNew() const
     {
-        return std::make_shared<DataSource>(DataSource{.Name = Name, .Type = Type, .MarkerType = MarkerType, .PresentId = PresentId, .GroupId = GroupId, .SceneId = SceneId});
+        return std::make_shared<DataSource>(DataSource{.Name = Name,
+                                                       .Type = Type,
+                                                       .MarkerType = MarkerType,
+                                                       .PresentId = PresentId,
+                                                       .GroupId = GroupId,
+                                                       .SceneId = SceneId});
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
-/// The choices of a geodata import. A `PleaseSelect` value is the dialog's prompt and never reaches an import.
+/// The choices of a geodata import. A `PleaseSelect` value is the dialog's prompt and never reaches an
+/// import.
 namespace Dravik::VelantoConnect {
 
 enum class ImportFormat { NotCompatible, KML, KMZ, GML, GEOJSON, SHP, XML, JSON };

@@ -58,7 +58,8 @@ struct WfsServiceConnection
     std::vector<NumberFilterPtr> NumberFilters;
     std::vector<TextFilterPtr> TextFilters;
 
-    JSON_FIELDS(Url, FeatureType, AttributeAdaptors, Type, OutputFormat, DateFilters, NumberFilters, TextFilters)
+    JSON_FIELDS(Url, FeatureType, AttributeAdaptors, Type, OutputFormat, DateFilters, NumberFilters,
+                TextFilters)
 
     /// The temporary markers that the editor's preview of this layer shows.
     std::vector<MarkerPtr> PreviewMarkers;

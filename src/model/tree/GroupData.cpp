@@ -10,7 +10,8 @@ template <typename Predicate>
 bool AnyScene(const GroupData& group, Predicate matches)
 {
     return std::ranges::any_of(group.Scenes, [&](const ScenePtr& scene) { return matches(*scene); })
-        || std::ranges::any_of(group.Groups, [&](const GroupPtr& child) { return AnyScene(*child, matches); });
+           || std::ranges::any_of(group.Groups,
+                                  [&](const GroupPtr& child) { return AnyScene(*child, matches); });
 }
 
 template <typename Predicate>
@@ -30,7 +31,7 @@ bool HasNoMarker(const SceneData& scene)
 bool ShowsNothing(const GroupData& group)
 {
     return std::ranges::all_of(group.Scenes, [](const ScenePtr& scene) { return HasNoMarker(*scene); })
-        && std::ranges::none_of(group.Groups, &GroupData::Active);
+           && std::ranges::none_of(group.Groups, &GroupData::Active);
 }
 
 } // namespace
@@ -199,19 +200,22 @@ void GroupData::RemoveDisabledGroups()
 
 void GroupData::RemoveTemporaryDataSourceScenes()
 {
-    RemoveScenes(*this, [](const SceneData& scene) { return scene.ExtraData.IsDataBinded && scene.IsDataSource(); });
+    RemoveScenes(*this,
+                 [](const SceneData& scene) { return scene.ExtraData.IsDataBinded && scene.IsDataSource(); });
 }
 
 void GroupData::RemoveBindedData()
 {
-    RemoveScenes(*this, [](const SceneData& scene) { return scene.ExtraData.IsDataBinded && !scene.IsDataSource(); });
+    RemoveScenes(
+        *this, [](const SceneData& scene) { return scene.ExtraData.IsDataBinded && !scene.IsDataSource(); });
 }
 
 void GroupData::RemoveEmptyGeneratedGroups()
 {
     std::ranges::for_each(Groups, &GroupData::RemoveEmptyGeneratedGroups);
     std::erase_if(Groups, [](const GroupPtr& child) {
-        const bool holdsHandMade = AnyScene(*child, [](const SceneData& scene) { return !scene.ExtraData.IsDataBinded; });
+        const bool holdsHandMade =
+            AnyScene(*child, [](const SceneData& scene) { return !scene.ExtraData.IsDataBinded; });
         return !holdsHandMade && (!child->Active || ShowsNothing(*child));
     });
 }

@@ -45,8 +45,8 @@ MarkerPtr PathPointData::ToMapMarker(Color defaultMarkerColor) const
 bool MapMarkerData::Equals(const MapMarkerData& other) const
 {
     return MarkerType == other.MarkerType && Coordinates == other.Coordinates
-        && IsTextElement == other.IsTextElement && IsShapeElement == other.IsShapeElement
-        && IsValid(Icon) == IsValid(other.Icon) && Name == other.Name;
+           && IsTextElement == other.IsTextElement && IsShapeElement == other.IsShapeElement
+           && IsValid(Icon) == IsValid(other.Icon) && Name == other.Name;
 }
 
 int MapMarkerData::CompareTo(const MapMarkerData& other) const

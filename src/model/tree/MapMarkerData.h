@@ -80,9 +80,9 @@ struct MapMarkerData
     Vector2 Origin;
 
     JSON_FIELDS(Name, MarkerType, Coordinates, PathPoints, IsPrior, Color, OutlineColor, HideOutline,
-                IsTextElement, IsShapeElement, ShapeId, IsGroupMarker, GroupTextureId, ShapeSize, TextFontSize,
-                IconData, TextRotationZ, HasSizeEffect, Icon, IsVisible, DynamicPath, VisibleInLejant, Delay,
-                Origin)
+                IsTextElement, IsShapeElement, ShapeId, IsGroupMarker, GroupTextureId, ShapeSize,
+                TextFontSize, IconData, TextRotationZ, HasSizeEffect, Icon, IsVisible, DynamicPath,
+                VisibleInLejant, Delay, Origin)
 
     /// Made from a data-source feature that matched.
     bool Countable = false;
@@ -107,7 +107,9 @@ struct MapMarkerData
     /// A marker without coordinates converts to one at (0, 0).
     POIData ConvertToPOI() const;
     PathPointData ConvertToPathPoint() const;
-    static MarkerPtr ConvertToMapMarkerData(const POIData& poi, VelantoConnect::Color defaultMarkerColor = VelantoConnect::Color::Black());
+    static MarkerPtr
+    ConvertToMapMarkerData(const POIData& poi,
+                           VelantoConnect::Color defaultMarkerColor = VelantoConnect::Color::Black());
 
     /// The centroid as it was at the first call; (0, 0) without coordinates.
     Vector2 GetOrigin2D();
