@@ -219,6 +219,8 @@ TestWindow::TestWindow(const QByteArray& qml, const QVariantMap& properties, QSi
 
     QQmlComponent component(&m_engine);
     component.setData(qml, QUrl("qrc:/TestWindow.qml"));
+    if (!component.isReady())
+        throw std::runtime_error("The test's QML does not load: " + component.errorString().toStdString());
     QVariantMap initial = properties;
     initial.insert("parent", QVariant::fromValue(m_ownWindow.contentItem()));
     m_root.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(initial)));

@@ -1,0 +1,93 @@
+#include "core/config/DeploymentSettings.h"
+
+#include "core/config/InitConfig.h"
+#include "core/config/UserConfig.h"
+#include "core/files/FileManager.h"
+#include "core/files/PathOf.h"
+#include "core/state/Static.h"
+#include "platform/system/Log.h"
+#include "platform/system/Preferences.h"
+
+namespace Dravik::VelantoConnect {
+
+namespace {
+
+/// Reads the member into the field of its name. False when the record has no such field.
+template <JsonRecord Record>
+bool ReadKey(const JsonMember& member, Record& record)
+{
+    auto name = Detail::FieldNames<Record>.begin();
+    try {
+        return std::apply(
+            [&](auto&... field) {
+                return ((*name++ == member.Key && (Json::Read(member.Value, field), true)) || ...);
+            },
+            record.JsonFields());
+    } catch (const JsonError& error) {
+        throw JsonError('"' + std::string(member.Key) + "\": " + error.what());
+    }
+}
+
+void RequirePositiveSizes(const InitConfig& config)
+{
+    const std::pair<const char*, int> sizes[] = {
+        {"ResolutionHigh", std::min(config.ResolutionHigh.Width, config.ResolutionHigh.Height)},
+        {"ResolutionNormal", std::min(config.ResolutionNormal.Width, config.ResolutionNormal.Height)},
+        {"ResolutionLow", std::min(config.ResolutionLow.Width, config.ResolutionLow.Height)},
+        {"ParallelDownloadLimit_Low", config.ParallelDownloadLimit_Low},
+        {"ParallelDownloadLimit_Normal", config.ParallelDownloadLimit_Normal},
+        {"ParallelDownloadLimit_High", config.ParallelDownloadLimit_High},
+        {"ParallelDownloadLimit_MobileDivide", config.ParallelDownloadLimit_MobileDivide},
+        {"TileResolution", config.TileResolution},
+    };
+    for (const auto& [key, size] : sizes) {
+        if (size < 1)
+            throw JsonError('"' + std::string(key) + "\" must be at least 1");
+    }
+}
+
+void ReadSettingsFile(const QString& path)
+{
+    const JsonDocument document(FileManager::ReadAllBytes(path));
+    if (!document.Root().IsObject())
+        throw JsonError("it must hold one JSON object");
+
+    for (const JsonMember member : document.Root().Members()) {
+        if (!ReadKey(member, InitConfig::Get()) && !ReadKey(member, UserConfig::Get()))
+            Log::Warning("The settings file has an unknown key: "
+                         + QString::fromStdString(std::string(member.Key)));
+    }
+    RequirePositiveSizes(InitConfig::Get());
+}
+
+} // namespace
+
+std::optional<QString> ApplyDeploymentSettings(const StartOptions& options)
+{
+    try {
+        if (!options.ConfigFile.isEmpty())
+            ReadSettingsFile(options.ConfigFile);
+    } catch (const FileError& error) {
+        return QString("Cannot read the settings file ") + error.what();
+    } catch (const JsonError& error) {
+        return "The settings file " + options.ConfigFile + " is malformed: " + error.what();
+    }
+
+    QString& edition = InitConfig::Get().Edition;
+    if (!options.Edition.isEmpty())
+        edition = options.Edition;
+    if (edition != "mobile" && edition != "desktop")
+        return "The edition must be \"mobile\" or \"desktop\", not \"" + edition + "\".";
+    Static::IsMobile = edition == "mobile";
+
+    try {
+        PathOf::Initialize(options.DataDir);
+        PathOf::CreatePaths();
+    } catch (const FileError& error) {
+        return QString::fromUtf8(error.what());
+    }
+    Preferences::Open(PathOf::PreferencesFile);
+    return std::nullopt;
+}
+
+} // namespace Dravik::VelantoConnect

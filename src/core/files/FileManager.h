@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/json/Json.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <stdexcept>
+#include <typeinfo>
+
+namespace Dravik::VelantoConnect {
+
+class FileError : public std::runtime_error
+{
+public:
+    explicit FileError(const QString& message)
+        : std::runtime_error(message.toStdString())
+    {}
+};
+
+/// Reads and writes local files. An operation that returns a bool logs its failure and says whether it
+/// worked (having nothing to do counts as working); the others throw `FileError`. A file is only ever
+/// replaced by a completed write.
+class FileManager
+{
+public:
+    static inline bool json_beautify = true;
+
+    static QString CombinePaths(const QStringList& parts);
+    static bool IsDirectoryExist(const QString& path);
+    static bool IsFileExist(const QString& path);
+    /// Whether `path` is `folder` or lies below it, with symbolic links resolved. Neither has to exist.
+    static bool IsInside(const QString& path, const QString& folder);
+
+    /// `hidden` takes effect where the system has such an attribute; on Linux only a name can hide a folder.
+    static bool CreateDirectory(const QString& path, bool hidden = false);
+    static bool DeleteDirectory(const QString& path, bool recursive = true);
+    static bool DeleteFile(const QString& path);
+
+    /// None of these overwrites an existing file.
+    static bool MoveFile(const QString& source, const QString& target);
+    static bool MoveDirectory(const QString& source, const QString& target);
+    static bool CopyFile(const QString& source, const QString& target);
+    static bool CopyDirectory(const QString& source, const QString& target);
+
+    static void WriteAllText(const QString& path, const QString& text);
+    static void WriteAllBytes(const QString& path, const QByteArray& bytes);
+    static QString ReadAllText(const QString& path);
+    static QByteArray ReadAllBytes(const QString& path);
+
+    template <typename Record>
+    static bool SaveAsJson(const Record& record, const QString& path)
+    {
+        const JsonStyle style = json_beautify ? JsonStyle::Indented : JsonStyle::Compact;
+        return SaveJsonText(Json::ToText(record, style), path, typeid(Record));
+    }
+
+    /// Fields that the file does not mention keep their values.
+    template <typename Record>
+    static bool FromJsonOverwrite(Record& record, const QString& path)
+    {
+        return ApplyJsonFile(path, typeid(Record),
+                             [&](const QByteArray& text) { Json::Overwrite(text, record); });
+    }
+
+    /// In mebibytes.
+    static float GetFileSize(const QString& path);
+    static float GetFilesSize(const QStringList& paths);
+    /// Of all files below the folder, as a text for the user.
+    static QString GetDirectorySize(const QString& path);
+
+private:
+    static bool SaveJsonText(const QByteArray& text, const QString& path, const std::type_info& type);
+    static bool ApplyJsonFile(const QString& path, const std::type_info& type,
+                              const std::function<void(const QByteArray&)>& apply);
+};
+
+} // namespace Dravik::VelantoConnect

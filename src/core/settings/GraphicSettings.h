@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace Dravik::VelantoConnect {
+
+class GraphicSettings
+{
+public:
+    static constexpr int VsyncCountMax = 3;
+
+    static bool IsPostProcessingOn();
+    static void SetIsPostProcessingOn(bool on);
+    /// Whether a view shows its effects: the mobile edition leaves them out unless the view forces them.
+    static bool RunsPostProcessing(bool forceRun = false);
+
+    /// Display refreshes for each frame; 0 is off.
+    static int VsyncCount();
+    static void SetVsyncCount(int count);
+    static QString VsyncTranslator(int count);
+
+    /// Paces the frame loop by the stored count; at 60 frames a second when that is off, and on mobile.
+    static void ApplyFramePacing();
+};
+
+} // namespace Dravik::VelantoConnect
