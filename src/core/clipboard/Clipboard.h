@@ -1,0 +1,66 @@
+#pragma once
+
+#include "model/tree/CameraData.h"
+#include "model/tree/GroupData.h"
+#include "platform/json/Json.h"
+
+namespace Dravik::VelantoConnect {
+
+/// The name under which a record type is noted; only types that have one can be copied.
+template <typename Record>
+inline constexpr std::nullptr_t ClipboardTypeName = nullptr;
+template <>
+inline constexpr auto ClipboardTypeName<SceneData> = "SceneData";
+template <>
+inline constexpr auto ClipboardTypeName<GroupData> = "GroupData";
+template <>
+inline constexpr auto ClipboardTypeName<MediaBoxData> = "MediaBoxData";
+template <>
+inline constexpr auto ClipboardTypeName<CameraData> = "CameraData";
+
+/// The editor's own clipboard. It holds one record, also across a restart within the hour.
+class Clipboard
+{
+public:
+    /// Throws `FileError`, and then still holds the earlier copy.
+    template <typename Record>
+    static void Copy(const Record& record)
+    {
+        Store(Json::ToText(record), ClipboardTypeName<Record>);
+    }
+
+    static bool CanPaste(std::string_view typeName);
+    template <typename Record>
+    static bool CanPaste()
+    {
+        return CanPaste(ClipboardTypeName<Record>);
+    }
+
+    /// Reads the copy as a `Record`, whatever it was; null when it cannot be read.
+    template <typename Record>
+    static std::shared_ptr<Record> Paste()
+    {
+        return Json::TryFromText<std::shared_ptr<Record>>(Load()).value_or(nullptr);
+    }
+
+    /// Null unless a readable `Record` is held.
+    template <typename Record>
+    static std::shared_ptr<Record> TryPaste()
+    {
+        return CanPaste<Record>() ? Paste<Record>() : nullptr;
+    }
+
+    /// A scene is held, or a group with one below it.
+    static bool HasAnySubScene();
+    /// The same for a scene that the server knows, which is what a linked paste needs.
+    static bool CanPasteLinked();
+
+    /// Drops a copy that is an hour old. For start-up.
+    static void TimeoutControl();
+
+private:
+    static void Store(const QByteArray& text, std::string_view typeName);
+    static QByteArray Load();
+};
+
+} // namespace Dravik::VelantoConnect
