@@ -80,14 +80,12 @@ void JsonWriter::Key(std::string_view name)
 
 void JsonWriter::Null()
 {
-    BeginValue();
-    Append("null");
+    Verbatim("null");
 }
 
 void JsonWriter::Bool(bool value)
 {
-    BeginValue();
-    Append(value ? "true" : "false");
+    Verbatim(value ? "true" : "false");
 }
 
 void JsonWriter::Integer(std::int64_t value)
@@ -115,6 +113,12 @@ void JsonWriter::Utf8String(std::string_view text)
 {
     BeginValue();
     AppendQuoted(text);
+}
+
+void JsonWriter::Verbatim(std::string_view json)
+{
+    BeginValue();
+    Append(json);
 }
 
 QByteArray JsonWriter::Take()

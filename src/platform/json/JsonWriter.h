@@ -31,6 +31,8 @@ public:
     void Number(double value);
     void String(const QString& text);
     void Utf8String(std::string_view text);
+    /// A value that is JSON text already.
+    void Verbatim(std::string_view json);
 
     QByteArray Take();
 

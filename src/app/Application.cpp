@@ -1,0 +1,63 @@
+#include "app/Application.h"
+
+#include "core/settings/GraphicSettings.h"
+#include "core/state/Static.h"
+#include "platform/input/Input.h"
+#include "platform/system/Preferences.h"
+#include "platform/system/QmlSetup.h"
+#include "platform/system/ScreenManager.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+
+namespace Dravik::VelantoConnect {
+
+namespace {
+
+constexpr char BootScreen[] = "Boot";
+
+} // namespace
+
+Application::Application()
+{
+    CreateServices();
+    ConnectLayers();
+    CreateWindow();
+
+    GraphicSettings::ApplyFramePacing();
+    ScreenManager::OnLoad.Raise(BootScreen);
+    Static::LoadLoginScreen();
+}
+
+Application::~Application()
+{
+    // The screens go before the services that they use, and the services in reverse order.
+    ScreenManager::OnUnload.Raise();
+    m_engine.reset();
+    while (!children().isEmpty())
+        delete children().last();
+    Preferences::Save();
+}
+
+/// What lives for the whole run. Each service is a child of this object.
+void Application::CreateServices()
+{
+    Static::InitMapMarkerTypeNames();
+    Static::InitImporterTypeNames();
+}
+
+/// Lets earlier layers reach later ones.
+void Application::ConnectLayers() {}
+
+void Application::CreateWindow()
+{
+    QGuiApplication::setWindowIcon(QIcon(":/app/velanto.svg"));
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    PrepareQmlEngine(*m_engine);
+    m_engine->load(QUrl("qrc:/qt/qml/Velanto/App/Main.qml"));
+    m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().value(0));
+    if (m_window)
+        Input::Watch(m_window);
+}
+
+} // namespace Dravik::VelantoConnect

@@ -1,0 +1,34 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace Dravik::VelantoConnect {
+
+StartOptions ReadCommandLine(int argc, char** argv)
+{
+    const QCoreApplication withoutDisplay(argc, argv);
+
+    const QCommandLineOption config("config", "Read the deployment settings from the JSON <file>.", "file");
+    const QCommandLineOption dataDir("data-dir", "Keep presentations, map tiles and preferences under <dir>.",
+                                     "dir");
+    const QCommandLineOption edition(
+        "edition", "Start the desktop edition, which can edit, or the mobile one.", "desktop|mobile");
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Velanto Connect builds presentations on a world map and plays them.");
+    parser.addOptions({config, dataDir, edition});
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(withoutDisplay);
+
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "velanto: Unexpected argument '%s'.\n",
+                     qUtf8Printable(parser.positionalArguments().first()));
+        std::exit(EXIT_FAILURE);
+    }
+    return {parser.value(config), parser.value(dataDir), parser.value(edition)};
+}
+
+} // namespace Dravik::VelantoConnect

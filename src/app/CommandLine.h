@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/config/DeploymentSettings.h"
+
+namespace Dravik::VelantoConnect {
+
+/// Ends the process for --help, --version and a command line that it does not understand. Call it before
+/// the application object exists.
+StartOptions ReadCommandLine(int argc, char** argv);
+
+} // namespace Dravik::VelantoConnect

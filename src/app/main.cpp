@@ -1,0 +1,35 @@
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "app/TerminationSignals.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/system/QmlSetup.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+using namespace Dravik::VelantoConnect;
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setOrganizationName("Dravik");
+    QCoreApplication::setApplicationName("velanto");
+    QCoreApplication::setApplicationVersion(VELANTO_VERSION);
+
+    // All that can be answered or refused without a display comes before the window system.
+    if (const auto problem = ApplyDeploymentSettings(ReadCommandLine(argc, argv))) {
+        std::fprintf(stderr, "velanto: %s\n", qUtf8Printable(*problem));
+        return EXIT_FAILURE;
+    }
+
+    PrepareQtQuick();
+    QGuiApplication qt(argc, argv);
+    QuitOnTerminationSignals();
+
+    const Application application;
+    if (!application.Window())
+        return EXIT_FAILURE;
+    application.Window()->show();
+    FrameLoop::Start();
+    return QGuiApplication::exec();
+}
