@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.App
 
 // The one window: the open screen, and above it what outlives the screens.
 Window {
