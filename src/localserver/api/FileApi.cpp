@@ -1,0 +1,105 @@
+#include "localserver/api/FileApi.h"
+
+#include "localserver/Refusal.h"
+#include "localserver/api/Access.h"
+#include "localserver/api/UserApi.h"
+
+namespace Dravik::VelantoConnect {
+
+namespace {
+
+void StoreContent(const ApiCall& call, int id, const PostedFile& file)
+{
+    if (file.Format <= FileFormat::none || file.Format > FileFormat::mp4 || !file.Data)
+        throw Refusal(Refusal::Malformed, "The file has no known format or no data.");
+    if (file.Data->size() > MaxUploadBytes)
+        throw Refusal(Refusal::TooLarge, "The file is too large.");
+
+    call.Store.Run("UPDATE files SET format = ?, data = ?, preview = ? WHERE id = ?",
+                   static_cast<int>(file.Format), *file.Data, file.Preview, id);
+    if (file.Format == FileFormat::txt)
+        SetFileUses(call, Resource::File, id, FileIdsIn(*file.Data));
+}
+
+SqlRows ReadFile(const ApiCall& call, const char* query, int id)
+{
+    RequireReader(call, Resource::File, id);
+    SqlRows file = call.Store.Query(query, id);
+    file.Next();
+    return file;
+}
+
+} // namespace
+
+UploadFileResponse UploadFile(const ApiCall& call, const PostedFile& file)
+{
+    const int id = call.Store.Insert(
+        "INSERT INTO files (owner, format, name, description, preview, data) VALUES (?, 0, ?, ?, x'', x'')",
+        call.UserId, file.Name, file.Description);
+    StoreContent(call, id, file);
+    return {.Id = id};
+}
+
+DataServerResponse UpdateFile(const ApiCall& call, const PostedFile& file)
+{
+    RequireOwner(call, Resource::File, file.Id);
+    call.Store.Run("UPDATE files SET name = ?, description = ? WHERE id = ?", file.Name, file.Description,
+                   file.Id);
+    if (file.Data)
+        StoreContent(call, file.Id, file);
+    return {};
+}
+
+DownloadFileResponse Answer(const ApiCall& call, const DataServer_GetFile& request)
+{
+    const SqlRows file = ReadFile(call, "SELECT format, data, preview FROM files WHERE id = ?", request.Id);
+    return {.FileFormat = static_cast<FileFormat>(file.Int(0)),
+            .Data = file.Bytes(1).toBase64(),
+            .PreviewData = file.Bytes(2).toBase64()};
+}
+
+FilePreviewResponse Answer(const ApiCall& call, const DataServer_GetPreview& request)
+{
+    const SqlRows file =
+        ReadFile(call, "SELECT format, preview, description FROM files WHERE id = ?", request.Id);
+    return {.FileFormat = static_cast<FileFormat>(file.Int(0)),
+            .PreviewData = file.Bytes(1).toBase64(),
+            .Description = file.Text(2)};
+}
+
+FileDataListResponse Answer(const ApiCall& call, const DataServer_FileDataList& request)
+{
+    FileDataListResponse response;
+    for (const int id : request.FileIds) {
+        SqlRows file = call.Store.Query("SELECT description FROM files WHERE id = ?", id);
+        if (CanRead(call, Resource::File, id) && file.Next())
+            response.FileDataList.push_back({id, file.Text(0)});
+    }
+    return response;
+}
+
+GetUserFileListResponse Answer(const ApiCall& call, const DataServer_GetUserFiles& request)
+{
+    GetUserFileListResponse response;
+    SqlRows files = call.Store.Query(
+        "SELECT id, name, format FROM files WHERE owner = ? AND ? IN (0, format) ORDER BY id", call.UserId,
+        static_cast<int>(request.FileFormat));
+    while (files.Next())
+        response.FileInfos.push_back({files.Int(0), files.Text(1), static_cast<FileFormat>(files.Int(2))});
+    return response;
+}
+
+CloneFileResponse Answer(const ApiCall& call, const DataServer_CloneFile& request)
+{
+    RequireReader(call, Resource::File, request.FileId);
+    const int id =
+        call.Store.Insert("INSERT INTO files (owner, format, name, description, preview, data) "
+                          "SELECT ?, format, name, description, preview, data FROM files WHERE id = ?",
+                          call.UserId, request.FileId);
+    SetFileUses(
+        call, Resource::File, id,
+        call.Store.Ids("SELECT file FROM file_uses WHERE kind = 'card' AND holder = ?", request.FileId));
+    return {.CloneId = id};
+}
+
+} // namespace Dravik::VelantoConnect

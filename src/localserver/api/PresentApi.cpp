@@ -1,0 +1,192 @@
+#include "localserver/api/PresentApi.h"
+
+#include "localserver/api/Access.h"
+#include "localserver/api/SceneApi.h"
+#include "model/Records.h"
+#include "model/web/Holders.h"
+
+namespace Dravik::VelantoConnect {
+
+namespace {
+
+enum class SaveKind { Add, Update };
+
+void CollectScenes(GroupDataWeb& group, std::vector<SceneDataWeb*>& scenes)
+{
+    for (SceneDataWeb& scene : group.Scenes)
+        scenes.push_back(&scene);
+    for (GroupDataWeb& child : group.Groups)
+        CollectScenes(child, scenes);
+}
+
+std::vector<SceneDataWeb*> ScenesOf(PresentDataWeb& present)
+{
+    std::vector<SceneDataWeb*> scenes;
+    CollectScenes(present.RootGroup, scenes);
+    return scenes;
+}
+
+PresentInfoWeb LoadInfo(const ApiCall& call, int id)
+{
+    SqlRows row = call.Store.Query(
+        "SELECT owner, name, date, is_shared, properties, intro, logo, version FROM presents WHERE id = ?",
+        id);
+    row.Next();
+    PresentInfoWeb info{.Id = id,
+                        .UserId = row.Int(0),
+                        .Name = row.Text(1),
+                        .Date = row.Int64(2),
+                        .IsShared = row.Int(3) != 0,
+                        .Properties = row.Text(4),
+                        .Intro = row.Int(5),
+                        .Logo = row.Int(6),
+                        .Version = row.Int(7)};
+    if (const auto owner = call.Users.Find(info.UserId))
+        info.UserInfo = {owner->FullName(), owner->corporate};
+    if (info.UserId == call.UserId)
+        info.SharedUsers = call.Store.Ids("SELECT user FROM shares WHERE present = ? ORDER BY rowid", id);
+    return info;
+}
+
+/// A team-mate's scene is only referred to. So is a linked scene of a new presentation: making a copy must
+/// not change the original.
+bool TakesContent(const ApiCall& call, const SceneDataWeb& scene, SaveKind kind)
+{
+    const bool isNewLink =
+        kind == SaveKind::Add && ScenePlacement::Of(scene).IsLinked && HasSceneContent(call, scene.Id);
+    return !isNewLink && IsOwner(call, Resource::Scene, scene.Id);
+}
+
+/// Moves the scenes out of the form into their own table, and leaves their ids.
+void StoreScenes(const ApiCall& call, PresentDataWeb& present, SaveKind kind)
+{
+    const std::vector<SceneDataWeb*> scenes = ScenesOf(present);
+    for (const SceneDataWeb* scene : scenes) {
+        RequireReader(call, Resource::Scene, scene->Id);
+        if (TakesContent(call, *scene, kind))
+            StoreScene(call, *scene);
+    }
+
+    call.Store.Run("DELETE FROM placements WHERE present = ?", present.Id);
+    for (SceneDataWeb* scene : scenes) {
+        const ScenePlacement placement = ScenePlacement::Of(*scene);
+        call.Store.Run("INSERT OR IGNORE INTO placements VALUES (?, ?, ?, ?)", present.Id, scene->Id,
+                       placement.IsLinked, placement.IsDataBound);
+        *scene = {.Id = scene->Id};
+    }
+}
+
+/// Owner, date and sharing are the server's to say, whatever the form holds.
+PresentUpdateResponse Save(const ApiCall& call, int id, PresentDataWeb present, SaveKind kind)
+{
+    present.Id = id;
+    std::vector<int> files = FileIdsIn(present.POIs.toUtf8());
+    files.insert(files.end(), {present.Intro, present.Logo});
+    SetFileUses(call, Resource::Present, id, std::move(files));
+    StoreScenes(call, present, kind);
+
+    const bool isDataSource = DeserializeObject<PresentProperties>(present.Properties).IsDataSource;
+    call.Store.Run(
+        "UPDATE presents SET name = ?, date = max(date + 1, ?), is_data_source = ?, properties = ?, "
+        "intro = ?, logo = ?, version = ?, form = ? WHERE id = ?",
+        present.Name, FileTime::Now(), isDataSource, present.Properties, present.Intro, present.Logo,
+        present.Version, Json::ToText(present, JsonStyle::Compact), id);
+    return {.PresentInfo = LoadInfo(call, id)};
+}
+
+void FillScene(const ApiCall& call, int presentId, SceneDataWeb& scene)
+{
+    scene = LoadScene(call, scene.Id);
+    SqlRows placement =
+        call.Store.Query("SELECT is_linked, is_data_bound FROM placements WHERE present = ? AND scene = ?",
+                         presentId, scene.Id);
+    if (placement.Next())
+        ScenePlacement{placement.Int(0) != 0, placement.Int(1) != 0}.ApplyTo(scene);
+}
+
+} // namespace
+
+PresentUpdateResponse Answer(const ApiCall& call, const DataServer_AddPresent& request)
+{
+    const int id = call.Store.Insert("INSERT INTO presents (owner) VALUES (?)", call.UserId);
+    return Save(call, id, request.Present, SaveKind::Add);
+}
+
+PresentUpdateResponse Answer(const ApiCall& call, const DataServer_UpdatePresent& request)
+{
+    RequireOwner(call, Resource::Present, request.Present.Id);
+    return Save(call, request.Present.Id, request.Present, SaveKind::Update);
+}
+
+PresentGetResponse Answer(const ApiCall& call, const DataServer_GetPresent& request)
+{
+    RequireReader(call, Resource::Present, request.PresentId);
+    SqlRows row = call.Store.Query("SELECT form FROM presents WHERE id = ?", request.PresentId);
+    row.Next();
+    auto present = Json::FromText<PresentDataWeb>(row.Bytes(0));
+    present.ApplyInfoData(LoadInfo(call, request.PresentId));
+    for (SceneDataWeb* scene : ScenesOf(present))
+        FillScene(call, present.Id, *scene);
+    return {.Present = std::move(present)};
+}
+
+PresentInfoResponse Answer(const ApiCall& call, const DataServer_GetPresentInfo& request)
+{
+    RequireReader(call, Resource::Present, request.PresentId);
+    return {.PresentInfo = LoadInfo(call, request.PresentId)};
+}
+
+PresentsInfoListResponse Answer(const ApiCall& call, const DataServer_GetMyPresents&)
+{
+    PresentsInfoListResponse response;
+    for (const int id :
+         call.Store.Ids("SELECT id FROM readable_presents WHERE user = ? ORDER BY id", call.UserId)) {
+        PresentInfoWeb info = LoadInfo(call, id);
+        auto& list = info.UserId == call.UserId ? response.UserPresentsInfo : response.SubUserPresentsInfo;
+        list.push_back(std::move(info));
+    }
+    return response;
+}
+
+PresentsInfoListResponse Answer(const ApiCall& call, const DataServer_GetMyPresentsV1&)
+{
+    return Answer(call, DataServer_GetMyPresents{});
+}
+
+DataServerResponse Answer(const ApiCall& call, const DataServer_RemovePresent& request)
+{
+    // Its scenes stay: other presentations, unsaved edits and the clipboard may still link to them.
+    RequireOwner(call, Resource::Present, request.PresentId);
+    SetFileUses(call, Resource::Present, request.PresentId, {});
+    call.Store.Run("DELETE FROM presents WHERE id = ?", request.PresentId);
+    return {};
+}
+
+PresentRenameResponse Answer(const ApiCall& call, const DataServer_RenamePresent& request)
+{
+    // The date stays, because a newer one makes a device drop its unsaved edits.
+    RequireOwner(call, Resource::Present, request.PresentId);
+    call.Store.Run("UPDATE presents SET name = ? WHERE id = ?", request.Name, request.PresentId);
+    return {};
+}
+
+DataServerResponse Answer(const ApiCall& call, const DataServer_TogglePresentShare& request)
+{
+    RequireOwner(call, Resource::Present, request.PresentId);
+    call.Store.Run("UPDATE presents SET is_shared = ? WHERE id = ?", request.IsShared, request.PresentId);
+    call.Store.Run("DELETE FROM shares WHERE present = ?", request.PresentId);
+    return {};
+}
+
+DataServerResponse Answer(const ApiCall& call, const DataServer_SetPresentShare& request)
+{
+    Answer(call, DataServer_TogglePresentShare{request.PresentId, false});
+    for (const int user : request.SharedUsers) {
+        call.Store.Run(
+            "INSERT OR IGNORE INTO shares SELECT ?, mate FROM team_mates WHERE user = ? AND mate = ?",
+            request.PresentId, call.UserId, user);
+    }
+    return {};
+}
+
+} // namespace Dravik::VelantoConnect

@@ -1,0 +1,126 @@
+#include "localserver/api/SceneApi.h"
+
+#include "localserver/api/Access.h"
+#include "model/Records.h"
+#include "model/web/Holders.h"
+
+namespace Dravik::VelantoConnect {
+
+namespace {
+
+std::vector<int> FilesOf(const SceneDataWeb& scene)
+{
+    std::vector<int> ids = FileIdsIn(scene.MapData.toUtf8());
+    for (const MediaBoxDataWeb& box : scene.Medias)
+        std::ranges::copy(DeserializeList<int>(box.MediaIds), std::back_inserter(ids));
+    return ids;
+}
+
+int NewMediaBoxId(const ApiCall& call)
+{
+    return call.Store.Insert("INSERT INTO media_boxes (owner) VALUES (?)", call.UserId);
+}
+
+} // namespace
+
+ScenePlacement ScenePlacement::Of(const SceneDataWeb& scene)
+{
+    const auto extra = DeserializeObject<SceneExtraData>(scene.ExtraData);
+    return {extra.IsConnected, extra.IsDataBinded};
+}
+
+void ScenePlacement::ApplyTo(SceneDataWeb& scene) const
+{
+    auto extra = DeserializeObject<SceneExtraData>(scene.ExtraData);
+    extra.IsConnected = IsLinked;
+    extra.IsDataBinded = IsDataBound;
+    scene.ExtraData = SerializeObject(extra);
+}
+
+bool HasSceneContent(const ApiCall& call, int sceneId)
+{
+    return call.Store.HasRow("SELECT 1 FROM scenes WHERE id = ? AND form IS NOT NULL", sceneId);
+}
+
+SceneDataWeb LoadScene(const ApiCall& call, int sceneId)
+{
+    SqlRows row =
+        call.Store.Query("SELECT owner, name, date, coalesce(form, '{}') FROM scenes WHERE id = ?", sceneId);
+    row.Next();
+    auto scene = Json::FromText<SceneDataWeb>(row.Bytes(3));
+    scene.Id = sceneId;
+    scene.UserId = row.Int(0);
+    scene.Name = row.Text(1);
+    scene.Date = row.Int64(2);
+    return scene;
+}
+
+void StoreScene(const ApiCall& call, SceneDataWeb scene)
+{
+    // Without what differs from one save to the next, equal content is equal text.
+    ScenePlacement().ApplyTo(scene);
+    scene.UserId = 0;
+    scene.Date = 0;
+    const QByteArray form = Json::ToText(scene, JsonStyle::Compact);
+    if (call.Store.HasRow("SELECT 1 FROM scenes WHERE id = ? AND form = ?", scene.Id, form))
+        return;
+
+    const qint64 now = FileTime::Now();
+    SetFileUses(call, Resource::Scene, scene.Id, FilesOf(scene));
+    call.Store.Run("UPDATE scenes SET name = ?, date = ?, form = ? WHERE id = ?", scene.Name, now, form,
+                   scene.Id);
+    call.Store.Run("UPDATE presents SET date = max(date + 1, ?) WHERE id IN (SELECT present FROM placements "
+                   "WHERE scene = ?)",
+                   now, scene.Id);
+}
+
+NewSceneResponse Answer(const ApiCall& call, const DataServer_GetNewScene& request)
+{
+    return {.Id = call.Store.Insert("INSERT INTO scenes (owner, name, date) VALUES (?, ?, ?)", call.UserId,
+                                    request.Name, FileTime::Now())};
+}
+
+SceneGetResponse Answer(const ApiCall& call, const DataServer_GetScene& request)
+{
+    RequireReader(call, Resource::Scene, request.SceneId);
+    return {.Scene = LoadScene(call, request.SceneId)};
+}
+
+SceneGetListResponse Answer(const ApiCall& call, const DataServer_GetScenes& request)
+{
+    SceneGetListResponse response;
+    for (const int id : request.SceneIds)
+        response.Scenes.push_back(*Answer(call, DataServer_GetScene{id}).Scene);
+    return response;
+}
+
+SceneUpdateResponse Answer(const ApiCall& call, const DataServer_UpdateScene& request)
+{
+    RequireOwner(call, Resource::Scene, request.Scene.Id);
+    SceneDataWeb scene = request.Scene;
+    for (MediaBoxDataWeb& box : scene.Medias) {
+        if (box.Id == 0)
+            box.Id = NewMediaBoxId(call);
+    }
+    StoreScene(call, scene);
+    return {.Scene = {scene.Medias, scene.ExtraData}};
+}
+
+SceneRenameResponse Answer(const ApiCall& call, const DataServer_RenameScene& request)
+{
+    RequireOwner(call, Resource::Scene, request.SceneId);
+    SceneDataWeb scene = LoadScene(call, request.SceneId);
+    scene.Name = request.Name;
+    StoreScene(call, std::move(scene));
+    return {};
+}
+
+MediaBoxDataAddResponse Answer(const ApiCall& call, const DataServer_AddMediaBox& request)
+{
+    // The box itself is stored with its scene.
+    MediaBoxDataWeb box = request.MediaBoxData;
+    box.Id = NewMediaBoxId(call);
+    return {.MediaBoxData = box};
+}
+
+} // namespace Dravik::VelantoConnect

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "localserver/api/ApiCall.h"
+#include "model/messages/UserMessages.h"
+
+namespace Dravik::VelantoConnect {
+
+inline constexpr qint64 MaxUploadBytes = 200 << 20;
+/// Leaves room for a preview and the other fields beside the largest file.
+inline constexpr qint64 MaxRequestBytes = MaxUploadBytes + (16 << 20);
+
+UserCheckResponse Answer(const ApiCall& call, const DataServer_UserCheckRequest& request);
+TeamUsersResponse Answer(const ApiCall& call, const DataServer_GetTeamUsers& request);
+GetUploadFileSizeResponse Answer(const ApiCall& call, const DataServer_GetUploadFileSize& request);
+ChangePasswordResponse Answer(const ApiCall& call, const DataServer_ChangePassword& request);
+
+} // namespace Dravik::VelantoConnect

@@ -1,0 +1,162 @@
+#include "localserver/cli/Commands.h"
+
+#include "localserver/cli/Terminal.h"
+#include "localserver/http/LocalServer.h"
+#include "localserver/store/Accounts.h"
+#include "platform/system/Files.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <iostream>
+
+namespace Dravik::VelantoConnect {
+
+namespace {
+
+constexpr auto FirstAccountMail = "admin@localhost";
+constexpr int GeneratedPasswordLength = 16;
+
+constexpr auto Description = R"(The account server and the data server of Velanto Connect in one program.
+
+Commands:
+  setup      Makes the settings file and the first account, where they are missing.
+  add-user   Makes an account. The password is read from standard input.
+  serve      Answers requests until it is stopped.)";
+
+QString DefaultPath(QStandardPaths::StandardLocation location, const QString& name)
+{
+    return QStandardPaths::writableLocation(location) + "/velanto-connect/" + name;
+}
+
+void DeclareOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(Description);
+    parser.addHelpOption();
+    parser.addPositionalArgument("command", "setup, add-user or serve");
+    parser.addOptions({
+        {"config", "The settings file that the application uses too.", "file",
+         DefaultPath(QStandardPaths::GenericConfigLocation, "settings.json")},
+        {"database", "The SQLite file.", "file",
+         DefaultPath(QStandardPaths::GenericDataLocation, "localserver.sqlite")},
+        {"host", "serve: the address to listen on (127.0.0.1).", "address", "127.0.0.1"},
+        {"port", "serve: the port (8470); 0 takes a free one.", "number", "8470"},
+        {"public-address", "serve: the address that clients use, behind a proxy.", "url"},
+        {"wfs-timeout", "serve: how long a WFS service may take (60).", "seconds", "60"},
+        {"mail", "add-user: the e-mail address to sign in with.", "address"},
+        {"name", "add-user: the first name.", "text"},
+        {"surname", "add-user: the surname.", "text"},
+        {"company", "add-user: the organisation.", "text"},
+        {"team", "add-user: the team's number (1); 0 for no team.", "number", "1"},
+    });
+}
+
+int NumberOption(const QCommandLineParser& options, const QString& name)
+{
+    bool isNumber = false;
+    const int number = options.value(name).toUShort(&isNumber);
+    if (!isNumber)
+        throw std::runtime_error("--" + name.toStdString() + " needs a number from 0 to 65535.");
+    return number;
+}
+
+QString WithFolderMade(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return path;
+}
+
+void MakeSettingsFile(const QString& path)
+{
+    QString error;
+    if (!WriteFileSafely(WithFolderMade(path), Json::ToText(DeploymentSecrets::Generate()) + '\n', &error))
+        throw std::runtime_error(("Cannot write " + path + ": " + error).toStdString());
+    PrintLine("Made the settings file " + path);
+}
+
+NewAccount AccountFrom(const QCommandLineParser& options)
+{
+    return {.Mail = options.value("mail"),
+            .Name = options.value("name"),
+            .Surname = options.value("surname"),
+            .Company = options.value("company"),
+            .Team = NumberOption(options, "team")};
+}
+
+void AddUser(Database& database, Accounts& accounts, NewAccount account)
+{
+    if (account.Mail.isEmpty() && IsInteractive())
+        account.Mail = AskLine("E-mail: ");
+    if (account.Password.isEmpty())
+        account.Password = AskNewPassword();
+    const int id = database.InTransaction([&] { return accounts.Add(account); });
+    PrintLine(QString("Made the account %1 (user %2).").arg(account.Mail, QString::number(id)));
+}
+
+void AddFirstUser(Database& database, Accounts& accounts, NewAccount account)
+{
+    if (!accounts.IsEmpty())
+        return;
+    if (IsInteractive()) {
+        PrintLine("Choose the account that you will sign in with.");
+        AddUser(database, accounts, account);
+        return;
+    }
+    if (account.Mail.isEmpty())
+        account.Mail = FirstAccountMail;
+    account.Password = RandomText(GeneratedPasswordLength);
+    AddUser(database, accounts, account);
+    PrintLine("Its password, shown only this once: " + account.Password);
+}
+
+void Serve(Database& database, const DeploymentSecrets& secrets, const QCommandLineParser& options)
+{
+    const ListenOptions listen{.Host = options.value("host"),
+                               .Port = NumberOption(options, "port"),
+                               .PublicAddress = options.value("public-address"),
+                               .WfsTimeoutSeconds = NumberOption(options, "wfs-timeout")};
+    ServeHttp(database, secrets, listen,
+              [&](int port) { PrintLine(QString("Listening on http://%1:%2").arg(listen.Host).arg(port)); });
+}
+
+void Run(const QString& command, const QCommandLineParser& options)
+{
+    const QString settingsPath = options.value("config");
+    if (command == "setup" && !QFileInfo::exists(settingsPath))
+        MakeSettingsFile(settingsPath);
+
+    const DeploymentSecrets secrets = DeploymentSecrets::Load(settingsPath);
+    Database database(WithFolderMade(options.value("database")));
+    Accounts accounts(database, secrets);
+    if (command == "setup")
+        AddFirstUser(database, accounts, AccountFrom(options));
+    else if (command == "add-user")
+        AddUser(database, accounts, AccountFrom(options));
+    else
+        Serve(database, secrets, options);
+}
+
+} // namespace
+
+int RunLocalServerCommand(const QStringList& arguments)
+{
+    QCommandLineParser options;
+    DeclareOptions(options);
+    options.process(arguments);
+
+    const QString command = options.positionalArguments().join(' ');
+    if (!QStringList{"setup", "add-user", "serve"}.contains(command))
+        options.showHelp(EXIT_FAILURE);
+
+    try {
+        Run(command, options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace Dravik::VelantoConnect

@@ -1,0 +1,97 @@
+#include "localserver/store/Database.h"
+
+#include "localserver/store/Schema.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace Dravik::VelantoConnect {
+
+namespace {
+
+/// Another process, such as add-user, may be writing.
+constexpr int BusyTimeoutMilliseconds = 10'000;
+
+[[noreturn]] void ThrowLastError(sqlite3* connection)
+{
+    throw std::runtime_error(std::string("Database: ") + sqlite3_errmsg(connection));
+}
+
+} // namespace
+
+SqlRows::SqlRows(sqlite3* connection, const char* sql)
+    : m_connection(connection)
+    , m_statement(nullptr, &sqlite3_finalize)
+{
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr));
+    m_statement.reset(statement);
+}
+
+void SqlRows::Bind(qint64 value)
+{
+    Check(sqlite3_bind_int64(m_statement.get(), ++m_boundCount, value));
+}
+
+void SqlRows::Bind(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    Check(sqlite3_bind_text64(m_statement.get(), ++m_boundCount, bytes.constData(), bytes.size(),
+                              SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+void SqlRows::Bind(const QByteArray& bytes)
+{
+    Check(sqlite3_bind_blob64(m_statement.get(), ++m_boundCount, bytes.constData(), bytes.size(),
+                              SQLITE_TRANSIENT));
+}
+
+bool SqlRows::Next()
+{
+    const int result = sqlite3_step(m_statement.get());
+    if (result != SQLITE_ROW && result != SQLITE_DONE)
+        ThrowLastError(m_connection);
+    return result == SQLITE_ROW;
+}
+
+qint64 SqlRows::Int64(int column) const
+{
+    return sqlite3_column_int64(m_statement.get(), column);
+}
+
+QByteArray SqlRows::Bytes(int column) const
+{
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement.get(), column));
+    return {bytes, sqlite3_column_bytes(m_statement.get(), column)};
+}
+
+void SqlRows::Check(int result) const
+{
+    if (result != SQLITE_OK)
+        ThrowLastError(m_connection);
+}
+
+Database::Database(const QString& path)
+    : m_connection(nullptr, &sqlite3_close)
+{
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(path.toUtf8().constData(), &connection);
+    m_connection.reset(connection);
+    if (result != SQLITE_OK || sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds) != SQLITE_OK
+        || sqlite3_exec(connection, DatabaseSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
+        ThrowLastError(connection);
+}
+
+int Database::LastId() const
+{
+    return static_cast<int>(sqlite3_last_insert_rowid(m_connection.get()));
+}
+
+void Database::RollBack()
+{
+    // This fails, harmlessly, where SQLite has rolled back by itself.
+    sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+} // namespace Dravik::VelantoConnect

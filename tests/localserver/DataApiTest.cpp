@@ -1,0 +1,208 @@
+#include "localserver/Refusal.h"
+#include "model/Records.h"
+#include "model/web/Holders.h"
+#include "server/data/DataServer.h"
+#include "server/data/DataServerFileController.h"
+#include "support/TestEnvironment.h"
+#include "support/server/LocalServerFixture.h"
+
+namespace Dravik::VelantoConnect::Testing {
+
+namespace {
+
+constexpr int BurakId = 2;
+constexpr int OutsiderId = 3;
+
+template <typename Request>
+auto Ask(Request request)
+{
+    auto reply = RunTask(Process(std::move(request)));
+    EXPECT_TRUE(reply) << Request::EndPoint << ": " << reply.Message.toStdString();
+    return *reply;
+}
+
+template <typename Request>
+int ErrorOf(Request request)
+{
+    return RunTask(Process(std::move(request)))->Error.Number;
+}
+
+DFilePtr Upload(const QByteArray& bytes, FileFormat format = FileFormat::png)
+{
+    auto file = std::make_shared<DFile>();
+    file->Format = format;
+    file->DataBytes = bytes;
+    EXPECT_EQ(RunTask(DataServerFileController::UploadFileCoroutine(file)), OperationStatus::COMPLETED);
+    return file;
+}
+
+QByteArray RecordOf(const DFilePtr& file)
+{
+    return Json::ToText(*file);
+}
+
+SceneDataWeb NewScene(const QString& name, const std::vector<int>& files = {})
+{
+    return {.Id = Ask(DataServer_GetNewScene{name}).Id,
+            .Name = name,
+            .Medias = {{.Id = 1, .MediaIds = SerializeList(files)}}};
+}
+
+SceneDataWeb Linked(SceneDataWeb scene)
+{
+    scene.ExtraData = SerializeObject(SceneExtraData{.IsConnected = true});
+    return scene;
+}
+
+PresentDataWeb With(std::vector<SceneDataWeb> scenes)
+{
+    return {.Name = "Tour", .RootGroup = {.Groups = {GroupDataWeb{.Scenes = std::move(scenes)}}}};
+}
+
+int Add(PresentDataWeb present)
+{
+    return Ask(DataServer_AddPresent{std::move(present)}).PresentInfo.value().Id;
+}
+
+PresentDataWeb Get(int id)
+{
+    return Ask(DataServer_GetPresent{id}).Present.value();
+}
+
+SceneDataWeb& FirstScene(PresentDataWeb& present)
+{
+    return present.RootGroup.Groups.at(0).Scenes.at(0);
+}
+
+class DataApi : public testing::Test
+{
+protected:
+    DataApi() { server.SignIn(Ayse); }
+
+    LocalServerFixture server{{Ayse, Burak, Outsider}};
+};
+
+} // namespace
+
+TEST_F(DataApi, ALinkedSceneIsStoredOnceAndItsEditRedatesTheOthers)
+{
+    const SceneDataWeb scene = NewScene("Port'); DROP TABLE scenes; --");
+    const int originalId = Add(With({scene}));
+    const qint64 firstDate = Get(originalId).Date;
+
+    PresentDataWeb copy = Get(Add(With({Linked(scene)})));
+    Ask(DataServer_UpdatePresent{copy});
+    EXPECT_EQ(Get(originalId).Date, firstDate);
+
+    FirstScene(copy).Notes = "edited";
+    Ask(DataServer_UpdatePresent{copy});
+    server.Stop();
+    server.Start();
+
+    PresentDataWeb original = Get(originalId);
+    EXPECT_GT(original.Date, firstDate);
+    EXPECT_EQ(FirstScene(original).Notes, "edited");
+    EXPECT_EQ(FirstScene(original).Name, scene.Name);
+    EXPECT_FALSE(DeserializeObject<SceneExtraData>(FirstScene(original).ExtraData).IsConnected);
+    EXPECT_TRUE(DeserializeObject<SceneExtraData>(FirstScene(copy).ExtraData).IsConnected);
+}
+
+TEST_F(DataApi, SharingOpensThePresentationWithAllItsFilesToTheChosenTeamMates)
+{
+    const DFilePtr icon = Upload("icon");
+    const DFilePtr logo = Upload("logo");
+    const DFilePtr cardPicture = Upload("picture");
+    const DFilePtr card = Upload(R"({"List":[{"DFile":)" + RecordOf(cardPicture) + "}]}", FileFormat::txt);
+    const DFilePtr unused = Upload("private");
+    SceneDataWeb scene = NewScene("Port", {card->Id});
+    scene.MapData = R"({"obj":{"MapMarkers":[{"Icon":)" + RecordOf(icon) + "}]}}";
+    PresentDataWeb present = With({scene});
+    present.Logo = logo->Id;
+    const int id = Add(present);
+    const int sourcesId = Add({.Properties = SerializeObject(PresentProperties{.IsDataSource = true})});
+
+    const auto expectErrors = [&](int number) {
+        EXPECT_EQ(ErrorOf(DataServer_GetPresent{id}), number);
+        EXPECT_EQ(ErrorOf(DataServer_GetPresentInfo{id}), number);
+        EXPECT_EQ(ErrorOf(DataServer_GetScene{scene.Id}), number);
+        for (const DFilePtr& file : {icon, logo, card, cardPicture})
+            EXPECT_EQ(ErrorOf(DataServer_GetFile{file->Id}), number) << file->DataBytes.constData();
+        EXPECT_EQ(ErrorOf(DataServer_GetPreview{unused->Id}), Refusal::NotFound);
+        EXPECT_EQ(Ask(DataServer_FileDataList{{logo->Id, unused->Id}}).FileDataList.size(),
+                  number == 0 ? 1u : 0u);
+        EXPECT_EQ(Ask(DataServer_GetMyPresents{}).SubUserPresentsInfo.size(), number == 0 ? 1u : 0u);
+    };
+    server.SignIn(Burak);
+    expectErrors(Refusal::NotFound);
+
+    server.SignIn(Ayse);
+    Ask(DataServer_SetPresentShare{id, {OutsiderId, BurakId}});
+    Ask(DataServer_TogglePresentShare{sourcesId, true});
+    EXPECT_EQ(Ask(DataServer_GetPresentInfo{id}).PresentInfo->SharedUsers, std::vector{BurakId});
+    server.SignIn(Burak);
+    expectErrors(0);
+    server.SignIn(Outsider);
+    expectErrors(Refusal::NotFound);
+}
+
+TEST_F(DataApi, ATeamMateCopiesButChangesNothing)
+{
+    const DFilePtr file = Upload("picture");
+    const int id = Add(With({NewScene("Port", {file->Id})}));
+    Ask(DataServer_TogglePresentShare{id, true});
+
+    server.SignIn(Burak);
+    PresentDataWeb present = Get(id);
+    FirstScene(present).Name = "Mine now";
+    EXPECT_EQ(ErrorOf(DataServer_UpdatePresent{present}), Refusal::NotOwner);
+    EXPECT_EQ(ErrorOf(DataServer_RenamePresent{id, "x"}), Refusal::NotOwner);
+    EXPECT_EQ(ErrorOf(DataServer_SetPresentShare{id, {}}), Refusal::NotOwner);
+    EXPECT_EQ(ErrorOf(DataServer_RemovePresent{id}), Refusal::NotOwner);
+    EXPECT_EQ(ErrorOf(DataServer_UpdateScene{FirstScene(present)}), Refusal::NotOwner);
+    EXPECT_EQ(ErrorOf(DataServer_RenameScene{FirstScene(present).Id, "x"}), Refusal::NotOwner);
+    EXPECT_EQ(RunTask(DataServerFileController::UpdateFileCoroutine(file)), OperationStatus::FAILED);
+    const int copyId = Add(present);
+
+    server.SignIn(Ayse);
+    Ask(DataServer_RemovePresent{id});
+    server.SignIn(Burak);
+    PresentDataWeb copy = Get(copyId);
+    EXPECT_EQ(copy.UserId, BurakId);
+    EXPECT_EQ(FirstScene(copy).Name, "Port");
+    EXPECT_EQ(Ask(DataServer_GetFile{file->Id}).Data, QByteArray("picture").toBase64());
+}
+
+TEST_F(DataApi, NamingAnIdOpensNothingAndARefusedSaveLeavesNoTrace)
+{
+    const DFilePtr secret = Upload("secret");
+    const SceneDataWeb hidden = NewScene("Hidden");
+    Add(With({hidden}));
+
+    server.SignIn(Burak);
+    const SceneDataWeb own = NewScene("Own", {secret->Id});
+    EXPECT_EQ(ErrorOf(DataServer_AddPresent{With({own, Linked(hidden)})}), Refusal::NotFound);
+    EXPECT_TRUE(Ask(DataServer_GetMyPresents{}).UserPresentsInfo.empty());
+    EXPECT_TRUE(Ask(DataServer_GetScene{own.Id}).Scene->Medias.empty());
+
+    Add(With({own}));
+    EXPECT_EQ(ErrorOf(DataServer_GetFile{secret->Id}), Refusal::NotFound);
+    EXPECT_EQ(ErrorOf(DataServer_CloneFile{secret->Id}), Refusal::NotFound);
+}
+
+TEST_F(DataApi, FilesComeBackByteForByteAndKeepALongDescription)
+{
+    QByteArray bytes(3 << 20, Qt::Uninitialized);
+    std::ranges::generate(bytes,
+                          [random = QRandomGenerator(1)]() mutable { return static_cast<char>(random()); });
+    const DFilePtr file = Upload(bytes, FileFormat::mp4);
+    file->Description = QString("ş+ &").repeated(3000);
+    ASSERT_EQ(RunTask(DataServerFileController::UpdateFileCoroutine(file)), OperationStatus::COMPLETED);
+
+    const int cloneId = Ask(DataServer_CloneFile{file->Id}).CloneId;
+    EXPECT_TRUE(Ask(DataServer_GetFile{cloneId}).Data == bytes.toBase64());
+    EXPECT_EQ(Ask(DataServer_GetPreview{cloneId}).Description, file->Description);
+    EXPECT_EQ(Ask(DataServer_GetUserFiles{FileFormat::mp4}).FileInfos.size(), 2u);
+    EXPECT_TRUE(Ask(DataServer_GetUserFiles{FileFormat::jpg}).FileInfos.empty());
+}
+
+} // namespace Dravik::VelantoConnect::Testing

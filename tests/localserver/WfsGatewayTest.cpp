@@ -1,0 +1,80 @@
+#include "localserver/Refusal.h"
+#include "server/data/DataServer.h"
+#include "server/session/ApplicationContainer.h"
+#include "support/TestEnvironment.h"
+#include "support/server/LocalServerFixture.h"
+
+namespace Dravik::VelantoConnect::Testing {
+
+namespace {
+
+class WfsGatewayTest : public testing::Test
+{
+protected:
+    WfsGatewayTest()
+    {
+        server.SignIn();
+        DataServerController::DataServerConfig->WAN = server.DirectUrl();
+    }
+
+    auto Features(const QString& url, WfsBoundingBox box = {}, const QString& filter = {}, int count = 0)
+    {
+        return RunTask(
+            Process(DWfsRequest_GetFeature(url, {.Name = "ns:iller"}, "KML", std::move(box), filter, count)));
+    }
+
+    FakeAnswer answer{.Body = "<kml/>"};
+    FakeHttpServer service{[this](const ReceivedRequest&) { return answer; }};
+    LocalServerFixture server;
+};
+
+} // namespace
+
+TEST_F(WfsGatewayTest, ListsTheFeatureTypesAndKeepsTheAddressesOwnParameters)
+{
+    answer.Body =
+        "<WFS_Capabilities><FeatureTypeList><FeatureType><Name>a</Name><Title>İller</Title><SRS>EPSG:4326</"
+        "SRS>"
+        "</FeatureType><FeatureType><Name>b</Name></FeatureType></FeatureTypeList></WFS_Capabilities>";
+    const auto reply =
+        RunTask(Process(DataServer_Wfs_GetFeatureList(service.Url("/ows?map=x&REQUEST=GetMap"))));
+    ASSERT_EQ(reply->FeatureTypes.size(), 2u);
+    EXPECT_EQ(reply->FeatureTypes[0].Title, "İller");
+    EXPECT_EQ(reply->FeatureTypes[1].Title, "b");
+    EXPECT_EQ(service.Requests().back().Target,
+              "/ows?map=x&service=WFS&version=1.0.0&request=GetCapabilities");
+}
+
+TEST_F(WfsGatewayTest, PassesBoxFilterAndCountAndHandsBackUtf8)
+{
+    const QByteArray start = "/?service=WFS&version=1.0.0&request=GetFeature&typeName=ns%3Ailler&"
+                             "outputFormat=KML&srsName=EPSG%3A4326";
+    answer.Body = "<?xml version='1.0' encoding='ISO-8859-1'?><kml>\xe7</kml>";
+    EXPECT_EQ(Features(service.Url(), {"26", "45", "36", "42"}, {}, 30)->Content, "<kml>ç</kml>");
+    EXPECT_EQ(service.Requests().back().Target,
+              start + "&maxFeatures=30&bbox=26%2C36%2C45%2C42%2CEPSG%3A4326");
+    Features(service.Url(), {}, "[A='ç&+']");
+    EXPECT_EQ(service.Requests().back().Target, start + "&cql_filter=%5BA%3D%27%C3%A7%26%2B%27%5D");
+}
+
+TEST_F(WfsGatewayTest, AServicesFailureBecomesAnErrorReply)
+{
+    for (const FakeAnswer& bad : {AnswerFor(Failure::Status500), AnswerFor(Failure::Garbage),
+                                  FakeAnswer::Drop(), FakeAnswer::Silence()}) {
+        answer = bad;
+        EXPECT_EQ(Features(service.Url())->Error.Number, Refusal::ServiceFailed);
+    }
+    answer = {.Body = "<ServiceExceptionReport><ServiceException>No such "
+                      "layer</ServiceException></ServiceExceptionReport>"};
+    EXPECT_TRUE(Features(service.Url()).Message.contains("No such layer"));
+}
+
+TEST_F(WfsGatewayTest, AsksOnlyWebAddressesAndOnlyForASignedInUser)
+{
+    EXPECT_EQ(Features("file:///etc/passwd")->Error.Number, Refusal::Malformed);
+    ApplicationContainer::LicenseLoginData.session_token = "wrong";
+    EXPECT_EQ(Features(service.Url()).Status, OperationStatus::INVALID_SESSION);
+    EXPECT_TRUE(service.Requests().empty());
+}
+
+} // namespace Dravik::VelantoConnect::Testing
