@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// A menu of AppMenuItems.
+T.Menu {
+    id: root
+
+    implicitWidth: 260
+    implicitHeight: implicitContentHeight + 2 * padding
+    padding: Theme.gapTiny
+    margins: Theme.gapSmall
+    modal: true
+    dim: false
+
+    delegate: AppMenuItem {
+    }
+    background: Panel {
+        radius: Theme.radius
+    }
+    contentItem: AppListView {
+        implicitHeight: contentHeight
+        spacing: 0
+        model: root.contentModel
+        currentIndex: root.currentIndex
+        interactive: contentHeight > height
+    }
+}

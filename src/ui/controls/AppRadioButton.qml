@@ -1,0 +1,7 @@
+import QtQuick
+
+// One choice among its siblings.
+AppCheckBox {
+    round: true
+    autoExclusive: true
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Templates as T
+
+// What all clickable controls share. A click leaves the keyboard to the screen's shortcuts.
+T.AbstractButton {
+    // Shown while the pointer rests on the control.
+    property string help
+
+    implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Theme.controlHeight, implicitContentHeight + topPadding + bottomPadding)
+    spacing: Theme.gapSmall
+    font: Theme.bodyFont
+    hoverEnabled: true
+    focusPolicy: Qt.TabFocus
+    opacity: enabled ? 1 : Theme.disabledOpacity
+    Accessible.role: Accessible.Button
+    Accessible.name: text || help
+
+    // What is being typed must be committed before the click acts on it.
+    onPressed: {
+        const focused = Window.activeFocusItem;
+        if (focused instanceof TextInput || focused instanceof TextEdit)
+            focused.focus = false;
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: parent.hovered && !parent.down && parent.help !== ""
+        sourceComponent: HoverHelp {
+            text: help
+            visible: true
+        }
+    }
+}

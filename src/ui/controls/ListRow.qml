@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Layouts
+
+// One row of a list: icon, text, and a count or buttons (its children) at the right end.
+ButtonBase {
+    id: root
+
+    default property alias trailing: trailingRow.data
+    property string subtitle
+    property string detail
+    property int indent: 0
+    property bool highlighted: false
+    property bool dimmed: false
+
+    signal rightClicked
+
+    leftPadding: Theme.gapSmall + indent * Theme.gapLarge
+    rightPadding: Theme.gapSmall
+    verticalPadding: subtitle ? Theme.gapSmall : 0
+    font: highlighted ? Theme.strongFont : Theme.bodyFont
+    icon.color: Theme.dimText
+    Accessible.role: Accessible.ListItem
+
+    background: ControlSurface {
+        control: root
+        color: root.highlighted ? Theme.selected : "transparent"
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.RightButton
+            onClicked: root.rightClicked()
+        }
+    }
+    contentItem: RowLayout {
+        spacing: root.spacing
+        opacity: root.dimmed ? Theme.disabledOpacity : 1
+
+        Icon {
+            visible: name !== ""
+            name: root.icon.name
+            color: root.icon.color
+        }
+        ColumnLayout {
+            spacing: 2
+
+            BodyText {
+                Layout.fillWidth: true
+                text: root.text
+                font: root.font
+            }
+            Caption {
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: root.subtitle
+            }
+        }
+        Caption {
+            visible: text !== ""
+            text: root.detail
+        }
+        RowLayout {
+            id: trailingRow
+            Layout.fillWidth: false
+            visible: children.length > 0
+            spacing: 0
+        }
+    }
+}
