@@ -35,10 +35,10 @@ ButtonBase {
                 name: root.icon.name
                 color: root.icon.color.a > 0 ? root.icon.color : root.textColor
             }
-            BodyText {
+            MarkupText {
                 Layout.fillWidth: true
                 visible: text !== ""
-                text: root.text
+                markup: root.text
                 font: root.font
                 color: root.textColor
             }

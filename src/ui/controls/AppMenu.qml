@@ -16,6 +16,10 @@ T.Menu {
     }
     background: Panel {
         radius: Theme.radius
+
+        InputClaim {
+            active: root.visible
+        }
     }
     contentItem: AppListView {
         implicitHeight: contentHeight

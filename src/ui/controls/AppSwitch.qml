@@ -8,8 +8,8 @@ ButtonBase {
     rightPadding: indicator.width + (text ? Theme.gap : 0)
     Accessible.role: Accessible.CheckBox
 
-    contentItem: BodyText {
-        text: root.text
+    contentItem: MarkupText {
+        markup: root.text
         font: root.font
         wrapMode: Text.Wrap
     }

@@ -3,6 +3,8 @@ import QtQuick.Templates as T
 
 // What all clickable controls share. A click leaves the keyboard to the screen's shortcuts.
 T.AbstractButton {
+    id: root
+
     // Shown while the pointer rests on the control.
     property string help
 
@@ -14,7 +16,7 @@ T.AbstractButton {
     focusPolicy: Qt.TabFocus
     opacity: enabled ? 1 : Theme.disabledOpacity
     Accessible.role: Accessible.Button
-    Accessible.name: text || help
+    Accessible.name: Markups.plain(text) || help
 
     // What is being typed must be committed before the click acts on it.
     onPressed: {
@@ -23,12 +25,8 @@ T.AbstractButton {
             focused.focus = false;
     }
 
-    Loader {
-        anchors.fill: parent
-        active: parent.hovered && !parent.down && parent.help !== ""
-        sourceComponent: HoverHelp {
-            text: help
-            visible: true
-        }
+    YardimMesaji {
+        mesaj: root.help
+        hovered: root.hovered && root.visible && !root.down
     }
 }

@@ -16,6 +16,10 @@ T.ComboBox {
     hoverEnabled: true
     opacity: enabled ? 1 : Theme.disabledOpacity
 
+    InputClaim {
+        active: root.popup.visible
+    }
+
     background: FieldSurface {
         focused: root.visualFocus || root.down
         hovered: root.hovered

@@ -8,6 +8,7 @@ Flickable {
 
     default property alias content: column.data
     property alias spacing: column.spacing
+    readonly property alias naturalWidth: column.implicitWidth
     property real padding: 0
 
     implicitHeight: contentHeight

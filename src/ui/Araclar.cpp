@@ -1,0 +1,229 @@
+#include "ui/Araclar.h"
+
+#include "core/clipboard/Clipboard.h"
+#include "core/config/InitConfig.h"
+#include "core/config/UserConfig.h"
+#include "core/files/PathOf.h"
+#include "core/state/Static.h"
+#include "platform/loop/Behaviour.h"
+#include "platform/system/Files.h"
+#include "platform/system/Log.h"
+#include "platform/system/Preferences.h"
+#include "ui/dialogs/BeklemeEkrani.h"
+#include "ui/dialogs/TiklamaDuvari.h"
+#include "ui/progress/Counter.h"
+#include "ui/progress/ProgressBar.h"
+
+#include <cmath>
+
+namespace Dravik::VelantoConnect {
+
+namespace {
+
+const QString TileRequestKey = "TileReq";
+constexpr double FramesPerSecond = 60;
+
+class RunLongTaskHost : public QObject, public RunLong<RunLongTaskHost>
+{
+public:
+    TaskOwner Tasks;
+};
+
+} // namespace
+
+Araclar::Araclar()
+{
+    m_runTime.start();
+    PathOf::CreatePaths();
+    TileRequestCounter = Preferences::GetInt(TileRequestKey);
+    IsInitialized = true;
+    FrameLoop::SetFrameRate(FramesPerSecond);
+    Clipboard::TimeoutControl();
+}
+
+Araclar::~Araclar()
+{
+    RunLongTasks().StopAll();
+    Preferences::SetInt(TileRequestKey, TileRequestCounter);
+    Preferences::Save();
+
+    const QString path = PathOf::DebugFolder + "LocalAnalytics.txt";
+    QString error;
+    if (!WriteFileSafely(path, "Total Tile Requests: " + QByteArray::number(TileRequestCounter), &error))
+        Log::Warning(QString("Could not write %1: %2").arg(path, error));
+}
+
+TaskOwner& Araclar::RunLongTasks()
+{
+    return RunLongTaskHost::Instance().Tasks;
+}
+
+UyariPenceresi* Araclar::uyariPenceresi(const QString& mesaj, Action kapandiginda)
+{
+    return (new UyariPenceresi)->Hazirla(mesaj, std::move(kapandiginda));
+}
+
+void Araclar::onayPenceresi(const QString& onayMetni, Action onaylandiginda, Action iptalEdildiginde)
+{
+    onayPenceresi(onayMetni, nullptr, std::move(onaylandiginda), std::move(iptalEdildiginde));
+}
+
+void Araclar::onayPenceresi(const QString& onayMetni, QQuickItem* content, Action onaylandiginda,
+                            Action iptalEdildiginde)
+{
+    auto* box = new OnayPenceresi;
+    box->SetHost(content);
+    box->Hazirla(onayMetni, std::move(onaylandiginda), std::move(iptalEdildiginde));
+}
+
+void Araclar::yesOrNo(const QString& message, Action onYes, Action onNo)
+{
+    onayPenceresi(message, std::move(onYes), std::move(onNo));
+}
+
+void Araclar::yesOrNoWindow(const QString& message, QQuickItem* content, Action onYes, Action onNo)
+{
+    onayPenceresi(message, content, std::move(onYes), std::move(onNo));
+}
+
+void Araclar::onayKaydetPenceresi(const QString& onayMetni, Action kaydet, Action kaydetme, Action iptal)
+{
+    (new MessageBoxSaveQuestion)->Prepare(onayMetni, std::move(kaydet), std::move(kaydetme), std::move(iptal));
+}
+
+void Araclar::onaySecimPenceresi(const QString& onayMetni, const QStringList& listOfStrings,
+                                 const std::vector<bool>& listOfDefaults,
+                                 std::function<void(std::vector<bool>)> onApply, Action iptal)
+{
+    SelectQuestionData data{onayMetni, {}, std::move(onApply), std::move(iptal)};
+    for (int i = 0; i < listOfStrings.size(); ++i)
+        data.Selections.push_back({listOfStrings[i], listOfDefaults.at(i)});
+    (new MessageBoxSelectQuestion)->Prepare(data);
+}
+
+void Araclar::metinGiris(const QString& baslik, const QString& varsayilan, const QString& cakismaMesaji,
+                         const QStringList& yasakliListe, TextAction metinGirildiginde, Action iptalEdildiginde,
+                         bool zorunlu, int karakter_siniri, int minimum_karakter)
+{
+    auto* box = new MetinGirisPenceresi;
+    box->Hazirla(baslik, varsayilan, cakismaMesaji, yasakliListe, std::move(metinGirildiginde),
+                 std::move(iptalEdildiginde), zorunlu, karakter_siniri, minimum_karakter);
+}
+
+void Araclar::metinGirisToggle(const QString& baslik, const QString& varsayilan, const QString& toggleMetni,
+                               std::function<void(const QString&, bool)> metinGirildiginde, Action iptalEdildiginde,
+                               bool zorunlu)
+{
+    auto* box = new MetinGirisTogglePenceresi;
+    box->Hazirla(baslik, varsayilan, toggleMetni, std::move(metinGirildiginde), std::move(iptalEdildiginde), zorunlu);
+}
+
+void Araclar::aciklamaGiris(const QString& baslik, const QString& varsayilan, TextAction metinGirildiginde,
+                            bool zorunlu, int karakterSiniri, bool ciftSatir)
+{
+    auto* box = new AciklamaGirisPenceresi;
+    box->Hazirla(baslik, varsayilan, std::move(metinGirildiginde), zorunlu, karakterSiniri, ciftSatir);
+}
+
+InputMessageBoxVerifierView* Araclar::VerifiedInput(const InputData& data)
+{
+    return (new InputMessageBoxVerifierView)->SetContext(data);
+}
+
+void Araclar::InputMessageBox(const QString& title, const QString& defaultText, TextAction output)
+{
+    metinGiris(title, defaultText, {}, {}, std::move(output));
+}
+
+TiklamaDuvari* Araclar::tiklamaDuvari(QQuickItem* tiklanabilirNesne, Action arkayaTiklandiginda)
+{
+    return (new TiklamaDuvari)->Hazirla(std::move(arkayaTiklandiginda), tiklanabilirNesne);
+}
+
+Counter* Araclar::Counter(const QString& counterText)
+{
+    return (new VelantoConnect::Counter)->StartCounter(counterText);
+}
+
+void Araclar::yukluIslem(const QString& varsayilan, Action islem)
+{
+    (new BeklemeEkrani)->Baslat(varsayilan, std::move(islem));
+}
+
+void Araclar::Progress_Start(const QString& progressText, int processCount, bool isAbortable, Action onAbort,
+                             bool testConnection)
+{
+    ProgressCancel();
+    // A bar without steps would never be counted away.
+    if (processCount <= 0)
+        return;
+    auto* bar = new ProgressBar;
+    ProgressBar::instance = bar->Initialize(progressText, processCount, isAbortable, std::move(onAbort), testConnection);
+}
+
+void Araclar::Progress_Update()
+{
+    if (ProgressBar::instance)
+        ProgressBar::instance->Guncelle();
+}
+
+void Araclar::Progress_Info_Update(const QString& info)
+{
+    if (ProgressBar::instance)
+        ProgressBar::instance->SetText(info);
+}
+
+void Araclar::ProgressCancel()
+{
+    if (ProgressBar::instance)
+        ProgressBar::instance->Close();
+}
+
+InitConfig& Araclar::GetInitConfig()
+{
+    return InitConfig::Get();
+}
+
+UserConfig& Araclar::GetUserConfig()
+{
+    return UserConfig::Get();
+}
+
+QImage Araclar::ScaleTexture(const QImage& source, int targetWidth, int targetHeight)
+{
+    return source.scaled(targetWidth, targetHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage Araclar::ResimKucult(const QImage& kucultulecekResim, int maxWidth, int maxHeight)
+{
+    const QSize size = kucultulecekResim.size();
+    const int widthOverflow = std::max(size.width() - maxWidth, 0);
+    const int heightOverflow = std::max(size.height() - maxHeight, 0);
+    if (widthOverflow == 0 && heightOverflow == 0)
+        return kucultulecekResim;
+
+    const double scale = widthOverflow > heightOverflow ? static_cast<double>(maxWidth) / size.width()
+                                                        : static_cast<double>(maxHeight) / size.height();
+    const auto scaled = [scale](int side) { return std::max(1, static_cast<int>(std::nearbyint(scale * side))); };
+    return ScaleTexture(kucultulecekResim, scaled(size.width()), scaled(size.height()));
+}
+
+Vector2 Araclar::Map_Vector2(Vector2 x, Vector2 in_min, Vector2 in_max, Vector2 out_min, Vector2 out_max)
+{
+    const Vector2 offset = x - in_min;
+    const Vector2 from = in_max - in_min;
+    const Vector2 to = out_max - out_min;
+    return Vector2{offset.x * to.x / from.x, offset.y * to.y / from.y} + out_min;
+}
+
+QString Araclar::DateToString(const QDateTime& date)
+{
+    return date.toLocalTime().toString("dd/MM/yyyy  HH/mm");
+}
+
+float Araclar::Get_Run_Time() const
+{
+    return static_cast<float>(m_runTime.elapsed()) / 1000;
+}
+
+} // namespace Dravik::VelantoConnect

@@ -1,0 +1,92 @@
+#include "ui/canvas/GeneralCanvas.h"
+
+#include "platform/input/Input.h"
+#include "platform/loop/FrameLoop.h"
+
+namespace Dravik::VelantoConnect {
+
+namespace {
+/// The stack looks at input before any screen does.
+constexpr int PollOrder = -100;
+} // namespace
+
+GeneralCanvas::GeneralCanvas()
+{
+    FrameLoop::OnFrameStart.Attach(this, &GeneralCanvas::PollTop, PollOrder);
+}
+
+void GeneralCanvas::Push(Visual* visual, Stacking stacking)
+{
+    if (Contains(visual))
+        return;
+    if (visual->parent())
+        connect(visual, &QObject::destroyed, this, &GeneralCanvas::Drop, Qt::UniqueConnection);
+    if (stacking == Stacking::Floating) {
+        m_floating.Append(visual);
+        return;
+    }
+    if (stacking == Stacking::Interactive)
+        m_interactive.push_back(visual);
+    SkipPendingInput();
+    m_stack.Append(visual);
+}
+
+void GeneralCanvas::Remove(const Visual* visual)
+{
+    Instance().Drop(visual);
+}
+
+void GeneralCanvas::Drop(const QObject* visual)
+{
+    if (m_stack.IndexOf(visual) >= 0)
+        m_skippedFrame = FrameLoop::FrameCount() + 1;
+    std::erase(m_interactive, visual);
+    m_stack.Remove(visual);
+    m_floating.Remove(visual);
+}
+
+bool GeneralCanvas::Contains(const Visual* visual)
+{
+    return Instance().m_stack.IndexOf(visual) >= 0 || Instance().m_floating.IndexOf(visual) >= 0;
+}
+
+bool GeneralCanvas::IsTopMost(const Visual* visual)
+{
+    const auto& interactive = Instance().m_interactive;
+    return !interactive.empty() && interactive.back() == visual;
+}
+
+bool GeneralCanvas::TakeKey(std::initializer_list<KeyCode> keys)
+{
+    const auto pressed = std::ranges::find_if(keys, Input::GetKeyDown);
+    if (pressed == keys.end())
+        return false;
+    Input::ConsumeKey(*pressed);
+    return true;
+}
+
+void GeneralCanvas::SkipPendingInput()
+{
+    // Qt delivers an event at once, and `Input` reports it in the following frame.
+    Instance().m_skippedFrame = FrameLoop::FrameCount() + 1;
+}
+
+void GeneralCanvas::PollTop()
+{
+    if (!m_stack.IsEmpty() && FrameLoop::FrameCount() > m_skippedFrame)
+        m_stack.Last()->PollInput();
+}
+
+void InputClaim::SetActive(bool active)
+{
+    if (std::exchange(m_active, active) == active)
+        return;
+    GeneralCanvas::SkipPendingInput();
+    if (active)
+        FrameLoop::OnEndOfFrame.Attach(this, GeneralCanvas::SkipPendingInput);
+    else
+        FrameLoop::OnEndOfFrame.Detach(this);
+    emit activeChanged();
+}
+
+} // namespace Dravik::VelantoConnect

@@ -1,0 +1,134 @@
+#include "ui/files/FileBrowser.h"
+
+#include "core/text/STR.h"
+#include "ui/Araclar.h"
+#include "ui/canvas/GeneralCanvas.h"
+
+namespace Dravik::VelantoConnect {
+
+FileBrowser::FileBrowser(FileRequest request, const QString& view)
+    : DialogBox(Blocking::Yes, view)
+    , m_mode(request.Mode)
+    , m_onClosed(std::move(request.OnClosed))
+    , m_fileName(request.FileName.replace('/', '-'))
+{
+    for (const QString& extension : request.Extensions) {
+        if (!extension.isEmpty())
+            m_extensions << extension.section('.', -1);
+    }
+    const QString verb = m_mode == SaveFile ? STR::Save() : STR::Select();
+    m_title = request.Title.isEmpty() ? verb : request.Title;
+    m_confirmText = request.ButtonText.isEmpty() ? verb : request.ButtonText;
+    if (QFileInfo(request.Folder).isDir())
+        m_folder.setPath(request.Folder);
+    List();
+}
+
+QStringList FileBrowser::Patterns() const
+{
+    QStringList patterns;
+    for (const QString& extension : m_extensions)
+        patterns << "*." + extension;
+    return patterns.isEmpty() ? QStringList{"*"} : patterns;
+}
+
+void FileBrowser::SetFolder(const QString& path)
+{
+    const QString absolute = QDir::cleanPath(m_folder.absoluteFilePath(path));
+    if (QFileInfo(absolute).isDir())
+        m_folder.setPath(absolute);
+    SetFileName(m_mode == SaveFile ? m_fileName : QString());
+    List();
+}
+
+void FileBrowser::SetAllFiles(bool allFiles)
+{
+    m_allFiles = allFiles;
+    List();
+}
+
+void FileBrowser::SetFileName(const QString& name)
+{
+    m_fileName = name;
+    m_selection.clear();
+    m_refused = false;
+    emit changed();
+}
+
+void FileBrowser::List()
+{
+    const auto kinds = QDir::AllDirs | QDir::NoDotAndDotDot | (m_mode == PickFolder ? QDir::Filters() : QDir::Files);
+    const auto order = QDir::DirsFirst | QDir::Name | QDir::IgnoreCase | QDir::LocaleAware;
+    m_entries.clear();
+    for (const QFileInfo& entry : m_folder.entryInfoList(m_allFiles ? QStringList{"*"} : Patterns(), kinds, order))
+        m_entries << QVariantMap{{"name", entry.fileName()}, {"isFolder", entry.isDir()}};
+    emit folderChanged();
+}
+
+void FileBrowser::activate(const QString& name)
+{
+    if (QFileInfo(m_folder, name).isDir()) {
+        SetFolder(name);
+        return;
+    }
+    if (m_mode != OpenFiles)
+        m_selection = {name};
+    else if (!m_selection.removeOne(name))
+        m_selection << name;
+    m_fileName = m_selection.join(", ");
+    m_refused = false;
+    emit changed();
+}
+
+void FileBrowser::accept(const QList<QUrl>& urls)
+{
+    QStringList paths;
+    for (const QUrl& url : urls)
+        paths << url.toLocalFile();
+    Guarded([&] { Finish(paths); });
+}
+
+void FileBrowser::PollInput()
+{
+    if (GeneralCanvas::TakeKey({KeyCode::Escape}))
+        cancel();
+}
+
+void FileBrowser::Confirm()
+{
+    QStringList paths;
+    for (const QString& name : m_selection.isEmpty() ? QStringList{m_fileName} : m_selection)
+        paths << QDir::cleanPath(m_folder.absoluteFilePath(name));
+    const QFileInfo first(paths.first());
+
+    if (m_mode == PickFolder ? first.isDir() : m_mode != SaveFile && first.isFile()) {
+        Finish(paths);
+    } else if (first.isDir() && !m_fileName.isEmpty()) {
+        m_fileName.clear();
+        SetFolder(paths.first());
+    } else if (m_mode == SaveFile && !first.isDir() && first.dir().exists()) {
+        ConfirmSave(paths.first());
+    } else {
+        Change(m_refused, true);
+    }
+}
+
+void FileBrowser::ConfirmSave(QString path)
+{
+    if (!m_extensions.isEmpty() && !path.endsWith('.' + m_extensions.first(), Qt::CaseInsensitive))
+        path += '.' + m_extensions.first();
+    if (!QFileInfo::exists(path)) {
+        Finish({path});
+        return;
+    }
+    const QString question = STR::Pick("\"%1\" zaten var. Üzerine yazılsın mı?", "\"%1\" already exists. Replace it?");
+    Araclar::onayPenceresi(question.arg(QFileInfo(path).fileName()), [this, path] { Finish({path}); });
+}
+
+void FileBrowser::Finish(const QStringList& paths)
+{
+    Close();
+    Invoke(m_onClosed, paths);
+}
+
+} // namespace Dravik::VelantoConnect

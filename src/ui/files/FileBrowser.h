@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ui/dialogs/DialogBox.h"
+
+#include <QDir>
+
+namespace Dravik::VelantoConnect {
+
+struct FileRequest;
+
+/// A dialog that picks files or a folder. Its view is either our own browser or the system's dialog.
+class FileBrowser : public DialogBox
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Created by C++")
+    Q_PROPERTY(Mode mode MEMBER m_mode CONSTANT)
+    Q_PROPERTY(QStringList patterns READ Patterns CONSTANT)
+    Q_PROPERTY(QUrl folderUrl READ FolderUrl NOTIFY folderChanged)
+    Q_PROPERTY(QString folder READ Folder WRITE SetFolder NOTIFY folderChanged)
+    /// Folders first; each is a map of `name` and `isFolder`.
+    Q_PROPERTY(QVariantList entries MEMBER m_entries NOTIFY folderChanged)
+    Q_PROPERTY(bool allFiles MEMBER m_allFiles WRITE SetAllFiles NOTIFY folderChanged)
+    /// A name in the folder, or a whole path.
+    Q_PROPERTY(QString fileName MEMBER m_fileName WRITE SetFileName NOTIFY changed)
+    Q_PROPERTY(QStringList selection MEMBER m_selection NOTIFY changed)
+    Q_PROPERTY(bool refused MEMBER m_refused NOTIFY changed)
+
+public:
+    enum Mode { OpenFile, OpenFiles, SaveFile, PickFolder };
+    Q_ENUM(Mode)
+
+    FileBrowser(FileRequest request, const QString& view);
+
+    QStringList Patterns() const;
+    QString Folder() const { return m_folder.absolutePath(); }
+    QUrl FolderUrl() const { return QUrl::fromLocalFile(Folder()); }
+    /// A path that is no folder is ignored.
+    void SetFolder(const QString& path);
+    void SetAllFiles(bool allFiles);
+    void SetFileName(const QString& name);
+
+    Q_INVOKABLE void goHome() { SetFolder(QDir::homePath()); }
+    /// Enters a folder, or selects a file.
+    Q_INVOKABLE void activate(const QString& name);
+    /// The answer of the system's dialog.
+    Q_INVOKABLE void accept(const QList<QUrl>& urls);
+
+    void PollInput() override;
+
+signals:
+    void folderChanged();
+
+private:
+    void Confirm() override;
+    void Cancel() override { Finish({}); }
+    void ConfirmSave(QString path);
+    void Finish(const QStringList& paths);
+    void List();
+
+    Mode m_mode;
+    QStringList m_extensions;
+    std::function<void(const QStringList&)> m_onClosed;
+    QDir m_folder = QDir::home();
+    QVariantList m_entries;
+    bool m_allFiles = false;
+    QString m_fileName;
+    QStringList m_selection;
+    bool m_refused = false;
+};
+
+struct FileRequest
+{
+    FileBrowser::Mode Mode = FileBrowser::OpenFile;
+    QString Title;
+    QString ButtonText;
+    QString Folder;
+    QString FileName;
+    QStringList Extensions;
+    /// Gets no paths when the user cancels.
+    std::function<void(const QStringList&)> OnClosed;
+};
+
+} // namespace Dravik::VelantoConnect

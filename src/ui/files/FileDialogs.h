@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/loop/Event.h"
+
+#include <QStringList>
+
+namespace Dravik::VelantoConnect {
+
+/// The dialogs that pick files and folders: the system's on a desktop that offers them, else our own
+/// browser. Extensions are given without the dot.
+class FileDialogs
+{
+public:
+    using PathAction = std::function<void(const QString&)>;
+
+    /// A cancel also calls `OnLoadFileSelected`, with no paths; `OnLoadFileCancel` is never called.
+    static void LoadFilePanel(const QStringList& allowedExtensions,
+                              std::function<void(const QStringList&)> OnLoadFileSelected, Action OnLoadFileCancel = {},
+                              bool multiSelect = false, const QString& windowTitle = {},
+                              const QString& selectButtonText = {}, const QString& defaultDirectory = {});
+
+    static void SelectFolderPanel(PathAction OnSelectFolder, Action OnSelectFolderCancel = {},
+                                  const QString& windowTitle = {}, const QString& selectButtonText = {},
+                                  const QString& defaultDirectory = {});
+
+    /// A cancel calls `OnSaveFileCancel` on mobile, and `OnSaveFileSelected` with an empty path on desktop.
+    static void SaveFilePanel(const QString& fileExtension, PathAction OnSaveFileSelected, Action OnSaveFileCancel = {},
+                              const QString& windowTitle = {}, const QString& saveButtonText = {},
+                              const QString& defaultDirectory = {}, const QString& defaultFileName = {});
+
+    /// Lets the desktop edition use the system's dialogs. Without this call, as in tests, it never does.
+    static void AllowSystemDialogs();
+};
+
+} // namespace Dravik::VelantoConnect

@@ -1,0 +1,75 @@
+#include "ui/help/FareMetni.h"
+
+#include "core/state/Static.h"
+#include "core/text/STR.h"
+#include "platform/input/Input.h"
+
+namespace Dravik::VelantoConnect {
+
+namespace {
+constexpr double RestBeforeHelpSeconds = 0.2;
+}
+
+QString YardimMesaji::Text() const
+{
+    return STR::IsTurkish() || m_english.isEmpty() ? m_turkish : m_english;
+}
+
+void YardimMesaji::SetCustom(const QString& customHelpText)
+{
+    m_turkish = m_english = customHelpText;
+    emit changed();
+}
+
+void YardimMesaji::SetHovered(bool hovered)
+{
+    if (std::exchange(m_hovered, hovered) == hovered)
+        return;
+    FareMetni::Instance().SetOffered(this, hovered);
+    emit changed();
+}
+
+void FareMetni::SetOffered(YardimMesaji* help, bool offered)
+{
+    std::erase_if(m_offers, [help](const auto& offer) { return !offer || offer == help; });
+    if (offered)
+        m_offers.emplace_back(help);
+}
+
+void FareMetni::Gizle()
+{
+    m_restSeconds = 0;
+    Show({});
+}
+
+void FareMetni::Update()
+{
+    const bool moved = std::exchange(m_mousePosition, Input::MousePosition()) != Input::MousePosition();
+    if (Static::IsMobile || moved || Input::AnyKey()) {
+        Gizle();
+        return;
+    }
+    m_restSeconds += FrameLoop::DeltaTime();
+    if (m_restSeconds >= RestBeforeHelpSeconds)
+        Show(TextUnderMouse());
+}
+
+QString FareMetni::TextUnderMouse() const
+{
+    QString text;
+    for (const auto& offer : m_offers) {
+        if (offer && !offer->Text().isEmpty())
+            text = offer->Text();
+    }
+    if (text.isEmpty())
+        OnWorldHelpWanted.Raise(m_mousePosition, text);
+    return text;
+}
+
+void FareMetni::Show(const QString& text)
+{
+    if (std::exchange(m_text, text) != text)
+        emit changed();
+}
+
+} // namespace Dravik::VelantoConnect

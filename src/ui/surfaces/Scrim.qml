@@ -1,0 +1,10 @@
+import QtQuick
+
+// Dims what lies beneath and keeps the pointer from it.
+Rectangle {
+    anchors.fill: parent
+    color: Theme.scrim
+
+    PointerBlocker {
+    }
+}
