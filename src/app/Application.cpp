@@ -3,9 +3,9 @@
 #include "core/settings/GraphicSettings.h"
 #include "core/state/Static.h"
 #include "platform/input/Input.h"
-#include "platform/system/Preferences.h"
 #include "platform/system/QmlSetup.h"
 #include "platform/system/ScreenManager.h"
+#include "ui/Araclar.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -36,18 +36,21 @@ Application::~Application()
     m_engine.reset();
     while (!children().isEmpty())
         delete children().last();
-    Preferences::Save();
 }
 
 /// What lives for the whole run. Each service is a child of this object.
 void Application::CreateServices()
 {
+    new Araclar(this);
     Static::InitMapMarkerTypeNames();
     Static::InitImporterTypeNames();
 }
 
 /// Lets earlier layers reach later ones.
-void Application::ConnectLayers() {}
+void Application::ConnectLayers()
+{
+    Static::ShowWaitScreen = Araclar::yukluIslem;
+}
 
 void Application::CreateWindow()
 {

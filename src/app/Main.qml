@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 import Velanto.App
 
 // The one window: the open screen, and above it what outlives the screens.
@@ -8,9 +9,11 @@ Window {
     minimumWidth: 1280
     minimumHeight: 720
     title: "Velanto Connect"
-    color: "#12161C"
+    color: Theme.background
 
     ScreenHost {
         anchors.fill: parent
+    }
+    DialogLayer {
     }
 }

@@ -3,6 +3,7 @@
 #include "app/TerminationSignals.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/system/QmlSetup.h"
+#include "ui/files/FileDialogs.h"
 
 #include <QGuiApplication>
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     PrepareQtQuick();
     QGuiApplication qt(argc, argv);
     QuitOnTerminationSignals();
+    FileDialogs::AllowSystemDialogs();
 
     const Application application;
     if (!application.Window())

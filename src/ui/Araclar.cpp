@@ -5,7 +5,6 @@
 #include "core/config/UserConfig.h"
 #include "core/files/PathOf.h"
 #include "core/state/Static.h"
-#include "platform/loop/Behaviour.h"
 #include "platform/system/Files.h"
 #include "platform/system/Log.h"
 #include "platform/system/Preferences.h"
@@ -21,7 +20,6 @@ namespace Dravik::VelantoConnect {
 namespace {
 
 const QString TileRequestKey = "TileReq";
-constexpr double FramesPerSecond = 60;
 
 class RunLongTaskHost : public QObject, public RunLong<RunLongTaskHost>
 {
@@ -31,13 +29,13 @@ public:
 
 } // namespace
 
-Araclar::Araclar()
+Araclar::Araclar(QObject* parent)
+    : QObject(parent)
 {
     m_runTime.start();
     PathOf::CreatePaths();
     TileRequestCounter = Preferences::GetInt(TileRequestKey);
     IsInitialized = true;
-    FrameLoop::SetFrameRate(FramesPerSecond);
     Clipboard::TimeoutControl();
 }
 
@@ -88,7 +86,8 @@ void Araclar::yesOrNoWindow(const QString& message, QQuickItem* content, Action 
 
 void Araclar::onayKaydetPenceresi(const QString& onayMetni, Action kaydet, Action kaydetme, Action iptal)
 {
-    (new MessageBoxSaveQuestion)->Prepare(onayMetni, std::move(kaydet), std::move(kaydetme), std::move(iptal));
+    (new MessageBoxSaveQuestion)
+        ->Prepare(onayMetni, std::move(kaydet), std::move(kaydetme), std::move(iptal));
 }
 
 void Araclar::onaySecimPenceresi(const QString& onayMetni, const QStringList& listOfStrings,
@@ -102,8 +101,8 @@ void Araclar::onaySecimPenceresi(const QString& onayMetni, const QStringList& li
 }
 
 void Araclar::metinGiris(const QString& baslik, const QString& varsayilan, const QString& cakismaMesaji,
-                         const QStringList& yasakliListe, TextAction metinGirildiginde, Action iptalEdildiginde,
-                         bool zorunlu, int karakter_siniri, int minimum_karakter)
+                         const QStringList& yasakliListe, TextAction metinGirildiginde,
+                         Action iptalEdildiginde, bool zorunlu, int karakter_siniri, int minimum_karakter)
 {
     auto* box = new MetinGirisPenceresi;
     box->Hazirla(baslik, varsayilan, cakismaMesaji, yasakliListe, std::move(metinGirildiginde),
@@ -111,11 +110,12 @@ void Araclar::metinGiris(const QString& baslik, const QString& varsayilan, const
 }
 
 void Araclar::metinGirisToggle(const QString& baslik, const QString& varsayilan, const QString& toggleMetni,
-                               std::function<void(const QString&, bool)> metinGirildiginde, Action iptalEdildiginde,
-                               bool zorunlu)
+                               std::function<void(const QString&, bool)> metinGirildiginde,
+                               Action iptalEdildiginde, bool zorunlu)
 {
     auto* box = new MetinGirisTogglePenceresi;
-    box->Hazirla(baslik, varsayilan, toggleMetni, std::move(metinGirildiginde), std::move(iptalEdildiginde), zorunlu);
+    box->Hazirla(baslik, varsayilan, toggleMetni, std::move(metinGirildiginde), std::move(iptalEdildiginde),
+                 zorunlu);
 }
 
 void Araclar::aciklamaGiris(const QString& baslik, const QString& varsayilan, TextAction metinGirildiginde,
@@ -158,7 +158,8 @@ void Araclar::Progress_Start(const QString& progressText, int processCount, bool
     if (processCount <= 0)
         return;
     auto* bar = new ProgressBar;
-    ProgressBar::instance = bar->Initialize(progressText, processCount, isAbortable, std::move(onAbort), testConnection);
+    ProgressBar::instance =
+        bar->Initialize(progressText, processCount, isAbortable, std::move(onAbort), testConnection);
 }
 
 void Araclar::Progress_Update()
@@ -204,7 +205,9 @@ QImage Araclar::ResimKucult(const QImage& kucultulecekResim, int maxWidth, int m
 
     const double scale = widthOverflow > heightOverflow ? static_cast<double>(maxWidth) / size.width()
                                                         : static_cast<double>(maxHeight) / size.height();
-    const auto scaled = [scale](int side) { return std::max(1, static_cast<int>(std::nearbyint(scale * side))); };
+    const auto scaled = [scale](int side) {
+        return std::max(1, static_cast<int>(std::nearbyint(scale * side)));
+    };
     return ScaleTexture(kucultulecekResim, scaled(size.width()), scaled(size.height()));
 }
 

@@ -30,7 +30,7 @@ public:
 ///
 /// Dialogs return at once and outlive the screen, so an answer must not rely on a screen's object without
 /// guarding it.
-class Araclar : public IMessageController, public Single::SingletonBase<Araclar>
+class Araclar : public QObject, public IMessageController, public Single::SingletonBase<Araclar>
 {
 public:
     static inline bool IsInitialized = false;
@@ -39,7 +39,7 @@ public:
     /// Whether a video's preview is being rendered; one is made at a time.
     static inline bool VideoPreviewGeneratorBusy = false;
 
-    Araclar();
+    explicit Araclar(QObject* parent = nullptr);
     ~Araclar() override;
 
     /// For tasks that must survive a screen change.
@@ -54,15 +54,17 @@ public:
     static void yesOrNo(const QString& message, Action onYes, Action onNo = {});
     static void yesOrNoWindow(const QString& message, QQuickItem* content, Action onYes, Action onNo = {});
     /// Asks whether to save, not to save, or cancel.
-    static void onayKaydetPenceresi(const QString& onayMetni, Action kaydet, Action kaydetme, Action iptal = {});
+    static void onayKaydetPenceresi(const QString& onayMetni, Action kaydet, Action kaydetme,
+                                    Action iptal = {});
     /// Offers a list of choices to tick.
     static void onaySecimPenceresi(const QString& onayMetni, const QStringList& listOfStrings,
                                    const std::vector<bool>& listOfDefaults,
                                    std::function<void(std::vector<bool>)> onApply, Action iptal = {});
     /// Asks for one line of text. A character limit of 0 is none.
     static void metinGiris(const QString& baslik, const QString& varsayilan, const QString& cakismaMesaji,
-                           const QStringList& yasakliListe, TextAction metinGirildiginde, Action iptalEdildiginde = {},
-                           bool zorunlu = false, int karakter_siniri = 40, int minimum_karakter = 3);
+                           const QStringList& yasakliListe, TextAction metinGirildiginde,
+                           Action iptalEdildiginde = {}, bool zorunlu = false, int karakter_siniri = 40,
+                           int minimum_karakter = 3);
     /// Asks for one line of text and the state of a toggle.
     static void metinGirisToggle(const QString& baslik, const QString& varsayilan, const QString& toggleMetni,
                                  std::function<void(const QString&, bool)> metinGirildiginde,

@@ -26,7 +26,7 @@ Rectangle {
         x: 20; y: 70; width: 340; height: 630
         ScrollColumn {
             anchors.fill: parent; padding: 16
-            Tabs { Layout.fillWidth: true; model: ["Scene", "Medias (3)", "Selection"] }
+            Tabs { Layout.fillWidth: true; model: ["Scene", "Medias", "Selection"] }
             AppTextField { Layout.fillWidth: true; placeholderText: "Name"; onEditingFinished: root.log += text + ";" }
             SearchField { Layout.fillWidth: true; placeholderText: "Search" }
             AppTextArea { Layout.fillWidth: true; placeholderText: "Notes" }

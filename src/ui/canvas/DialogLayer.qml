@@ -1,26 +1,30 @@
 import QtQuick
+import Velanto.Ui
 
 // Everything that lies above the screens: windows, boxes, menus, progress, toasts and hover help.
 Item {
     id: root
 
-    component Layer: Repeater {
+    anchors.fill: parent
+
+    Component {
+        id: wholeWindowView
+
         VisualView {
             required property Visual item
 
-            width: parent?.width ?? 0
-            height: parent?.height ?? 0
+            width: root.width
+            height: root.height
             visual: item
         }
     }
-
-    anchors.fill: parent
-
-    Layer {
+    Repeater {
         model: GeneralCanvas.stack
+        delegate: wholeWindowView
     }
-    Layer {
+    Repeater {
         model: GeneralCanvas.floating
+        delegate: wholeWindowView
     }
     HoverHelpBox {
     }

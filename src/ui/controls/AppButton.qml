@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velanto.Ui
 
 // A button with a caption and an optional `icon.name`. A screen has one `accent` button.
 ButtonBase {

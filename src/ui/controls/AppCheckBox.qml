@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // A box to tick, with its caption.
 ButtonBase {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Velanto.Ui
 
 // A clipped list with a scroll bar. Only the rows in view exist.
 ListView {

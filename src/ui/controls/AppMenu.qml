@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Velanto.Ui
 
 // A menu of AppMenuItems.
 T.Menu {

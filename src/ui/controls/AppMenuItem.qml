@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
+import Velanto.Ui
 
 // One command of an AppMenu. A hidden one takes no room.
 T.MenuItem {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // One choice among its siblings.
 AppCheckBox {

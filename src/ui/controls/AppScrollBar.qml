@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Velanto.Ui
 
 // A thin scroll bar, shown while there is something to scroll.
 T.ScrollBar {

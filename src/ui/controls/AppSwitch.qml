@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // A caption with an on/off switch at the right end.
 ButtonBase {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Velanto.Ui
 
 // Several lines of text, which scroll when they outgrow the field.
 FocusScope {

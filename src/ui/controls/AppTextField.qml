@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Velanto.Ui
 
 // One line of text, with an optional icon in front.
 T.TextField {

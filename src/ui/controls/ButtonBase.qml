@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Velanto.Ui
 
 // What all clickable controls share. A click leaves the keyboard to the screen's shortcuts.
 T.AbstractButton {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Velanto.Ui
 
 // The background of a button-like control, with its hover, pressed and focused states.
 Rectangle {

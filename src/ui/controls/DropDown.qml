@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Velanto.Ui
 
 // A field that opens a list of options.
 T.ComboBox {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // The sunken background of a field.
 Rectangle {

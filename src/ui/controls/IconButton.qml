@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // A square button that shows only `icon.name`. Its `text` is its hover help and its accessible name.
 ButtonBase {

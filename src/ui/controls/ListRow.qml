@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velanto.Ui
 
 // One row of a list: icon, text, and a count or buttons (its children) at the right end.
 ButtonBase {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
+import Velanto.Ui
 
 // A column layout that scrolls when it is taller than its place.
 Flickable {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // A text field with a magnifier and a button that empties it; that also signals `textEdited`.
 AppTextField {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velanto.Ui
 
 // A few choices side by side. It only asks: bind `currentIndex` and act on `activated`.
 RowLayout {

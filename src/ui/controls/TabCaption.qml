@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velanto.Ui
 
 // One tab, underlined while it is the current one.
 ButtonBase {

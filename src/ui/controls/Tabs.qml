@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velanto.Ui
 
 // A row of tab captions. It only asks: bind `currentIndex` and act on `activated`.
 Item {

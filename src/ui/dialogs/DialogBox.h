@@ -37,7 +37,8 @@ class DialogBox : public Visual
 public:
     enum class Blocking { No, Yes };
 
-    explicit DialogBox(Blocking blocking, const QString& view = "MessageBoxView", const QString& module = "Ui");
+    explicit DialogBox(Blocking blocking, const QString& view = "MessageBoxView",
+                       const QString& module = "Ui");
 
     void Open();
     /// Takes the box away without an answer.

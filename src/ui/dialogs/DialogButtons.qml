@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velanto.Ui
 
 // The answers of a box; a spinner takes their place while it waits.
 RowLayout {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velanto.Ui
 
 // The dimmed screen and the panel of a DialogBox. Children go between the message and the choices.
 FocusScope {

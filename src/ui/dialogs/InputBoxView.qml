@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velanto.Ui
 
 // A box with one line, or several lines, to type in.
 DialogFrame {

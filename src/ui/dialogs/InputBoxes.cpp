@@ -61,9 +61,10 @@ MetinGirisPenceresi::MetinGirisPenceresi()
     : InputBox(Blocking::Yes)
 {}
 
-void MetinGirisPenceresi::Hazirla(const QString& baslik, const QString& varsayilan, const QString& cakismaMesaji,
-                                  const QStringList& yasakliListe, TextAction metinGirildiginde,
-                                  Action iptalEdildiginde, bool zorunlu, int karakterSiniri, int minimum_karakter)
+void MetinGirisPenceresi::Hazirla(const QString& baslik, const QString& varsayilan,
+                                  const QString& cakismaMesaji, const QStringList& yasakliListe,
+                                  TextAction metinGirildiginde, Action iptalEdildiginde, bool zorunlu,
+                                  int karakterSiniri, int minimum_karakter)
 {
     for (const QString& forbidden : yasakliListe)
         m_forbidden << Lowered(forbidden);
@@ -97,7 +98,8 @@ MetinGirisTogglePenceresi::MetinGirisTogglePenceresi()
     : InputBox(Blocking::Yes)
 {}
 
-void MetinGirisTogglePenceresi::Hazirla(const QString& baslik, const QString& varsayilan, const QString& toggleMetni,
+void MetinGirisTogglePenceresi::Hazirla(const QString& baslik, const QString& varsayilan,
+                                        const QString& toggleMetni,
                                         std::function<void(const QString&, bool)> metinGirildiginde,
                                         Action iptalEdildiginde, bool zorunlu)
 {
@@ -123,8 +125,8 @@ MultilineGirisPenceresi::MultilineGirisPenceresi()
     m_multiline = true;
 }
 
-void MultilineGirisPenceresi::Hazirla(const QString& baslik, const QString& varsayilan, Action metinGirildiginde,
-                                      bool zorunlu, Action iptalEdildiginde)
+void MultilineGirisPenceresi::Hazirla(const QString& baslik, const QString& varsayilan,
+                                      Action metinGirildiginde, bool zorunlu, Action iptalEdildiginde)
 {
     m_onConfirm = std::move(metinGirildiginde);
     m_onCancel = std::move(iptalEdildiginde);
@@ -143,8 +145,9 @@ AciklamaGirisPenceresi::AciklamaGirisPenceresi()
     m_multiline = true;
 }
 
-void AciklamaGirisPenceresi::Hazirla(const QString& baslik, const QString& varsayilan, TextAction metinGirildiginde,
-                                     bool zorunlu, int karakterSiniri, bool /*ciftSatir*/)
+void AciklamaGirisPenceresi::Hazirla(const QString& baslik, const QString& varsayilan,
+                                     TextAction metinGirildiginde, bool zorunlu, int karakterSiniri,
+                                     bool /*ciftSatir*/)
 {
     m_characterLimit = karakterSiniri;
     m_onConfirm = [this, metinGirildiginde] { Invoke(metinGirildiginde, GetInputText()); };

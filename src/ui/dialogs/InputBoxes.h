@@ -74,7 +74,8 @@ class MetinGirisTogglePenceresi : public InputBox
 public:
     MetinGirisTogglePenceresi();
     void Hazirla(const QString& baslik, const QString& varsayilan, const QString& toggleMetni,
-                 std::function<void(const QString&, bool)> metinGirildiginde, Action iptalEdildiginde, bool zorunlu);
+                 std::function<void(const QString&, bool)> metinGirildiginde, Action iptalEdildiginde,
+                 bool zorunlu);
 
 private:
     void Confirm() override;
@@ -88,8 +89,8 @@ public:
     static inline QString kayitliMetin;
 
     MultilineGirisPenceresi();
-    void Hazirla(const QString& baslik, const QString& varsayilan, Action metinGirildiginde, bool zorunlu = false,
-                 Action iptalEdildiginde = {});
+    void Hazirla(const QString& baslik, const QString& varsayilan, Action metinGirildiginde,
+                 bool zorunlu = false, Action iptalEdildiginde = {});
 
 private:
     void Confirm() override;

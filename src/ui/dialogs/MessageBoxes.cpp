@@ -41,8 +41,9 @@ OnayTogglePenceresi::OnayTogglePenceresi()
     : OnayPenceresi(Blocking::No)
 {}
 
-void OnayTogglePenceresi::Hazirla(const QString& onay_metni, const QString& toggle_metni, bool toggle_varsayilan,
-                                  std::function<void(bool)> onaylandiginda, Action iptalEdildiginde)
+void OnayTogglePenceresi::Hazirla(const QString& onay_metni, const QString& toggle_metni,
+                                  bool toggle_varsayilan, std::function<void(bool)> onaylandiginda,
+                                  Action iptalEdildiginde)
 {
     SetChoices({{toggle_metni, toggle_varsayilan}});
     const auto passState = [this, onaylandiginda] { Invoke(onaylandiginda, isChosen(0)); };
@@ -57,7 +58,8 @@ MessageBoxSaveQuestion::MessageBoxSaveQuestion()
     m_declineText = STR::Pick("Kaydetme", "Don't Save");
 }
 
-void MessageBoxSaveQuestion::Prepare(const QString& message, Action onSave, Action onDontSave, Action onCancel)
+void MessageBoxSaveQuestion::Prepare(const QString& message, Action onSave, Action onDontSave,
+                                     Action onCancel)
 {
     m_message = message;
     m_onConfirm = std::move(onSave);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Velanto.Core
+import Velanto.Ui
 
 // A text box with a slider for the size of its letters.
 InputBoxView {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // Hides the screen while it changes.
 Item {

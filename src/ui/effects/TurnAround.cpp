@@ -17,7 +17,8 @@ void TurnAround::OnEnable()
     if (!m_growIn || !item)
         return;
     m_growth.Complete();
-    m_growth = Tween::To(item, 0.0, item->scale(), GrowSeconds, [item](double scale) { item->setScale(scale); });
+    m_growth =
+        Tween::To(item, 0.0, item->scale(), GrowSeconds, [item](double scale) { item->setScale(scale); });
     item->setScale(0);
 }
 

@@ -57,10 +57,12 @@ void FileBrowser::SetFileName(const QString& name)
 
 void FileBrowser::List()
 {
-    const auto kinds = QDir::AllDirs | QDir::NoDotAndDotDot | (m_mode == PickFolder ? QDir::Filters() : QDir::Files);
+    const auto kinds =
+        QDir::AllDirs | QDir::NoDotAndDotDot | (m_mode == PickFolder ? QDir::Filters() : QDir::Files);
     const auto order = QDir::DirsFirst | QDir::Name | QDir::IgnoreCase | QDir::LocaleAware;
     m_entries.clear();
-    for (const QFileInfo& entry : m_folder.entryInfoList(m_allFiles ? QStringList{"*"} : Patterns(), kinds, order))
+    for (const QFileInfo& entry :
+         m_folder.entryInfoList(m_allFiles ? QStringList{"*"} : Patterns(), kinds, order))
         m_entries << QVariantMap{{"name", entry.fileName()}, {"isFolder", entry.isDir()}};
     emit folderChanged();
 }
@@ -121,7 +123,8 @@ void FileBrowser::ConfirmSave(QString path)
         Finish({path});
         return;
     }
-    const QString question = STR::Pick("\"%1\" zaten var. Üzerine yazılsın mı?", "\"%1\" already exists. Replace it?");
+    const QString question =
+        STR::Pick("\"%1\" zaten var. Üzerine yazılsın mı?", "\"%1\" already exists. Replace it?");
     Araclar::onayPenceresi(question.arg(QFileInfo(path).fileName()), [this, path] { Finish({path}); });
 }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Velanto.Core
+import Velanto.Ui
 
 // Our own file browser: the folder's path, its entries and a field for the name.
 DialogFrame {

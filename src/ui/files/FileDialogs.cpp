@@ -5,8 +5,9 @@
 #include "ui/Araclar.h"
 #include "ui/files/FileBrowser.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformtheme.h>
 
 namespace Dravik::VelantoConnect {
 
@@ -32,14 +33,16 @@ bool CheckStoragePermission()
 
 auto FirstPathOr(FileDialogs::PathAction onChosen, Action onCancel)
 {
-    return [=](const QStringList& paths) { paths.isEmpty() ? Invoke(onCancel) : Invoke(onChosen, paths.first()); };
+    return [=](const QStringList& paths) {
+        paths.isEmpty() ? Invoke(onCancel) : Invoke(onChosen, paths.first());
+    };
 }
 
 } // namespace
 
 void FileDialogs::LoadFilePanel(const QStringList& allowedExtensions,
-                                std::function<void(const QStringList&)> OnLoadFileSelected, Action, bool multiSelect,
-                                const QString& windowTitle, const QString& selectButtonText,
+                                std::function<void(const QStringList&)> OnLoadFileSelected, Action,
+                                bool multiSelect, const QString& windowTitle, const QString& selectButtonText,
                                 const QString& defaultDirectory)
 {
     Show({.Mode = multiSelect ? FileBrowser::OpenFiles : FileBrowser::OpenFile,
@@ -50,8 +53,9 @@ void FileDialogs::LoadFilePanel(const QStringList& allowedExtensions,
           .OnClosed = std::move(OnLoadFileSelected)});
 }
 
-void FileDialogs::SelectFolderPanel(PathAction OnSelectFolder, Action OnSelectFolderCancel, const QString& windowTitle,
-                                    const QString& selectButtonText, const QString& defaultDirectory)
+void FileDialogs::SelectFolderPanel(PathAction OnSelectFolder, Action OnSelectFolderCancel,
+                                    const QString& windowTitle, const QString& selectButtonText,
+                                    const QString& defaultDirectory)
 {
     if (!CheckStoragePermission())
         return;
@@ -62,9 +66,10 @@ void FileDialogs::SelectFolderPanel(PathAction OnSelectFolder, Action OnSelectFo
           .OnClosed = FirstPathOr(std::move(OnSelectFolder), std::move(OnSelectFolderCancel))});
 }
 
-void FileDialogs::SaveFilePanel(const QString& fileExtension, PathAction OnSaveFileSelected, Action OnSaveFileCancel,
-                                const QString& windowTitle, const QString& saveButtonText,
-                                const QString& defaultDirectory, const QString& defaultFileName)
+void FileDialogs::SaveFilePanel(const QString& fileExtension, PathAction OnSaveFileSelected,
+                                Action OnSaveFileCancel, const QString& windowTitle,
+                                const QString& saveButtonText, const QString& defaultDirectory,
+                                const QString& defaultFileName)
 {
     if (!CheckStoragePermission())
         return;
@@ -81,14 +86,9 @@ void FileDialogs::SaveFilePanel(const QString& fileExtension, PathAction OnSaveF
 
 void FileDialogs::AllowSystemDialogs()
 {
-    // Qt reaches them through a theme plug-in, which it loads on the desktops that it knows.
-    const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toUpper();
-    const QStringList gtkDesktops{"GNOME", "CINNAMON", "UNITY", "MATE", "XFCE", "LXDE"};
-    const bool isGtkDesktop = std::ranges::any_of(gtkDesktops, [&](const auto& name) { return desktop.contains(name); });
-    const bool hasPlugin = std::ranges::any_of(QCoreApplication::libraryPaths(), [](const QString& path) {
-        return QFileInfo::exists(path + "/platformthemes/libqgtk3.so");
-    });
-    g_hasSystemDialogs = isGtkDesktop && hasPlugin;
+    // Where the desktop has none, Qt would fall back on a bare dialog that cannot name a new file.
+    g_hasSystemDialogs =
+        QGuiApplicationPrivate::platformTheme()->usePlatformNativeDialog(QPlatformTheme::FileDialog);
 }
 
 } // namespace Dravik::VelantoConnect

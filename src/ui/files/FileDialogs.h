@@ -15,18 +15,20 @@ public:
 
     /// A cancel also calls `OnLoadFileSelected`, with no paths; `OnLoadFileCancel` is never called.
     static void LoadFilePanel(const QStringList& allowedExtensions,
-                              std::function<void(const QStringList&)> OnLoadFileSelected, Action OnLoadFileCancel = {},
-                              bool multiSelect = false, const QString& windowTitle = {},
-                              const QString& selectButtonText = {}, const QString& defaultDirectory = {});
+                              std::function<void(const QStringList&)> OnLoadFileSelected,
+                              Action OnLoadFileCancel = {}, bool multiSelect = false,
+                              const QString& windowTitle = {}, const QString& selectButtonText = {},
+                              const QString& defaultDirectory = {});
 
     static void SelectFolderPanel(PathAction OnSelectFolder, Action OnSelectFolderCancel = {},
                                   const QString& windowTitle = {}, const QString& selectButtonText = {},
                                   const QString& defaultDirectory = {});
 
     /// A cancel calls `OnSaveFileCancel` on mobile, and `OnSaveFileSelected` with an empty path on desktop.
-    static void SaveFilePanel(const QString& fileExtension, PathAction OnSaveFileSelected, Action OnSaveFileCancel = {},
-                              const QString& windowTitle = {}, const QString& saveButtonText = {},
-                              const QString& defaultDirectory = {}, const QString& defaultFileName = {});
+    static void SaveFilePanel(const QString& fileExtension, PathAction OnSaveFileSelected,
+                              Action OnSaveFileCancel = {}, const QString& windowTitle = {},
+                              const QString& saveButtonText = {}, const QString& defaultDirectory = {},
+                              const QString& defaultFileName = {});
 
     /// Lets the desktop edition use the system's dialogs. Without this call, as in tests, it never does.
     static void AllowSystemDialogs();

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Dialogs
+import Velanto.Ui
 
 // Hands a FileBrowser's question to the system's own dialog.
 Item {

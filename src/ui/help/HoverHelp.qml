@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // Gives its parent a help text. Buttons need none: they have `help`.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // The help text beside the mouse, on the side that faces the middle of the window.
 Rectangle {

@@ -1,8 +1,8 @@
 #include "ui/menus/ContextMenu.h"
 
+#include "core/config/BuildInfo.h"
 #include "core/text/STR.h"
 #include "ui/menus/ContextViewContainer.h"
-#include "ui/widgets/Build.h"
 
 namespace Dravik::VelantoConnect {
 
@@ -18,7 +18,7 @@ bool MayOpen(const ContextContainer& container)
 
 bool IsShown(const ContextData& item)
 {
-    return (!item.Development || IsDevelopmentBuild) && (!item.DestroyIfNotValid || item.IsValid());
+    return (!item.Development || BuildInfo().IsDebugBuild()) && (!item.DestroyIfNotValid || item.IsValid());
 }
 
 ContextView ViewOf(const ContextData& item)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velanto.Ui
 
 // A menu at the pointer, opening down and to the right unless an edge is near.
 Item {

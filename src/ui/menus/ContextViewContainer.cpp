@@ -1,7 +1,7 @@
 #include "ui/menus/ContextViewContainer.h"
 
 #include "platform/input/Input.h"
-#include "platform/screens/ScreenManager.h"
+#include "platform/system/ScreenManager.h"
 #include "ui/canvas/GeneralCanvas.h"
 
 #include <QGuiApplication>
@@ -12,7 +12,7 @@ ContextViewContainer::ContextViewContainer(std::vector<ContextView> views)
     : Visual("ContextMenuView")
     , m_views(std::move(views))
 {
-    ScreenManager::OnScreenLoaded.Attach(this, [this](const QString&) { Hide(); });
+    ScreenManager::OnUnload.Attach(this, &ContextViewContainer::Hide);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)
             Hide();
@@ -57,7 +57,8 @@ QVariantList ContextViewContainer::Lines() const
 
 void ContextViewContainer::PollInput()
 {
-    const bool pressed = Input::GetMouseButtonDown(MouseButton::Left) || Input::GetMouseButtonDown(MouseButton::Right);
+    const bool pressed =
+        Input::GetMouseButtonDown(MouseButton::Left) || Input::GetMouseButtonDown(MouseButton::Right);
     if ((pressed && !IsPointerInside()) || GeneralCanvas::TakeKey({KeyCode::Escape}))
         Hide();
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // Reports a right click, or a finger held on its parent, at a window position. It takes no input away.
 Item {

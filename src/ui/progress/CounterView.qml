@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // A running count below the top bar.
 Item {

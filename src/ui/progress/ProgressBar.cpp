@@ -18,8 +18,8 @@ ProgressBar::ProgressBar()
     : Visual("StepProgressView")
 {}
 
-ProgressBar* ProgressBar::Initialize(const QString& progressText, int processCount, bool isAbortable, Action onAbort,
-                                     bool testConnection)
+ProgressBar* ProgressBar::Initialize(const QString& progressText, int processCount, bool isAbortable,
+                                     Action onAbort, bool testConnection)
 {
     m_text = m_startText = progressText;
     m_stepCount = processCount;

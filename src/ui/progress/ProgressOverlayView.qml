@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // Covers the screen while a long job runs.
 Item {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Velanto.Core
+import Velanto.Ui
 
 // A job's message, its bar and the button that stops it.
 Panel {

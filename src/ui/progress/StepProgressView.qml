@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // Covers the screen while the steps of one job are counted off.
 Item {

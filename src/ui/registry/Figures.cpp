@@ -74,8 +74,18 @@ QPainterPath Cross()
 {
     constexpr double Near = 0.35;
     constexpr double Far = 1 - Near;
-    return Polygon({{Near, 0}, {Far, 0}, {Far, Near}, {1, Near}, {1, Far}, {Far, Far},
-                    {Far, 1}, {Near, 1}, {Near, Far}, {0, Far}, {0, Near}, {Near, Near}});
+    return Polygon({{Near, 0},
+                    {Far, 0},
+                    {Far, Near},
+                    {1, Near},
+                    {1, Far},
+                    {Far, Far},
+                    {Far, 1},
+                    {Near, 1},
+                    {Near, Far},
+                    {0, Far},
+                    {0, Near},
+                    {Near, Near}});
 }
 
 } // namespace

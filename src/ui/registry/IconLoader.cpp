@@ -7,8 +7,9 @@ namespace Dravik::VelantoConnect {
 
 Sprite IconLoader::GetSprite(const IconData& data)
 {
-    static std::vector packs{SpriteAssetPack("Icons/Shapes/"), SpriteAssetPack("Icons/Vehicles/"), SpriteAssetPack("Icons/Humans/"),
-        SpriteAssetPack("Icons/Pin/"), SpriteAssetPack("Icons/Env/"), SpriteAssetPack("Icons/Buildings/")};
+    static std::vector packs{SpriteAssetPack("Icons/Shapes/"), SpriteAssetPack("Icons/Vehicles/"),
+                             SpriteAssetPack("Icons/Humans/"), SpriteAssetPack("Icons/Pin/"),
+                             SpriteAssetPack("Icons/Env/"),    SpriteAssetPack("Icons/Buildings/")};
     const auto category = static_cast<std::size_t>(data.Category);
     if (category >= packs.size())
         return RuntimeAssets::Transparent1X1;

@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // Draws a C++ `Sprite` in a colour.
 Item {

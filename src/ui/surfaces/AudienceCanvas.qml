@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // What the audience sees is laid out on 1920 x 1080 and scaled as a whole to fit this item.
 Item {

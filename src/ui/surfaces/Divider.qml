@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // A hairline; give it a width or a height.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velanto.Ui
 
 // Stands in for an empty list and says what to do next.
 ColumnLayout {

@@ -56,7 +56,8 @@ QSGNode* ImageView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         node->setOwnsTexture(true);
         node->setFiltering(QSGTexture::Linear);
         node->setMipmapFiltering(QSGTexture::Linear);
-        node->setTexture(window()->createTextureFromImage(Tinted(m_image, m_tint), QQuickWindow::TextureHasMipmaps));
+        node->setTexture(
+            window()->createTextureFromImage(Tinted(m_image, m_tint), QQuickWindow::TextureHasMipmaps));
     }
 
     const QSizeF picture = m_image.size();

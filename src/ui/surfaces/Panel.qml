@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // A surface that pointer input does not pass through. A docked one has no rounding or outline.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // Keeps clicks, touches, hovering and the wheel from whatever lies beneath its parent.
 MouseArea {

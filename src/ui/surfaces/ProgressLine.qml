@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // A thin bar filled to `value`, from 0 to 1.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // Dims what lies beneath and keeps the pointer from it.
 Rectangle {

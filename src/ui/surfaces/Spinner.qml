@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // Turns while it is visible.
 Icon {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velanto.Ui
 
 // The bar along the top of a screen. Its children are laid out in a row.
 Panel {

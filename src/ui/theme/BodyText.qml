@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // Ordinary text. It is never read as markup.
 Text {

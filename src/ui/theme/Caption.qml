@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // Small, quiet text: the title of a field, a date, a count.
 BodyText {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // The title of a panel or, when large, of a page.
 BodyText {

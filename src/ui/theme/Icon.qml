@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // One Material icon, by its name: Icon { name: "play_arrow" }.
 Text {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Ui
 
 // Plain text, except for the tags that `Markup` has let through.
 BodyText {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velanto.Ui
 
 // A toast, rising from the bottom edge. It takes no input.
 Item {

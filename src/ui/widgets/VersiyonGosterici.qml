@@ -1,6 +1,8 @@
 import QtQuick
+import Velanto.Core
+import Velanto.Ui
 
 // Gives its parent the version as its hover help.
 HoverHelp {
-    text: "Velanto Editor v" + Build.version
+    text: BuildInfo.editorVersionHelp
 }

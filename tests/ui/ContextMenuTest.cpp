@@ -1,0 +1,61 @@
+#include "ui/menus/ContextMenu.h"
+#include "support/ui/DialogWindow.h"
+#include "ui/menus/ToggleContextMenuController.h"
+
+namespace Dravik::VelantoConnect::Testing {
+
+namespace {
+
+bool Never()
+{
+    return false;
+}
+
+TEST(ContextMenus, ValidatorsDecideWhatIsShownAndWhatCanBeChosen)
+{
+    DialogWindow window;
+    QString chosen;
+    const ContextContainer menu{{
+        {"Kopyala", "Copy", "content_copy", [&] { chosen += "copy"; }},
+        {"Yapıştır", "Paste", "content_paste", [&] { chosen += "paste"; }, {Never}},
+        {.Text = "Unlink", .Validators = {Never}, .DestroyIfNotValid = true},
+        {.Text = "Link", .Validators = {Never}, .ReverseValidator = true, .DestroyIfNotValid = true},
+    }};
+    ContextMenu::Show(menu, {1200, 700});
+    EXPECT_LT(window.CenterOf("Link").x(), 1200);
+    EXPECT_LT(window.CenterOf("Link").y(), 700);
+    EXPECT_FALSE(window.Find("Unlink"));
+    window.Screenshot("menu");
+    window.Click("Paste");
+    window.Click("Copy");
+    EXPECT_EQ(chosen, "copy");
+    EXPECT_FALSE(ContextMenu::ActiveContextContainer());
+
+    ContextMenu::Show(menu, {100, 100});
+    StepFrames(2);
+    window.ClickAt({600, 600});
+    EXPECT_FALSE(window.Find("Copy"));
+
+    ContextMenu::Show({menu.ContextDatas, {Never}});
+    EXPECT_FALSE(ContextMenu::ActiveContextContainer());
+}
+
+TEST(ContextMenus, TheToggleMenuReportsTheTickedPositionHoweverItCloses)
+{
+    DialogWindow window;
+    ToggleContextMenuController menu({"Default", "Left", "Right"});
+    std::vector<int> reported;
+    menu.OnSelectionCompleted.Attach(&menu, [&](int position) { reported.push_back(position); });
+
+    menu.Setup(-1, {100, 100});
+    window.Click("Default");
+    window.Click("Right");
+    menu.Setup(0, {100, 100});
+    StepFrames(2);
+    window.ClickAt({600, 600});
+    EXPECT_EQ(reported, std::vector({2, 1}));
+}
+
+} // namespace
+
+} // namespace Dravik::VelantoConnect::Testing

@@ -1,0 +1,176 @@
+#include "core/state/Static.h"
+#include "support/ui/DialogWindow.h"
+#include "ui/Araclar.h"
+#include "ui/dialogs/TiklamaDuvari.h"
+#include "ui/theme/Markup.h"
+
+namespace Dravik::VelantoConnect::Testing {
+
+namespace {
+
+class Dialogs : public testing::Test
+{
+protected:
+    Action Note(const QString& word)
+    {
+        return [this, word] { notes << word; };
+    }
+    TextAction NoteText()
+    {
+        return [this](const QString& text) { notes << text; };
+    }
+
+    DialogWindow window;
+    QStringList notes;
+};
+
+TEST_F(Dialogs, OnlyTheTopBoxTakesAKey)
+{
+    Araclar::onayPenceresi("Lower?", Note("lower yes"), Note("lower no"));
+    Araclar::onayPenceresi("Upper?", Note("upper yes"), Note("upper no"));
+    StepFrames(2);
+    EXPECT_EQ(RayBlocker::Count(), 2);
+
+    window.Press(Qt::Key_Escape);
+    EXPECT_TRUE(RayBlocker::LocksCamera());
+    window.Press(Qt::Key_Return);
+    EXPECT_EQ(notes, QStringList({"upper no", "lower yes"}));
+    EXPECT_FALSE(RayBlocker::LocksCamera());
+}
+
+TEST_F(Dialogs, SpaceOnATabbedButtonIsThatButtonsAnswer)
+{
+    Araclar::onayPenceresi("Delete?", Note("yes"), Note("no"));
+    StepFrames(2);
+    window.Press(Qt::Key_Tab);
+    window.Press(Qt::Key_Space);
+    EXPECT_EQ(notes, QStringList{"no"});
+}
+
+TEST_F(Dialogs, ButtonsGiveTheirAnswers)
+{
+    Araclar::onayKaydetPenceresi("Save the changes to Marmara Corridor?", Note("save"), Note("discard"));
+    window.Screenshot("save-question");
+    window.Click("Don't Save");
+    EXPECT_EQ(notes, QStringList{"discard"});
+
+    std::vector<bool> states;
+    Araclar::onaySecimPenceresi("Which?", {"a", "b", "c"}, {true, false, false},
+                                [&](auto chosen) { states = chosen; });
+    window.Click("c");
+    window.Screenshot("choices");
+    window.Click("Apply");
+    EXPECT_EQ(states, std::vector({true, false, true}));
+}
+
+TEST_F(Dialogs, TextInputRefusesUntilTheTextIsAcceptable)
+{
+    Araclar::metinGiris("Name", "Old", "Taken", {"Ankara"}, NoteText(), Note("cancel"), false, 8, 3);
+    for (const auto& [typed, warning] :
+         {std::pair{" ANKARA ", "Taken"}, {"ab", "At least 3 characters required"}}) {
+        window.Fill("dialogInput", typed);
+        window.Press(Qt::Key_Return);
+        EXPECT_TRUE(window.Find(warning)) << typed;
+        window.Screenshot("input-refused");
+        window.Press(Qt::Key_Return);
+        EXPECT_FALSE(window.Find(warning));
+    }
+    window.Type("cdefghijk");
+    window.Press(Qt::Key_Return);
+    EXPECT_EQ(notes, QStringList{"abcdefgh"});
+}
+
+TEST_F(Dialogs, SeveralLinesKeepTheirLimitAndAreTidied)
+{
+    Araclar::aciklamaGiris("Description", "", NoteText(), false, 4);
+    StepFrames(2);
+    window.Type("a");
+    window.Press(Qt::Key_Return);
+    window.Type("bcde");
+    window.Click("OK");
+    EXPECT_EQ(notes, QStringList{"a\nbc"});
+
+    (new MultilineGirisPenceresi)->Hazirla("Notes", "  one   two\nthree ", Note("entered"));
+    window.Click("OK");
+    EXPECT_EQ(MultilineGirisPenceresi::kayitliMetin, "one two\nthree");
+
+    (new AraEkranPaneli)->Hazirla("Title", Note("sized"));
+    window.Click("Size");
+    window.Click("OK");
+    EXPECT_NEAR(AraEkranPaneli::kayitliBoyut, 60, 1);
+}
+
+TEST_F(Dialogs, VerifiedInputWaitsForItsOwner)
+{
+    const QPointer view = Araclar::VerifiedInput({"Code", "1234"});
+    view->OnSubmit.Attach(view, NoteText());
+    window.Click("OK");
+    EXPECT_FALSE(window.Find("Cancel"));
+    view->Denied();
+    window.Click("OK");
+    view->Verified();
+    StepFrames(2);
+    EXPECT_EQ(notes, QStringList({"1234", "1234"}));
+    EXPECT_FALSE(view);
+}
+
+TEST_F(Dialogs, OutsideTextIsShownLiterallyBesideOurOwnMarkup)
+{
+    const QString name = "<img src=\"http://127.0.0.1:1/x.png\"><b>x</b>";
+    Araclar::uyariPenceresi(name);
+    EXPECT_EQ(window.WaitFor(name)->property("textFormat").toInt(), Qt::PlainText);
+
+    Araclar::uyariPenceresi(Markup("<color=#00FAFF>%1</color>!").arg(name));
+    EXPECT_EQ(window.WaitFor(name + '!')->property("text").toString(),
+              "<font color=\"#00FAFF\">" + name.toHtmlEscaped() + "</font>!");
+}
+
+TEST_F(Dialogs, TheWaitScreenGoesEvenWhenItsActionThrows)
+{
+    Araclar::yukluIslem("", [this] {
+        notes << "ran";
+        throw std::runtime_error("broken");
+    });
+    StepSeconds(0.2);
+    EXPECT_TRUE(notes.isEmpty());
+    StepSeconds(0.2);
+    EXPECT_EQ(notes.size(), 1);
+    EXPECT_TRUE(window.Find("Please Wait"));
+    StepSeconds(0.2);
+    EXPECT_FALSE(window.Find("Please Wait"));
+}
+
+TEST(ClickWall, CatchesOneClickBesideItsPanel)
+{
+    DialogWindow window(R"(Panel { objectName: "panel"; x: 100; y: 100; width: 200; height: 200 })");
+    int clicks = 0;
+    Araclar::tiklamaDuvari(window.WaitFor("panel"), [&] { ++clicks; });
+    window.Click("panel");
+    EXPECT_EQ(clicks, 0);
+    window.ClickAt({600, 600});
+    window.ClickAt({700, 600});
+    EXPECT_EQ(clicks, 1);
+
+    const QPointer wall = Araclar::tiklamaDuvari(window.Find("panel"), [&] { ++clicks; });
+    window.Find("panel")->setVisible(false);
+    StepFrames(3);
+    EXPECT_FALSE(wall);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(HoverHelp, ShowsOnDesktopWhileTheMouseRests)
+{
+    DialogWindow window(R"(AppButton { text: "Go"; help: "Starts it" })");
+    for (const bool mobile : {true, false}) {
+        Static::IsMobile = mobile;
+        window.MoveTo(window.CenterOf("Go"));
+        StepSeconds(0.3);
+        EXPECT_EQ(window.Find("Starts it") == nullptr, mobile);
+    }
+    window.MoveTo(window.CenterOf("Go") + QPoint(1, 0));
+    EXPECT_FALSE(window.Find("Starts it"));
+}
+
+} // namespace
+
+} // namespace Dravik::VelantoConnect::Testing

@@ -1,0 +1,74 @@
+#include "ui/files/FileDialogs.h"
+#include "core/state/Static.h"
+#include "platform/system/Files.h"
+#include "support/ui/DialogWindow.h"
+
+#include <QDir>
+
+namespace Dravik::VelantoConnect::Testing {
+
+namespace {
+
+class FileDialog : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(folder + "/maps");
+        for (const QString name : {"/maps/a.kml", "/maps/b.KML", "/maps/c.txt", "/old.json"})
+            ASSERT_TRUE(WriteFileSafely(folder + name, "x"));
+    }
+
+    DialogWindow window;
+    const QString folder = TempFolder() + "/files";
+};
+
+TEST_F(FileDialog, OpensSeveralFilesOfTheAllowedKind)
+{
+    QStringList chosen;
+    FileDialogs::LoadFilePanel(
+        {"kml"}, [&](const QStringList& paths) { chosen = paths; }, {}, true, "Import", "", folder);
+    window.Click("maps");
+    EXPECT_FALSE(window.Find("c.txt"));
+    window.Click("a.kml");
+    window.Click("b.KML");
+    window.Screenshot("files");
+    window.Click("Select");
+    EXPECT_EQ(chosen, QStringList({folder + "/maps/a.kml", folder + "/maps/b.KML"}));
+}
+
+TEST_F(FileDialog, SavingAddsTheExtensionAndAsksBeforeReplacing)
+{
+    QString chosen;
+    FileDialogs::SaveFilePanel("json", [&](const QString& path) { chosen = path; }, {}, "Export", "", folder);
+    window.Fill("fileName", "old");
+    window.Press(Qt::Key_Return);
+    EXPECT_EQ(chosen, "");
+    window.Click("Yes");
+    EXPECT_EQ(chosen, folder + "/old.json");
+}
+
+TEST_F(FileDialog, ACancelledSaveIsReportedAsEachEditionDoes)
+{
+    QStringList answers;
+    for (const bool mobile : {true, false}) {
+        Static::IsMobile = mobile;
+        FileDialogs::SaveFilePanel(
+            "json", [&](const QString& path) { answers << "path:" + path; }, [&] { answers << "cancel"; });
+        window.Click("Cancel");
+    }
+    EXPECT_EQ(answers, QStringList({"cancel", "path:"}));
+}
+
+TEST_F(FileDialog, PicksTheFolderThatIsOpen)
+{
+    QString chosen;
+    FileDialogs::SelectFolderPanel([&](const QString& path) { chosen = path; }, {}, "Backup", "Use", folder);
+    window.Click("maps");
+    window.Click("Use");
+    EXPECT_EQ(chosen, folder + "/maps");
+}
+
+} // namespace
+
+} // namespace Dravik::VelantoConnect::Testing
