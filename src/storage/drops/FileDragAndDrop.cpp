@@ -1,0 +1,65 @@
+#include "storage/drops/FileDragAndDrop.h"
+
+#include "core/state/Static.h"
+
+#include <QMimeData>
+
+namespace Dravik::VelantoConnect {
+
+namespace {
+
+QStringList LocalPaths(const QDropEvent& event)
+{
+    QStringList paths;
+    for (const QUrl& url : event.mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    return paths;
+}
+
+} // namespace
+
+FileDragAndDrop::FileDragAndDrop(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemAcceptsDrops, !Static::IsMobile);
+}
+
+void FileDragAndDrop::OnFiles(const QStringList& paths)
+{
+    for (IDragFromOutside* receiver : std::vector(m_dropContainers)) {
+        // An earlier receiver may have ended a later one.
+        if (std::ranges::count(m_dropContainers, receiver) > 0)
+            Guarded([&] { receiver->OnDropFromOutside(paths); });
+    }
+}
+
+void FileDragAndDrop::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Never a move: the source would delete the user's file.
+    event->setDropAction(Qt::CopyAction);
+    event->setAccepted(!m_dropContainers.empty() && !LocalPaths(*event).isEmpty());
+}
+
+void FileDragAndDrop::dropEvent(QDropEvent* event)
+{
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    OnFiles(LocalPaths(*event));
+}
+
+DragFromOutsideBehaviour::~DragFromOutsideBehaviour()
+{
+    if (m_fileDragAndDrop)
+        m_fileDragAndDrop->UnRegister(this);
+}
+
+void DragFromOutsideBehaviour::Start()
+{
+    m_fileDragAndDrop = FileDragAndDrop::Instance();
+    if (m_fileDragAndDrop)
+        m_fileDragAndDrop->Register(this);
+}
+
+} // namespace Dravik::VelantoConnect

@@ -1,0 +1,147 @@
+#include "storage/editing/Unlinking.h"
+
+#include "core/scenes/SceneListView.h"
+#include "core/text/STR.h"
+#include "model/Records.h"
+#include "model/tree/ViewLinks.h"
+#include "platform/system/Log.h"
+#include "server/data/DataServer.h"
+#include "server/session/ApplicationContainer.h"
+#include "ui/Araclar.h"
+#include "ui/progress/DProgress.h"
+
+namespace Dravik::VelantoConnect {
+
+namespace {
+
+constexpr int SceneIdAttempts = 3;
+const QString NewSceneFailure = "New Scene Request Failed!";
+
+void Renew(const ScenePtr& scene, int newId)
+{
+    const ScenePtr renewed = scene->GetRenewed(newId, ApplicationContainer::UserId());
+    // The editor's views go on editing the boxes that they show, and the markers of the open scene.
+    renewed->Medias = scene->Medias;
+    for (const MediaBoxPtr& box : renewed->Medias)
+        box->Id = 0;
+    if (scene == SceneListView::ActiveScene())
+        renewed->MapData = scene->MapData;
+
+    const int oldId = scene->Id;
+    scene->ApplyData(*renewed);
+    if (const GroupPtr group = scene->ParentGroup.lock())
+        group->RenumberDisabledScene(oldId, newId);
+    if (auto* row = LinkedView<IRecordRow>(scene->SceneBox))
+        row->UpdateView();
+}
+
+void StartUnlinking(Task<bool> unlinking, Action onSuccess, Action onFailed)
+{
+    Araclar::RunLongTasks().Run(std::move(unlinking), [=](bool succeeded) { Invoke(succeeded ? onSuccess : onFailed); });
+}
+
+} // namespace
+
+Task<int> ReserveSceneId(QString sceneName)
+{
+    const auto reply = co_await Process(DataServer_GetNewScene{sceneName});
+    if (reply && reply->Id != 0)
+        co_return reply->Id;
+    Log::Error(NewSceneFailure);
+    co_return 0;
+}
+
+Task<bool> RequestSceneId(ScenePtr scene)
+{
+    for (int attempt = 0; attempt < SceneIdAttempts && scene->Id == 0; ++attempt) {
+        DProgress::SetInfo(STR::WaitingForResponse() + "\nİşlem: Sahne Oluştur(" + scene->Name + ")");
+        scene->Id = co_await ReserveSceneId(scene->Name);
+        if (scene->Id == 0)
+            Log::Warning("GetNewScene(" + scene->Name + ") request failed: Retrying");
+    }
+    co_return scene->Id != 0;
+}
+
+Task<ScenePtr> GetNewCoroutine(ScenePtr scene)
+{
+    const int id = co_await ReserveSceneId(scene->Name);
+    co_return id == 0 ? nullptr : scene->GetRenewed(id, ApplicationContainer::UserId());
+}
+
+Task<GroupPtr> GetNewCoroutine(GroupPtr group)
+{
+    const GroupPtr copy = group->GetLinked();
+    copy->ParentGroup = group->ParentGroup;
+    co_return (co_await UnlinkCoroutine(copy)) ? copy : nullptr;
+}
+
+void GetNew(ScenePtr scene, std::function<void(const ScenePtr&)> onSuccess, std::function<void(const QString&)> onFailed)
+{
+    Araclar::RunLongTasks().Run(GetNewCoroutine(std::move(scene)), [=](const ScenePtr& copy) {
+        if (copy)
+            Invoke(onSuccess, copy);
+        else
+            Invoke(onFailed, NewSceneFailure);
+    });
+}
+
+Task<bool> UnlinkCoroutine(ScenePtr scene)
+{
+    const int id = co_await ReserveSceneId(scene->Name);
+    if (id == 0) {
+        Log::Error("GetNewScene failed for Unlink Process: " + QString::number(scene->Id));
+        co_return false;
+    }
+    Renew(scene, id);
+    co_return true;
+}
+
+Task<bool> UnlinkCoroutine(GroupPtr group)
+{
+    const std::vector<ScenePtr> scenes = group->GetScenes();
+    std::vector<int> ids;
+    for (const ScenePtr& scene : scenes) {
+        ids.push_back(co_await ReserveSceneId(scene->Name));
+        if (ids.back() == 0) {
+            Log::Error("Cannot GetNew for Scene While Getting New Group");
+            co_return false;
+        }
+    }
+
+    group->LinkChildren();
+    for (std::size_t index = 0; index < scenes.size(); ++index)
+        Renew(scenes[index], ids[index]);
+
+    std::vector groups{group};
+    group->GetGroups(groups);
+    for (const GroupPtr& renewed : groups) {
+        renewed->Id = 0;
+        renewed->Date = FileTime::Now();
+    }
+    co_return true;
+}
+
+Task<bool> UnlinkCoroutine(PresentPtr present)
+{
+    const bool succeeded = co_await UnlinkCoroutine(present->RootGroup);
+    if (!succeeded)
+        Log::Error("Sunum kök grubu bağı koparılamadı");
+    co_return succeeded;
+}
+
+void Unlink(ScenePtr scene, Action onSuccess, Action onFailed)
+{
+    StartUnlinking(UnlinkCoroutine(std::move(scene)), std::move(onSuccess), std::move(onFailed));
+}
+
+void Unlink(GroupPtr group, Action onSuccess, Action onFailed)
+{
+    StartUnlinking(UnlinkCoroutine(std::move(group)), std::move(onSuccess), std::move(onFailed));
+}
+
+void Unlink(PresentPtr present, Action onSuccess, Action onFailed)
+{
+    StartUnlinking(UnlinkCoroutine(std::move(present)), std::move(onSuccess), std::move(onFailed));
+}
+
+} // namespace Dravik::VelantoConnect

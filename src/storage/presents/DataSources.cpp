@@ -1,0 +1,117 @@
+#include "storage/presents/DataSources.h"
+
+#include "core/state/Static.h"
+#include "model/DCache.h"
+#include "model/Records.h"
+#include "platform/system/Log.h"
+#include "storage/editing/TreeEditing.h"
+#include "storage/forms/LocalForms.h"
+#include "storage/presents/PresentSync.h"
+#include "ui/progress/DProgress.h"
+
+namespace Dravik::VelantoConnect {
+
+namespace {
+
+Task<> ListMyDataSources(std::vector<DataSourceType> filter, DataSourcesCallback onSuccess, TextCallback onFailed)
+{
+    const PresentResult fetched = co_await GetPresentCoroutine(DCache::DataSourcePresentId);
+    if (!fetched) {
+        Invoke(onFailed, fetched.Message);
+        co_return;
+    }
+
+    if (!DCache::DataSourcePresent || DCache::DataSourcePresent->Date < (*fetched)->Date) {
+        // The edit form would hand back the outdated copy for as long as it is cached.
+        DCache::DataSourcePresent = nullptr;
+        if (!co_await GetForEditCoroutine(*fetched))
+            co_return;
+        DCache::DataSourcePresent = *fetched;
+    }
+    Invoke(onSuccess, PresentToDataSources(filter, *DCache::DataSourcePresent));
+}
+
+QString ProgressLabel(const GroupData& group)
+{
+    const int depth = group.GroupDepth();
+    if (depth < GroupData::MaxDepth)
+        return group.Name;
+
+    const GroupPtr parent = group.ParentGroup.lock();
+    const QString label = parent->Name + '\n' + group.Name;
+    return depth == GroupData::MaxDepth ? label : parent->ParentGroup.lock()->Name + " - " + label;
+}
+
+} // namespace
+
+void GetMyDataSources(std::vector<DataSourceType> filter, DataSourcesCallback onSuccess, TextCallback onFailed)
+{
+    DProgress::Run(ListMyDataSources(std::move(filter), std::move(onSuccess), std::move(onFailed)));
+}
+
+std::vector<DataSourcePtr> PresentToDataSources(const std::vector<DataSourceType>& filter, const PresentData& editableDataSource)
+{
+    std::vector<DataSourcePtr> sources;
+    for (const GroupPtr& group : editableDataSource.GetGroups()) {
+        if (std::ranges::count(filter, group->ExtraData.DataSourceType) == 0)
+            continue;
+        for (const ScenePtr& scene : group->GetScenes()) {
+            sources.push_back(std::make_shared<DataSource>(DataSource{
+                .Name = scene->Name,
+                .Type = group->ExtraData.DataSourceType,
+                .PresentId = editableDataSource.Id,
+                .GroupId = group->ExtraData.UniqueId,
+                .SceneId = scene->Id,
+            }));
+        }
+    }
+    return sources;
+}
+
+Task<> UpdateDataSources(ScenePtr scene, DataSourceUpdater updater)
+{
+    if (!scene->IsDataSource()) {
+        Log::Info("Not a data source: " + scene->Name);
+        co_return;
+    }
+    if (const GroupPtr group = scene->ParentGroup.lock())
+        group->DisableScene(scene->Id);
+
+    const DataSourcePtr source = scene->GetDataSources().front();
+    source->ParentScene = scene;
+    co_await updater(source);
+}
+
+Task<> UpdateDataSources(GroupPtr group, DataSourceUpdater updater)
+{
+    DProgress::SetInfo(ProgressLabel(*group));
+    if (!group->Scenes.empty()) {
+        group->Scenes.front()->ParentGroup = group;
+        co_await UpdateDataSources(group->Scenes.front(), updater);
+    }
+    for (std::size_t index = 0; index < group->Groups.size(); ++index) {
+        group->Groups[index]->ParentGroup = group;
+        co_await UpdateDataSources(group->Groups[index], updater);
+    }
+}
+
+Task<> UpdateDataSourcesCoroutine(PresentPtr present, DataSourceUpdater updater)
+{
+    const GroupPtr root = present->RootGroup;
+    root->RemoveTemporaryDataSourceScenes();
+    root->RemoveBindedData();
+    co_await UpdateDataSources(root, updater);
+    root->RemoveTemporaryDataSourceScenes();
+    root->RemoveEmptyGeneratedGroups();
+
+    Save(present, true);
+    DProgress::End();
+    Static::LoadEditor(Static::ActivePresent);
+}
+
+void UpdateDataSources(PresentPtr present, DataSourceUpdater updater)
+{
+    DProgress::Run(UpdateDataSourcesCoroutine(std::move(present), std::move(updater)));
+}
+
+} // namespace Dravik::VelantoConnect

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/tree/PresentData.h"
+
+#include <QDateTime>
+
+/// A presentation's two files on this device: the saved copy, which matches the server, and the unsaved
+/// edits, which win over it.
+namespace Dravik::VelantoConnect {
+
+QString Path(const PresentData& present);
+QString CachePath(const PresentData& present);
+
+/// Writes the saved copy and, once that has worked, deletes the unsaved edits.
+bool SaveToDisk(PresentData& present);
+/// Writes the unsaved edits.
+bool SaveToCache(PresentData& present);
+
+/// The unsaved edits if there are any, else the saved copy; null without either. Throws when the file cannot
+/// be read.
+PresentPtr ReadLocalCopy(int presentId);
+
+/// When it was last opened for editing on this device; the earliest time for never.
+QDateTime LastOpenTime(const PresentData& present);
+void SetLastOpenTime(const PresentData& present, const QDateTime& time);
+
+/// "Last Updated: ...".
+QString GetDateString(const PresentData& present);
+
+} // namespace Dravik::VelantoConnect

@@ -1,0 +1,152 @@
+#include "storage/presents/PresentSync.h"
+
+#include "core/text/STR.h"
+#include "platform/system/Log.h"
+#include "server/data/DataServer.h"
+#include "server/session/ApplicationContainer.h"
+#include "storage/editing/Permissions.h"
+#include "storage/editing/TreeEditing.h"
+#include "storage/editing/Unlinking.h"
+#include "storage/forms/ReceivedForms.h"
+#include "storage/forms/ServerForms.h"
+#include "storage/presents/PresentFiles.h"
+#include "ui/progress/DProgress.h"
+
+namespace Dravik::VelantoConnect {
+
+namespace {
+
+Task<bool> IsOutdated(PresentPtr local)
+{
+    const auto reply = co_await Process(DataServer_GetPresentInfo{local->Id});
+    co_return reply && reply->PresentInfo && local->Date < reply->PresentInfo->Date;
+}
+
+Task<PresentResult> DownloadPresent(int presentId)
+{
+    auto reply = co_await Process(DataServer_GetPresent{presentId});
+    if (!reply || !reply->Present) {
+        Log::Error(reply ? "Present Response Null" : "Present Request Failed");
+        co_return PresentResult::Failure(STR::PresentRequestFailed());
+    }
+
+    const PresentPtr present = co_await GetForEditCoroutine(std::move(*reply->Present));
+    if (!present) {
+        Log::Error("Get Editable Present failed!");
+        co_return PresentResult::Failure(STR::GetEditablePresentFailed());
+    }
+    Save(present, false);
+    SaveToDisk(*present);
+    co_return PresentResult::Success(present);
+}
+
+Task<ServerReply<PresentUpdateResponse>> AddOrUpdate(PresentDataWeb form)
+{
+    if (form.Id <= 0)
+        return Process(DataServer_AddPresent{std::move(form)});
+    return Process(DataServer_UpdatePresent{std::move(form)});
+}
+
+Task<> CopyPresent(int presentId, QString name, bool unlinkScenes, PresentCallback onSuccess, TextCallback onFailed)
+{
+    PresentResult result = co_await GetPresentCoroutine(presentId);
+    if (result) {
+        const PresentPtr copy = (*result)->GetLinked(ApplicationContainer::UserId());
+        copy->Name = name;
+        if (unlinkScenes) {
+            DProgress::SetInfo(STR::UnlinkingScenes());
+            if (!co_await UnlinkCoroutine(copy)) {
+                ReportFailure(STR::UnlinkingScenesFailed());
+                co_return;
+            }
+        }
+        result = co_await SaveToServerCoroutine(copy);
+    }
+
+    if (unlinkScenes)
+        DProgress::End();
+    if (result)
+        Invoke(onSuccess, *result);
+    else
+        Invoke(onFailed, result.Message);
+}
+
+} // namespace
+
+Task<PresentResult> GetPresentCoroutine(int presentId)
+{
+    PresentPtr local;
+    const bool isReadable = Guarded([&] { local = ReadLocalCopy(presentId); });
+    const bool isSignedIn = ApplicationContainer::IsLoggedIn;
+    if (!isReadable && !isSignedIn)
+        co_return PresentResult::Failure(STR::ErrorOnReadingPresent());
+    if (local && !(isSignedIn && co_await IsOutdated(local)))
+        co_return PresentResult::Success(local);
+
+    DProgress::SetInfo(STR::UpdatingPresent());
+    const PresentResult download = co_await DownloadPresent(presentId);
+    if (!download)
+        Log::Error("Error on Downloading Present");
+    co_return download;
+}
+
+void GetPresent(int presentId, PresentCallback onSuccess, TextCallback onFailed)
+{
+    RunOnOverlay(GetPresentCoroutine(presentId), std::move(onSuccess), std::move(onFailed));
+}
+
+Task<PresentResult> SaveToServerCoroutine(PresentPtr present)
+{
+    if (!TryToEdit(*present))
+        co_return PresentResult::Failure(STR::PermissionDenied_EditPresent());
+    if (present->Id != 0)
+        SaveToCache(*present);
+
+    std::optional<PresentDataWeb> form = co_await GetForWebCoroutine(present);
+    if (!form)
+        co_return PresentResult::Failure(STR::ConversionToWebPresentationfailed());
+
+    const auto reply = co_await AddOrUpdate(std::move(*form));
+    if (!reply)
+        co_return PresentResult::Failure(reply.Message);
+    if (!reply->PresentInfo || reply->PresentInfo->Id <= 0)
+        co_return PresentResult::Failure(UnreadableAnswerText());
+
+    present->Id = reply->PresentInfo->Id;
+    present->Date = reply->PresentInfo->Date;
+    present->IsChanged = false;
+    SaveToDisk(*present);
+    co_return PresentResult::Success(present);
+}
+
+void SaveToServer(PresentPtr present, Action onSuccess, TextCallback onFailed)
+{
+    if (TryToEdit(*present))
+        RunOnOverlay(SaveToServerCoroutine(present), [onSuccess](const PresentPtr&) { Invoke(onSuccess); }, std::move(onFailed));
+}
+
+void SetShareToggle(PresentPtr present, bool isShared, TextCallback onSuccess, TextCallback onFailed,
+                    TextCallback processInformation)
+{
+    if (present->Id <= 0) {
+        Invoke(onFailed, "Sunucuya kaydedilmemiş bir sunumu paylaşamazsınız: " + QString::number(present->Id));
+        return;
+    }
+
+    Invoke(processInformation, QString("Sunum paylaşılıyor..."));
+    const auto onShared = [=](const DataServerResponse&) {
+        present->IsShared = isShared;
+        Save(present, true);
+        Invoke(onSuccess, QString("Sunum paylaşıma açıldı."));
+    };
+    Send(DataServer_TogglePresentShare{present->Id, isShared}, onShared, std::move(onFailed));
+}
+
+void CopyPresentByPresentOnlyInfo(const PresentPtr& present, const QString& copiedPresentName, bool unlinkScenes,
+                                  PresentCallback onSuccess, TextCallback onFailed)
+{
+    Log::Info("Present copying");
+    DProgress::Run(CopyPresent(present->Id, copiedPresentName, unlinkScenes, std::move(onSuccess), std::move(onFailed)));
+}
+
+} // namespace Dravik::VelantoConnect

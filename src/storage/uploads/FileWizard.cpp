@@ -1,0 +1,193 @@
+#include "storage/uploads/FileWizard.h"
+
+#include "core/files/FileManager.h"
+#include "core/files/PathOf.h"
+#include "core/state/EventManager.h"
+#include "core/state/Static.h"
+#include "core/text/STR.h"
+#include "model/Records.h"
+#include "platform/system/Log.h"
+#include "storage/files/MediaStore.h"
+#include "storage/presents/PresentFiles.h"
+#include "storage/uploads/FileTransfer.h"
+#include "storage/uploads/UploadAnimator.h"
+#include "storage/uploads/UploadRequests.h"
+#include "storage/uploads/UploadsWindow.h"
+#include "ui/Araclar.h"
+#include "ui/progress/DProgress.h"
+
+namespace Dravik::VelantoConnect {
+
+namespace {
+
+constexpr double StartDelaySeconds = 0.35;
+constexpr double PollSeconds = 0.25;
+
+struct StoredQueue
+{
+    std::vector<DFilePtr> UploadList;
+
+    JSON_FIELDS(UploadList)
+};
+
+std::vector<DFilePtr> RestoreQueue()
+{
+    StoredQueue stored;
+    if (!FileManager::FromJsonOverwrite(stored, PathOf::UploadListFile))
+        return {};
+    for (const DFilePtr& file : stored.UploadList) {
+        ReconcileIds(*file);
+        // A file that the server has already can only have been waiting for an update.
+        file->UpdateRequired = file->HasUploaded();
+    }
+    return stored.UploadList;
+}
+
+/// The queue's own object, and the other objects of the same file in the open presentation.
+std::vector<DFilePtr> ObjectsOf(const DFilePtr& file)
+{
+    std::vector<DFilePtr> objects;
+    if (Static::ActivePresent)
+        objects = Static::ActivePresent->GetDFiles();
+    std::erase_if(objects, [&](const DFilePtr& other) { return other == file || !IsSameFile(*other, *file); });
+    objects.push_back(file);
+    return objects;
+}
+
+void RaiseStatus(qsizetype sizeLeft)
+{
+    EventManager::OnFileUploadStatusChanged.Raise({static_cast<int>(sizeLeft), static_cast<int>(FileWizard::UploadList.size())});
+}
+
+void RemoveFromQueue(const DFilePtr& file)
+{
+    std::erase(FileWizard::UploadList, file);
+    FileWizard::Save();
+    if (UploadsWindow* window = UploadsWindow::Instance())
+        window->RemoveFile(file);
+}
+
+} // namespace
+
+FileWizard::FileWizard(QObject* parent)
+    : Behaviour(parent)
+{
+    if (FileManager::IsFileExist(PathOf::UploadListFile))
+        UploadList = RestoreQueue();
+    else
+        Save();
+
+    Tasks().OnFailed.Attach(this, &FileWizard::RestartLoop);
+    RestartLoop();
+}
+
+FileWizard::~FileWizard()
+{
+    UploadList.clear();
+    DFileInProgress = nullptr;
+}
+
+void FileWizard::Save()
+{
+    FileManager::SaveAsJson(StoredQueue{UploadList}, PathOf::UploadListFile);
+}
+
+void FileWizard::StackUploadingFiles()
+{
+    DProgress::AddProcess(static_cast<int>(UploadList.size()));
+}
+
+void FileWizard::Cancel(const DFilePtr& file)
+{
+    const DFilePtr queued = GetDFileFromUploadList(file);
+    if (!queued)
+        return;
+
+    RemoveFromQueue(queued);
+    if (queued == DFileInProgress) {
+        Instance()->RestartLoop();
+        EventManager::OnFileUploadStopped.Raise();
+    }
+    OnAnyFileProgressCompleted.Raise();
+}
+
+void FileWizard::RestartLoop()
+{
+    m_loop.Stop();
+    DFileInProgress = nullptr;
+    m_loop = Tasks().Run(UploadWizard());
+}
+
+Task<> FileWizard::UploadWizard()
+{
+    co_await WaitSeconds(StartDelaySeconds);
+    while (true) {
+        bool processed = false;
+        bool uploaded = false;
+        if (CanUpload()) {
+            while (!UploadList.empty() && !IsImporting()) {
+                processed = true;
+                if (co_await SendFirstFile())
+                    uploaded = true;
+            }
+            co_await WaitSeconds(PollSeconds);
+        }
+
+        if (processed)
+            EventManager::OnFileUploadStopped.Raise();
+        if (uploaded && Static::ActivePresent)
+            SaveToCache(*Static::ActivePresent);
+        co_await WaitSeconds(PollSeconds);
+    }
+}
+
+/// True when that gave a new file its server id.
+Task<bool> FileWizard::SendFirstFile()
+{
+    const DFilePtr file = UploadList.front();
+    const bool wasUpdate = file->UpdateRequired;
+    const bool wasNew = !file->HasUploaded();
+    DFileInProgress = file;
+    s_mustSendAgain = false;
+    file->UploadError = false;
+    std::ranges::for_each(ObjectsOf(file), OnUploadResumed);
+
+    const bool isLoaded = co_await LoadForTransfer(file);
+    if (UploadsWindow* window = UploadsWindow::Instance())
+        window->RefreshFileInfo(file);
+    RaiseStatus(wasNew ? file->DataBytes.size() : 0);
+
+    const bool isSent = isLoaded && co_await Transfer(file);
+    file->UploadError = !isSent;
+    ReleaseFile(file);
+
+    if (!isSent)
+        Araclar::onayPenceresi(STR::AnErrorOccuredWhileUploadingAMediaFile(), [file, wasUpdate] { SaveToServer(file, wasUpdate); });
+    else if (s_mustSendAgain)
+        SaveToServer(file, true);
+    co_return isSent && wasNew;
+}
+
+void FileWizard::ReleaseFile(const DFilePtr& file)
+{
+    Log::Info(QString("File Released: %1   Id: %2  CacheId: %3").arg(FormatName(file->Format)).arg(file->Id).arg(file->CacheId));
+    RemoveFromQueue(file);
+    SaveDFile(*file);
+    DFileInProgress = nullptr;
+    if (file->Format == FileFormat::mp4)
+        file->DataBytes = {};
+
+    for (const DFilePtr& object : ObjectsOf(file)) {
+        object->Id = file->Id;
+        object->UpdateRequired = false;
+        object->IsUploading = false;
+        if (auto* badge = qobject_cast<UploadAnimator*>(object->UploadAnimator))
+            badge->OnUploadCompleted();
+        object->OnUploadCompleted.Raise();
+        object->OnUploadCompleted.Clear();
+    }
+    RaiseStatus(0);
+    OnAnyFileProgressCompleted.Raise();
+}
+
+} // namespace Dravik::VelantoConnect

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "model/media/DFile.h"
+#include "platform/loop/Behaviour.h"
+#include "platform/loop/SingletonBase.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace Dravik::VelantoConnect {
+
+struct DFileImportSettings
+{
+    /// Kept in the new record.
+    QString OriginalPath;
+    /// When false, the new file is not queued for upload.
+    bool NotExistOnServer = true;
+};
+
+/// Brings outside files in as media files, and sends media files to the data server one at a time. The
+/// application keeps one for the whole run; without it, files wait in the queue.
+///
+/// UploadRequests.h has the operations that put a file into the queue.
+class FileWizard : public Behaviour, public Single::SingletonBase<FileWizard>
+{
+    Q_OBJECT
+
+public:
+    using FileCallback = std::function<void(const DFilePtr&)>;
+
+    /// Restores the queue of the previous run and starts working on it.
+    explicit FileWizard(QObject* parent = nullptr);
+    ~FileWizard() override;
+
+    /// In sending order, the file in progress included.
+    static inline std::vector<DFilePtr> UploadList;
+    static inline DFilePtr DFileInProgress;
+    /// A file has left the queue: sent, failed or cancelled.
+    static inline Event<> OnAnyFileProgressCompleted;
+
+    /// Writes the queue to disk.
+    static void Save();
+    /// Takes a file out of the queue, and stops its transfer if that is running. Its local files stay.
+    static void Cancel(const DFilePtr& file);
+    /// The file in progress has changed since its content was read, so it must go again.
+    static void SendAgainAfterwards() { s_mustSendAgain = true; }
+    /// Adds a step for each queued file to the progress overlay.
+    static void StackUploadingFiles();
+
+    static int GetUniqueFileId();
+    /// A new, saved record with a local id and no content.
+    static DFilePtr CreateNewDFile(FileFormat format);
+    /// The record of a file on the server. It always gives one, even when the server does not answer.
+    static Task<DFilePtr> GetDFile(int serverId);
+
+    /// No upload starts while this holds.
+    static bool IsImporting() { return s_runningImports > 0; }
+
+    /// Each gives the new record, or null after logging why not. Pictures are shrunk to the user's limit;
+    /// all but texts are queued for upload.
+    static Task<DFilePtr> ImportFileCoroutine(FileFormat format, QString externalPath, DFileImportSettings settings = {});
+    static Task<DFilePtr> ImportFileFromBytesCoroutine(FileFormat format, QByteArray bytes, DFileImportSettings settings = {});
+    static Task<DFilePtr> ImportFileFromBase64Coroutine(FileFormat format, QByteArray base64, DFileImportSettings settings = {});
+
+    /// These go on when the screen is left, so their callbacks must guard what they capture.
+    static void ImportFile(FileFormat format, const QString& externalPath, FileCallback onFileImported,
+                           Action onFileImportFailed = {}, const DFileImportSettings& settings = {});
+    /// A file that fails is skipped. `onEachFileImported` runs once, after the last path.
+    static void ImportFiles(FileFormat format, const QStringList& externalPaths, FileCallback onFileImported,
+                            Action onEachFileImported = {});
+
+private:
+    void RestartLoop();
+    static Task<> UploadWizard();
+    static Task<bool> SendFirstFile();
+    static void ReleaseFile(const DFilePtr& file);
+
+    static Task<DFilePtr> Import(FileFormat format, QString name, QByteArray bytes, DFileImportSettings settings);
+    static Task<> ImportFilesCoroutine(FileFormat format, QStringList externalPaths, FileCallback onFileImported,
+                                       Action onEachFileImported);
+
+    static inline int s_runningImports = 0;
+    static inline int s_lastFileIndex = 0;
+    static inline bool s_mustSendAgain = false;
+    TaskHandle m_loop;
+};
+
+} // namespace Dravik::VelantoConnect

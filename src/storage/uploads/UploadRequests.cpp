@@ -1,0 +1,116 @@
+#include "storage/uploads/UploadRequests.h"
+
+#include "core/files/FileManager.h"
+#include "platform/loop/Waits.h"
+#include "server/session/ApplicationContainer.h"
+#include "server/session/ConnectionStatus.h"
+#include "storage/files/MediaPaths.h"
+#include "storage/files/MediaStore.h"
+#include "storage/files/TextCards.h"
+#include "storage/uploads/FileWizard.h"
+#include "storage/uploads/UploadAnimator.h"
+
+namespace Dravik::VelantoConnect {
+
+namespace {
+
+DFilePtr FindQueued(const DFile& file)
+{
+    const auto found = std::ranges::find_if(FileWizard::UploadList, [&](const DFilePtr& queued) { return IsSameFile(*queued, file); });
+    return found == FileWizard::UploadList.end() ? nullptr : *found;
+}
+
+void QueueCardPictures(const DFile& file)
+{
+    if (const std::optional<ElementList> card = ReadCard(file)) {
+        for (const DFilePtr& picture : PicturesWithoutServerId(*card)) {
+            if (picture->IsPicture() && !FindQueued(*picture))
+                SaveToServer(picture, false);
+        }
+    }
+}
+
+} // namespace
+
+bool IsSameFile(const DFile& first, const DFile& second)
+{
+    if (first.HasUploaded() && second.HasUploaded())
+        return first.Id == second.Id;
+    return first.CacheId != 0 && first.CacheId == second.CacheId && !HasForeignCacheId(first) && !HasForeignCacheId(second);
+}
+
+bool CanUpload()
+{
+    return ApplicationContainer::IsLoggedIn && ConnectionStatus::DataServerConnection;
+}
+
+void SaveToServer(const DFilePtr& file, bool isUpdate)
+{
+    ReconcileIds(*file);
+    if (!file->IsValid() || (file->HasUploaded() && !isUpdate))
+        return;
+
+    file->UpdateRequired |= isUpdate;
+    SaveDFile(*file);
+    QueueCardPictures(*file);
+
+    if (const DFilePtr queued = FindQueued(*file); !queued) {
+        FileWizard::UploadList.push_back(file);
+    } else {
+        queued->Name = file->Name;
+        queued->Description = file->Description;
+        queued->UpdateRequired |= isUpdate;
+        if (isUpdate && queued == FileWizard::DFileInProgress)
+            FileWizard::SendAgainAfterwards();
+    }
+    FileWizard::Save();
+}
+
+void SaveData(const DFilePtr& file, bool isUpdate)
+{
+    WriteData(*file);
+    SaveToServer(file, isUpdate || IsUploadingNow(*file));
+}
+
+bool IsUploadingNow(const DFile& file)
+{
+    return FileWizard::DFileInProgress && IsSameFile(*FileWizard::DFileInProgress, file);
+}
+
+DFilePtr GetDFileFromUploadList(const DFilePtr& file)
+{
+    const DFilePtr queued = FindQueued(*file);
+    file->IsUploading = queued != nullptr;
+    return queued;
+}
+
+void TryDelete(const DFilePtr& file)
+{
+    if (file == FileWizard::DFileInProgress || std::ranges::count(FileWizard::UploadList, file) == 0)
+        return;
+
+    const QString dataPath = ReadDataPath(*file);
+    const QString previewPath = ReadPreviewDataPath(*file);
+    FileWizard::Cancel(file);
+    FileManager::DeleteFile(dataPath);
+    FileManager::DeleteFile(previewPath);
+}
+
+void OnUploadResumed(const DFilePtr& file)
+{
+    if (auto* badge = qobject_cast<UploadAnimator*>(file->UploadAnimator))
+        badge->OnUploadResumed();
+}
+
+Task<bool> WaitForUpload(DFilePtr file)
+{
+    co_await WaitUntil([&file] {
+        const DFilePtr queued = FindQueued(*file);
+        const bool isStalled = !CanUpload() && !FileWizard::DFileInProgress;
+        return !queued || queued->HasUploaded() || isStalled;
+    });
+    ReconcileIds(*file);
+    co_return file->HasUploaded();
+}
+
+} // namespace Dravik::VelantoConnect

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/media/DFile.h"
+#include "platform/loop/Task.h"
+
+/// What the rest of the application asks of the upload queue. Objects of the same file count as one.
+namespace Dravik::VelantoConnect {
+
+/// By local id, or by server id for a record without one.
+bool IsSameFile(const DFile& first, const DFile& second);
+/// A user is signed in and the data server answers.
+bool CanUpload();
+
+/// Saves the record and queues it. Without `isUpdate`, a file that the server has is left alone.
+void SaveToServer(const DFilePtr& file, bool isUpdate);
+/// Writes the loaded content and queues the file: for after its content or its description has changed.
+void SaveData(const DFilePtr& file, bool isUpdate);
+
+bool IsUploadingNow(const DFile& file);
+/// The queue's object for this file, or null. Also refreshes the record's `IsUploading`.
+DFilePtr GetDFileFromUploadList(const DFilePtr& file);
+/// Takes back a waiting file and deletes its content from the device. Does nothing to any other.
+void TryDelete(const DFilePtr& file);
+/// Tells the record's badge that its upload runs.
+void OnUploadResumed(const DFilePtr& file);
+
+/// Ends when the file has a server id, has left the queue, or cannot be sent for want of a server. Tells
+/// whether it has that id.
+Task<bool> WaitForUpload(DFilePtr file);
+
+} // namespace Dravik::VelantoConnect
