@@ -1,0 +1,61 @@
+#include "core/files/FileManager.h"
+#include "core/files/PathOf.h"
+#include "core/state/Static.h"
+#include "storage/drops/BundleImporter.h"
+#include "storage/drops/FileDragAndDrop.h"
+#include "support/TestEnvironment.h"
+#include "support/TestWindow.h"
+#include "ui/dialogs/MessageBoxes.h"
+
+#include <QMimeData>
+
+namespace Dravik::VelantoConnect {
+
+namespace {
+
+using namespace Testing;
+
+struct Receiver : DragFromOutsideBehaviour
+{
+    void OnDropFromOutside(const QStringList& paths) override { Paths << paths; }
+
+    QStringList Paths;
+};
+
+TEST(Drops, ReachEveryLivingReceiver)
+{
+    Static::IsMobile = false;
+    const TestWindow window("import Velanto.Storage; FileDragAndDrop {}");
+    Receiver first;
+    auto gone = std::make_unique<Receiver>();
+    Receiver last;
+    StepFrames();
+    gone.reset();
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile("/maps/kıyı.kml"), QUrl("http://127.0.0.1/remote.kml")});
+    QDragEnterEvent enter({50, 50}, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QDropEvent drop({50, 50}, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window.Window(), &enter);
+    QCoreApplication::sendEvent(window.Window(), &drop);
+
+    EXPECT_EQ(first.Paths, QStringList{"/maps/kıyı.kml"});
+    EXPECT_EQ(last.Paths, first.Paths);
+}
+
+TEST(Drops, APackageReplacesItsNamesakeEvenAfterAnotherFailed)
+{
+    PathOf::Initialize(TempFolder());
+    PathOf::CreatePaths();
+    FileManager::WriteAllText(PathOf::Bundles + "city.velantodata", "old");
+    FileManager::WriteAllText(TempFolder() + "/city.velantodata", "new");
+
+    RunTask(BundleImporter::CopyPackages({TempFolder() + "/missing", TempFolder() + "/city.velantodata"}));
+
+    EXPECT_TRUE(UyariPenceresi::aktif);
+    EXPECT_EQ(FileManager::ReadAllText(PathOf::Bundles + "city.velantodata"), "new");
+}
+
+} // namespace
+
+} // namespace Dravik::VelantoConnect

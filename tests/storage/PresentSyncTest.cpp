@@ -1,0 +1,345 @@
+#include "storage/presents/PresentSync.h"
+
+#include "core/files/FileManager.h"
+#include "core/scenes/SceneListView.h"
+#include "core/state/Static.h"
+#include "core/text/STR.h"
+#include "model/web/Holders.h"
+#include "server/session/ApplicationContainer.h"
+#include "storage/editing/Unlinking.h"
+#include "storage/files/MediaLoading.h"
+#include "storage/files/TextCards.h"
+#include "storage/forms/ExportForms.h"
+#include "storage/forms/Importing.h"
+#include "storage/forms/LocalForms.h"
+#include "storage/forms/ReceivedForms.h"
+#include "storage/forms/ServerForms.h"
+#include "storage/presents/Loader.h"
+#include "storage/presents/PresentFiles.h"
+#include "support/storage/SampleMedia.h"
+#include "support/storage/SignedInDevice.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/progress/DProgress.h"
+
+#include <QCryptographicHash>
+
+namespace Dravik::VelantoConnect {
+
+namespace {
+
+using namespace Testing;
+
+// What the audience would see of a presentation, as a text, whatever its ids are.
+
+QString Describe(const DFilePtr& file)
+{
+    if (!file->IsValid())
+        return "none";
+    if (!RunTask(LoadDataCoroutine(file)))
+        return "MISSING";
+
+    QString text = FormatName(file->Format) + ' ' + file->Description + ' ';
+    if (file->IsPicture()) {
+        const QColor color = file->DataTexture.pixelColor(5, 5);
+        return text + QString("%1 %2%3%4").arg(file->DataTexture.width()).arg(color.red() / 128).arg(color.green() / 128).arg(color.blue() / 128);
+    }
+    if (file->Format == FileFormat::mp4)
+        return text + QCryptographicHash::hash(file->DataBytes, QCryptographicHash::Md5).toHex();
+
+    const ElementList card = ReadCard(*file).value();
+    for (const ElementData& element : card.List)
+        text += element.Text + ' ' + Describe(element.DFile);
+    return card.List.empty() ? text + file->DataString : text;
+}
+
+QString Describe(const SceneData& scene)
+{
+    QString text = scene.Name + ' ' + scene.Notes + '\n';
+    for (const MediaBoxPtr& box : scene.Medias)
+        text += QString("box %1 of %2\n").arg(static_cast<int>(box->MediaType)).arg(box->MediaDatas.size());
+    for (const MarkerPtr& marker : scene.MapData->MapMarkers)
+        text += marker->Name + SerializeList(marker->Coordinates) + '\n';
+    return text;
+}
+
+QString Describe(const GroupData& group)
+{
+    QString text = group.Name + " {\n";
+    for (const ScenePtr& scene : group.Scenes)
+        text += (group.IsSceneDisabled(scene->Id) ? "hidden " : "") + Describe(*scene);
+    for (const GroupPtr& child : group.Groups)
+        text += Describe(*child);
+    return text + "}\n";
+}
+
+QString Describe(const PresentData& present)
+{
+    QString text = present.Name + SerializeObject(present.Properties) + SerializeObject(present.StartCam) + Describe(*present.RootGroup);
+    for (const DFilePtr& file : present.GetDFiles())
+        text += Describe(file) + '\n';
+    return text;
+}
+
+class PresentSync : public SignedInDevice
+{
+protected:
+    static PresentPtr Saved(const PresentPtr& present)
+    {
+        const PresentResult result = RunTask(SaveToServerCoroutine(present));
+        EXPECT_TRUE(result) << result.Message.toStdString();
+        return present;
+    }
+
+    static PresentPtr OpenForEdit(int id)
+    {
+        const auto present = std::make_shared<PresentData>(PresentData{.Id = id});
+        EXPECT_TRUE(RunTask(GetForEditCoroutine(present)));
+        return present;
+    }
+
+    static PresentPtr MakeWithScene(const QString& name, std::vector<MediaBoxPtr> medias = {})
+    {
+        const int user = ApplicationContainer::UserId();
+        const auto present = std::make_shared<PresentData>(PresentData{.Name = name, .UserId = user});
+        present->RootGroup->Groups = {ToGroupData(ToSceneData(std::vector<MarkerPtr>(), name, user))};
+        present->GetScenes()[0]->Medias = std::move(medias);
+        return present;
+    }
+};
+
+TEST_F(PresentSync, APresentationIsTheSameAfterSavingFetchingExportingAndImporting)
+{
+    const PresentPtr original = MakeSamplePresent();
+    const ScenePtr elsewhere = Saved(MakeWithScene("Bağlı"))->GetScenes()[0];
+    original->RootGroup->Groups[0]->Scenes.push_back(elsewhere->GetLinked());
+    const QString expected = Describe(*Saved(original));
+    ASSERT_TRUE(expected.contains("hidden Gizli") && !expected.contains("MISSING")) << expected.toStdString();
+    const int fileCount = m_server.RequestCount("/api/file/upload");
+
+    SwitchToDevice("second");
+    const PresentPtr fetched = OpenForEdit(original->Id);
+    EXPECT_TRUE(fetched->GetScenes()[2]->ExtraData.IsConnected);
+    const QString exportFile = TempFolder() + "/sample.dmtp";
+    const PresentPtr exported = RunTask(GetForExport(fetched));
+    ASSERT_TRUE(exported && FileManager::SaveAsJson(*exported, exportFile));
+    EXPECT_TRUE(exported->Id == 0 && std::ranges::none_of(exported->GetDFiles(), &DFile::IsValid));
+    EXPECT_EQ(Describe(*fetched), expected);
+
+    SwitchToDevice("third");
+    const int burak = m_server.SignIn(Burak);
+    const PresentPtr imported = Version::Loader::LoadFromPath(exportFile);
+    RunTask(ImportDataCoroutine(imported));
+    EXPECT_EQ(Describe(*Saved(imported)), expected);
+    EXPECT_EQ(imported->UserId, burak);
+    EXPECT_EQ(m_server.RequestCount("/api/file/upload"), 2 * fileCount);
+
+    SwitchToDevice("fourth");
+    const PresentPtr played = *RunTask(GetPresentCoroutine(imported->Id));
+    ASSERT_TRUE(RunTask(GetForPlayerCoroutine(played)));
+    EXPECT_TRUE(played->IsPlayable);
+    m_server.Stop();
+    EXPECT_EQ(Describe(*OpenForEdit(imported->Id)), expected);
+}
+
+class FailingSave : public PresentSync, public testing::WithParamInterface<Failure>
+{};
+
+TEST_P(FailingSave, NoRequestCanFailUnnoticedAndARetryCompletesTheSave)
+{
+    const PresentPtr present = Saved(MakeWithScene("Empty"));
+    ApplicationContainer::IsLoggedIn = false;
+    const PresentPtr sample = MakeSamplePresent();
+    FileWizard::UploadList.clear();
+    ApplicationContainer::IsLoggedIn = true;
+    sample->Id = present->Id;
+    sample->Date = present->Date;
+    sample->IsChanged = true;
+
+    // Each retry gets past the request that stopped the one before, and fails at the next.
+    int failedSaves = 0;
+    for (; failedSaves < 100; ++failedSaves) {
+        const int firstFailing = failedSaves == 0 ? 1 : 2;
+        for (int attempt = 0; attempt < 3; ++attempt)
+            m_server.FailOnce("/api/", GetParam(), firstFailing + attempt);
+        const bool succeeded = static_cast<bool>(RunTask(SaveToServerCoroutine(sample)));
+        m_server.StopFailing();
+        if (succeeded)
+            break;
+        ASSERT_TRUE(sample->IsChanged);
+        ASSERT_EQ(ReadLocalCopy(sample->Id)->Name, sample->Name);
+    }
+
+    constexpr int files = 12, boxes = 5, scenes = 3, updates = 1;
+    EXPECT_EQ(failedSaves, files + boxes + scenes + updates);
+    EXPECT_FALSE(FileManager::IsFileExist(CachePath(*sample)));
+    const QString expected = Describe(*sample);
+    SwitchToDevice("second");
+    EXPECT_EQ(Describe(*OpenForEdit(sample->Id)), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FailingSave, testing::Values(Failure::Status500, Failure::ErrorNumber, Failure::DroppedConnection));
+
+TEST_F(PresentSync, TheFetchPrefersUnsavedEditsUntilTheServerHasSomethingNewer)
+{
+    const PresentPtr present = Saved(MakeWithScene("Saved"));
+    present->Name = "Edited";
+    SaveToCache(*present);
+    EXPECT_EQ((*RunTask(GetPresentCoroutine(present->Id)))->Name, "Edited");
+    EXPECT_EQ(m_server.RequestCount("/api/present/get"), 0);
+
+    --present->Date;
+    SaveToCache(*present);
+    EXPECT_EQ((*RunTask(GetPresentCoroutine(present->Id)))->Name, "Saved");
+    EXPECT_FALSE(FileManager::IsFileExist(CachePath(*present)));
+}
+
+TEST_F(PresentSync, AnUnreadableCopyIsReportedOfflineAndDownloadedOnline)
+{
+    const PresentPtr present = Saved(MakeWithScene("Saved"));
+    FileManager::WriteAllText(Path(*present), "{\"Id\": ");
+
+    ApplicationContainer::IsLoggedIn = false;
+    DProgress::Begin();
+    EXPECT_FALSE(RunTask(GetForEditCoroutine(present)));
+    EXPECT_FALSE(DProgress::InProgress());
+    EXPECT_EQ(UyariPenceresi::aktif->Message(), STR::ErrorOnReadingPresent());
+
+    ApplicationContainer::IsLoggedIn = true;
+    EXPECT_EQ(OpenForEdit(present->Id)->Name, "Saved");
+}
+
+TEST_F(PresentSync, UnsavedEditsOutliveAFailedWriteOfTheSavedCopy)
+{
+    PresentData present{.Id = 5};
+    SaveToCache(present);
+    FileManager::CreateDirectory(Path(present));
+
+    EXPECT_FALSE(SaveToDisk(present));
+    EXPECT_TRUE(FileManager::IsFileExist(CachePath(present)));
+}
+
+TEST_F(PresentSync, MissingDataStopsAnExportButNotTheShow)
+{
+    const int id = Saved(MakeWithScene("One", {MakeBox(MediaType::Picture, {ImportPicture(Qt::red)})}))->Id;
+    SwitchToDevice("second");
+    const PresentPtr present = OpenForEdit(id);
+    m_server.FailAlways("/api/file/download", Failure::ErrorNumber);
+
+    EXPECT_FALSE(RunTask(GetForExport(present)));
+    EXPECT_TRUE(RunTask(GetForPlayerCoroutine(present)));
+    EXPECT_FALSE(ReadLocalCopy(id)->IsPlayable);
+}
+
+TEST_F(PresentSync, UnlinkingKeepsTheRecordsAndWhatIsHidden)
+{
+    const PresentPtr present = Saved(MakeWithScene("One", {MakeBox(MediaType::Picture, {ImportPicture(Qt::red)})}));
+    const ScenePtr scene = present->GetScenes()[0];
+    const GroupPtr group = present->RootGroup->Groups[0];
+    const MapDataPtr map = scene->MapData;
+    const int oldId = scene->Id;
+    group->DisableScene(oldId);
+    present->RootGroup->LinkChildren();
+    Static::ActivePresent = present;
+    SceneListView::SetActiveScene(scene);
+
+    m_server.FailOnce("/api/scene/new", Failure::ErrorNumber);
+    EXPECT_FALSE(RunTask(UnlinkCoroutine(present)));
+    EXPECT_EQ(scene->Id, oldId);
+
+    EXPECT_TRUE(RunTask(UnlinkCoroutine(present)));
+    EXPECT_EQ(present->GetScenes(), std::vector{scene});
+    EXPECT_EQ(scene->MapData, map);
+    EXPECT_NE(scene->Id, oldId);
+    EXPECT_EQ(scene->Medias[0]->Id, 0);
+    EXPECT_EQ(group->DisabledScenes, std::vector{scene->Id});
+}
+
+TEST_F(PresentSync, ACopyIsANewPresentationAndAFailedUnlinkEndsTheOverlay)
+{
+    const PresentPtr source = Saved(MakeWithScene("Source"));
+    PresentPtr copy;
+    const auto startCopy = [&] {
+        DProgress::Begin();
+        CopyPresentByPresentOnlyInfo(source, "Copy", true, [&](const PresentPtr& made) { copy = made; }, {});
+        return StepUntil([] { return !DProgress::InProgress(); });
+    };
+
+    m_server.FailOnce("/api/scene/new", Failure::Status500);
+    ASSERT_TRUE(startCopy());
+    EXPECT_EQ(UyariPenceresi::aktif->Message(), STR::UnlinkingScenesFailed());
+
+    ASSERT_TRUE(startCopy() && copy);
+    EXPECT_NE(copy->Id, source->Id);
+    EXPECT_NE(copy->GetScenes()[0]->Id, source->GetScenes()[0]->Id);
+}
+
+TEST_F(PresentSync, ARefusedShareChangesNothing)
+{
+    const PresentPtr present = Saved(MakeWithScene("One"));
+    for (const bool isRefused : {true, false}) {
+        if (isRefused)
+            m_server.FailOnce("/api/present/share", Failure::ErrorNumber);
+        std::optional<bool> succeeded;
+        SetShareToggle(present, true, [&](const QString&) { succeeded = true; }, [&](const QString&) { succeeded = false; });
+        ASSERT_TRUE(StepUntil([&] { return succeeded.has_value(); }));
+        EXPECT_EQ(succeeded, !isRefused);
+        EXPECT_EQ(present->IsShared, !isRefused);
+    }
+}
+
+TEST_F(PresentSync, AReceivedGroupRestoresItsOrderAndLosesNoScene)
+{
+    GroupDataWeb form{.ExtraData = SerializeObject(GroupExtraData{.SceneSorting = {30, 10, 20}})};
+    for (const int id : {99, 10, 20, 10, 30})
+        form.Scenes.push_back({.Id = id});
+
+    const GroupPtr group = RunTask(GetForEditCoroutine(form));
+    std::vector<int> ids;
+    for (const ScenePtr& scene : group->Scenes)
+        ids.push_back(scene->Id);
+    EXPECT_EQ(ids, (std::vector{30, 10, 20, 99, 10}));
+
+    form.Scenes[2].MapData = "{";
+    EXPECT_FALSE(RunTask(GetForEditCoroutine(form)));
+}
+
+TEST_F(PresentSync, TheServerFormCutsLongTexts)
+{
+    const GroupPtr group = MakeWithScene(QString(40, 'n'))->RootGroup->Groups[0];
+    group->Scenes[0]->Description = QString(300, 'd');
+
+    const GroupDataWeb form = RunTask(GetForWeb(group)).value();
+
+    EXPECT_EQ(form.Name.size(), 39);
+    EXPECT_EQ(form.Scenes[0].Description.size(), 299);
+}
+
+TEST_F(PresentSync, APastedCardHasItsOwnPicturesOnOtherDevices)
+{
+    const MediaBoxPtr box = MakeBox(MediaType::Text, {MakeCard("Card", ImportPicture(Qt::green))});
+    const QString expected = Describe(box->MediaDatas[0]);
+    const MediaBoxPtr pasted = RunTask(GetForExport(box));
+
+    ImportData(pasted);
+    ASSERT_TRUE(FinishUploads());
+
+    SwitchToDevice("second");
+    EXPECT_EQ(Describe(RunTask(FileWizard::GetDFile(pasted->MediaDatas[0]->Id))), expected);
+}
+
+TEST_F(PresentSync, TheLoaderUpgradesTheFirstFormatAndRefusesWhatItDoesNotKnow)
+{
+    for (const char* text : {"{}", R"({"Version": 2})", R"({"Version": 4})"})
+        EXPECT_FALSE(Version::Loader::LoadFromJson(text)) << text;
+    EXPECT_FALSE(Version::Loader::LoadFromPath(TempFolder() + "/missing.dmtp"));
+
+    const QByteArray picture = FileManager::ReadAllBytes(WritePicture("old.png", Qt::blue)).toBase64();
+    const PresentPtr old = Version::Loader::LoadFromJson(
+        R"({"Version": 1, "Logo": {"FileName": "old.PNG", "Description": "logo", "RawData": ")" + picture + "\"}}");
+    RunTask(ImportDataCoroutine(old));
+    EXPECT_EQ(Describe(old->Logo), "png logo 64 001");
+}
+
+} // namespace
+
+} // namespace Dravik::VelantoConnect

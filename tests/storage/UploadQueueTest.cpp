@@ -1,0 +1,162 @@
+#include "core/state/EventManager.h"
+#include "core/state/Static.h"
+#include "core/text/STR.h"
+#include "server/session/ApplicationContainer.h"
+#include "storage/files/MediaLoading.h"
+#include "storage/files/MediaPaths.h"
+#include "storage/files/MediaStore.h"
+#include "storage/forms/ServerForms.h"
+#include "storage/uploads/UploadAnimator.h"
+#include "storage/uploads/UploadRequests.h"
+#include "support/TestWindow.h"
+#include "support/storage/SampleMedia.h"
+#include "support/storage/SignedInDevice.h"
+
+#include <QFile>
+
+namespace Dravik::VelantoConnect {
+
+namespace {
+
+using namespace Testing;
+
+class UploadQueue : public SignedInDevice
+{
+protected:
+    UploadQueue() { ApplicationContainer::IsLoggedIn = false; }
+
+    static DFilePtr Uploaded(const DFilePtr& file)
+    {
+        ApplicationContainer::IsLoggedIn = true;
+        EXPECT_TRUE(RunTask(GetForWeb(file)));
+        return file;
+    }
+
+    DFilePtr AsAnotherDeviceSees(int id)
+    {
+        SwitchToDevice("other");
+        const DFilePtr file = RunTask(FileWizard::GetDFile(id));
+        RunTask(LoadDataCoroutine(file));
+        return file;
+    }
+
+    QObject m_listener;
+};
+
+TEST_F(UploadQueue, SurvivesARestartInOrderAndSendsOneAtATime)
+{
+    const DFilePtr first = ImportPicture(Qt::red);
+    const DFilePtr second = ImportPicture(Qt::green);
+    Static::ActivePresent = std::make_shared<PresentData>(PresentData{.Id = 1, .Logo = second});
+    SwitchToDevice("first");
+
+    QStringList events;
+    EventManager::OnFileUploadStatusChanged.Attach(&m_listener, [&](UploadStatus status) {
+        events << QString("%1 left, %2 sent").arg(status.FilesLeft).arg(m_server.RequestCount("/api/file/upload"));
+    });
+    EventManager::OnFileUploadStopped.Attach(&m_listener, [&] { events << "stopped"; });
+    ApplicationContainer::IsLoggedIn = true;
+    ASSERT_TRUE(StepUntil([&] { return events.contains("stopped"); }));
+
+    EXPECT_EQ(events.join("; "), "2 left, 0 sent; 1 left, 1 sent; 1 left, 1 sent; 0 left, 2 sent; stopped");
+    EXPECT_TRUE(second->HasUploaded());
+    EXPECT_LT(Uploaded(first)->Id, second->Id);
+    EXPECT_EQ(m_server.RequestCount("/api/file/upload"), 2);
+}
+
+TEST_F(UploadQueue, UpdatesThatWaitedAtExitGoOutWithTheirContent)
+{
+    const int firstId = Uploaded(MakeTextFile("one"))->Id;
+    const int secondId = Uploaded(MakeTextFile("two"))->Id;
+    SwitchToDevice("second");
+    ApplicationContainer::IsLoggedIn = false;
+    for (const int id : {firstId, secondId}) {
+        const DFilePtr neverLoaded = RunTask(FileWizard::GetDFile(id));
+        neverLoaded->Description = "described";
+        SaveToServer(neverLoaded, true);
+    }
+
+    SwitchToDevice("second");
+    EXPECT_EQ(FileWizard::UploadList.size(), 2u);
+    ApplicationContainer::IsLoggedIn = true;
+    ASSERT_TRUE(FinishUploads());
+    EXPECT_EQ(RunTask(FileWizard::GetDFile(firstId))->Description, "described");
+
+    const DFilePtr seen = AsAnotherDeviceSees(secondId);
+    EXPECT_EQ(seen->Description, "described");
+    EXPECT_EQ(seen->DataString, "two");
+}
+
+TEST_F(UploadQueue, AnUpdateWithoutDataSendsNothing)
+{
+    const DFilePtr file = Uploaded(MakeTextFile("content"));
+    QFile::remove(ReadDataPath(*file));
+    m_server.FailAlways("/api/file/download", Failure::Status500);
+
+    SaveToServer(file, true);
+    ASSERT_TRUE(FinishUploads());
+
+    EXPECT_TRUE(file->UploadError);
+    EXPECT_EQ(m_server.RequestCount("/api/file/update"), 0);
+}
+
+TEST_F(UploadQueue, AnEditDuringTheTransferFollowsIt)
+{
+    const DFilePtr file = MakeTextFile("draft");
+    SaveToServer(file, false);
+    ApplicationContainer::IsLoggedIn = true;
+    ASSERT_TRUE(StepUntil([&] { return IsUploadingNow(*file); }));
+
+    const DFilePtr twin = file->GetNew();
+    twin->DataString = "final";
+    SaveData(twin, false);
+    ASSERT_TRUE(FinishUploads());
+
+    EXPECT_EQ(AsAnotherDeviceSees(file->Id)->DataString, "final");
+}
+
+TEST_F(UploadQueue, WaitingForAnUploadEndsWithoutAServer)
+{
+    EXPECT_FALSE(RunTask(GetForWeb(ImportPicture(Qt::red))));
+    EXPECT_EQ(FileWizard::UploadList.size(), 1u);
+}
+
+TEST_F(UploadQueue, TheUserSeesCancelsAndRetriesUploads)
+{
+    const DFilePtr stuck = ImportPicture(Qt::red);
+    const DFilePtr refused = ImportPicture(Qt::green);
+    UploadAnimator badge;
+    badge.Init(stuck);
+    const TestWindow window(R"(import QtQuick; import Velanto.Ui; import Velanto.Storage
+        Rectangle {
+            property alias animator: badge.animator
+            color: Theme.background
+            UploadBadge { id: badge; x: 700; y: 12; animator: null }
+            UploadNotifier { x: 900; y: 16 }
+            UploadsWindowButton { x: 1200; y: 8 }
+            DialogLayer { anchors.fill: parent }
+        })", {{"animator", QVariant::fromValue(&badge)}});
+    window.WaitFor("Waiting for upload");
+
+    m_server.FailOnce("/api/file/upload", Failure::Silence);
+    ApplicationContainer::IsLoggedIn = true;
+    window.WaitFor("Kalan dosya: 2");
+    window.Click("Uploads");
+    const QPoint row = window.CenterOf(stuck->Name + " (Uploading Now)");
+    window.Screenshot("uploads");
+
+    m_server.FailOnce("/api/file/upload", Failure::Status500);
+    window.ClickAt({window.CenterOf("Cancel upload").x(), row.y()});
+    window.WaitFor("No uploads waiting");
+    window.WaitFor(STR::AnErrorOccuredWhileUploadingAMediaFile());
+    window.Screenshot("uploads-retry");
+    window.Click("Yes");
+
+    EXPECT_TRUE(StepUntil([&] { return refused->HasUploaded(); }));
+    EXPECT_FALSE(stuck->HasUploaded());
+    EXPECT_TRUE(IsLocalDataReady(*stuck));
+}
+
+} // namespace
+
+} // namespace Dravik::VelantoConnect
