@@ -160,7 +160,7 @@ TEST_P(FailingSave, NoRequestCanFailUnnoticedAndARetryCompletesTheSave)
     for (; failedSaves < 100; ++failedSaves) {
         const int firstFailing = failedSaves == 0 ? 1 : 2;
         for (int attempt = 0; attempt < 3; ++attempt)
-            m_server.FailOnce("/api/", GetParam(), firstFailing + attempt);
+            m_server.FailOnce("/api/", GetParam(), firstFailing);
         const bool succeeded = static_cast<bool>(RunTask(SaveToServerCoroutine(sample)));
         m_server.StopFailing();
         if (succeeded)
