@@ -5,6 +5,8 @@
 #include "platform/input/Input.h"
 #include "platform/system/QmlSetup.h"
 #include "platform/system/ScreenManager.h"
+#include "storage/drops/BundleImporter.h"
+#include "storage/uploads/FileWizard.h"
 #include "ui/Araclar.h"
 
 #include <QGuiApplication>
@@ -44,6 +46,8 @@ void Application::CreateServices()
     new Araclar(this);
     Static::InitMapMarkerTypeNames();
     Static::InitImporterTypeNames();
+    new FileWizard(this);
+    new BundleImporter(this);
 }
 
 /// Lets earlier layers reach later ones.

@@ -1,4 +1,5 @@
 import QtQuick
+import Velanto.Storage
 import Velanto.Ui
 import Velanto.App
 
@@ -11,6 +12,9 @@ Window {
     title: "Velanto Connect"
     color: Theme.background
 
+    FileDragAndDrop {
+        anchors.fill: parent
+    }
     ScreenHost {
         anchors.fill: parent
     }

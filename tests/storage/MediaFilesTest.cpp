@@ -58,7 +58,8 @@ TEST_F(MediaFiles, AFailedImportIsSkippedAndTextsAreNotQueued)
     bool isDone = false;
 
     FileWizard::ImportFiles(
-        FileFormat::png, {WritePicture("a.png", Qt::red), text, TempFolder() + "/gone.png", WritePicture("b.png", Qt::red)},
+        FileFormat::png,
+        {WritePicture("a.png", Qt::red), text, TempFolder() + "/gone.png", WritePicture("b.png", Qt::red)},
         [&](const DFilePtr& file) { imported << file->Name; }, [&] { isDone = true; });
     ASSERT_TRUE(StepUntil([&] { return isDone; }));
 

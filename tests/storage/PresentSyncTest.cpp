@@ -41,7 +41,12 @@ QString Describe(const DFilePtr& file)
     QString text = FormatName(file->Format) + ' ' + file->Description + ' ';
     if (file->IsPicture()) {
         const QColor color = file->DataTexture.pixelColor(5, 5);
-        return text + QString("%1 %2%3%4").arg(file->DataTexture.width()).arg(color.red() / 128).arg(color.green() / 128).arg(color.blue() / 128);
+        return text
+               + QString("%1 %2%3%4")
+                     .arg(file->DataTexture.width())
+                     .arg(color.red() / 128)
+                     .arg(color.green() / 128)
+                     .arg(color.blue() / 128);
     }
     if (file->Format == FileFormat::mp4)
         return text + QCryptographicHash::hash(file->DataBytes, QCryptographicHash::Md5).toHex();
@@ -74,7 +79,8 @@ QString Describe(const GroupData& group)
 
 QString Describe(const PresentData& present)
 {
-    QString text = present.Name + SerializeObject(present.Properties) + SerializeObject(present.StartCam) + Describe(*present.RootGroup);
+    QString text = present.Name + SerializeObject(present.Properties) + SerializeObject(present.StartCam)
+                   + Describe(*present.RootGroup);
     for (const DFilePtr& file : present.GetDFiles())
         text += Describe(file) + '\n';
     return text;
@@ -177,7 +183,9 @@ TEST_P(FailingSave, NoRequestCanFailUnnoticedAndARetryCompletesTheSave)
     EXPECT_EQ(Describe(*OpenForEdit(sample->Id)), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, FailingSave, testing::Values(Failure::Status500, Failure::ErrorNumber, Failure::DroppedConnection));
+INSTANTIATE_TEST_SUITE_P(Failures, FailingSave,
+                         testing::Values(Failure::Status500, Failure::ErrorNumber,
+                                         Failure::DroppedConnection));
 
 TEST_F(PresentSync, TheFetchPrefersUnsavedEditsUntilTheServerHasSomethingNewer)
 {
@@ -232,7 +240,8 @@ TEST_F(PresentSync, MissingDataStopsAnExportButNotTheShow)
 
 TEST_F(PresentSync, UnlinkingKeepsTheRecordsAndWhatIsHidden)
 {
-    const PresentPtr present = Saved(MakeWithScene("One", {MakeBox(MediaType::Picture, {ImportPicture(Qt::red)})}));
+    const PresentPtr present =
+        Saved(MakeWithScene("One", {MakeBox(MediaType::Picture, {ImportPicture(Qt::red)})}));
     const ScenePtr scene = present->GetScenes()[0];
     const GroupPtr group = present->RootGroup->Groups[0];
     const MapDataPtr map = scene->MapData;
@@ -280,7 +289,9 @@ TEST_F(PresentSync, ARefusedShareChangesNothing)
         if (isRefused)
             m_server.FailOnce("/api/present/share", Failure::ErrorNumber);
         std::optional<bool> succeeded;
-        SetShareToggle(present, true, [&](const QString&) { succeeded = true; }, [&](const QString&) { succeeded = false; });
+        SetShareToggle(
+            present, true, [&](const QString&) { succeeded = true; },
+            [&](const QString&) { succeeded = false; });
         ASSERT_TRUE(StepUntil([&] { return succeeded.has_value(); }));
         EXPECT_EQ(succeeded, !isRefused);
         EXPECT_EQ(present->IsShared, !isRefused);
@@ -335,7 +346,8 @@ TEST_F(PresentSync, TheLoaderUpgradesTheFirstFormatAndRefusesWhatItDoesNotKnow)
 
     const QByteArray picture = FileManager::ReadAllBytes(WritePicture("old.png", Qt::blue)).toBase64();
     const PresentPtr old = Version::Loader::LoadFromJson(
-        R"({"Version": 1, "Logo": {"FileName": "old.PNG", "Description": "logo", "RawData": ")" + picture + "\"}}");
+        R"({"Version": 1, "Logo": {"FileName": "old.PNG", "Description": "logo", "RawData": ")" + picture
+        + "\"}}");
     RunTask(ImportDataCoroutine(old));
     EXPECT_EQ(Describe(old->Logo), "png logo 64 001");
 }

@@ -52,7 +52,9 @@ TEST_F(UploadQueue, SurvivesARestartInOrderAndSendsOneAtATime)
 
     QStringList events;
     EventManager::OnFileUploadStatusChanged.Attach(&m_listener, [&](UploadStatus status) {
-        events << QString("%1 left, %2 sent").arg(status.FilesLeft).arg(m_server.RequestCount("/api/file/upload"));
+        events << QString("%1 left, %2 sent")
+                      .arg(status.FilesLeft)
+                      .arg(m_server.RequestCount("/api/file/upload"));
     });
     EventManager::OnFileUploadStopped.Attach(&m_listener, [&] { events << "stopped"; });
     ApplicationContainer::IsLoggedIn = true;
@@ -135,7 +137,8 @@ TEST_F(UploadQueue, TheUserSeesCancelsAndRetriesUploads)
             UploadNotifier { x: 900; y: 16 }
             UploadsWindowButton { x: 1200; y: 8 }
             DialogLayer { anchors.fill: parent }
-        })", {{"animator", QVariant::fromValue(&badge)}});
+        })",
+                            {{"animator", QVariant::fromValue(&badge)}});
     window.WaitFor("Waiting for upload");
 
     m_server.FailOnce("/api/file/upload", Failure::Silence);
@@ -155,6 +158,9 @@ TEST_F(UploadQueue, TheUserSeesCancelsAndRetriesUploads)
     EXPECT_TRUE(StepUntil([&] { return refused->HasUploaded(); }));
     EXPECT_FALSE(stuck->HasUploaded());
     EXPECT_TRUE(IsLocalDataReady(*stuck));
+    window.Screenshot("uploads-empty");
+    window.Click("Close");
+    EXPECT_FALSE(window.Find("No uploads waiting"));
 }
 
 } // namespace

@@ -31,7 +31,8 @@ void BundleImporter::Update()
         if (self)
             self->Tasks().Run(CopyPackages(paths));
     };
-    FileDialogs::LoadFilePanel({"velantodata"}, copy, {}, false, "Model Paketi Seçiniz", "Yükle", DCache::LastDirectory);
+    FileDialogs::LoadFilePanel({"velantodata"}, copy, {}, false, "Model Paketi Seçiniz", "Yükle",
+                               DCache::LastDirectory);
 }
 
 } // namespace Dravik::VelantoConnect

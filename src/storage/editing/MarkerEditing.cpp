@@ -31,7 +31,8 @@ bool Holds(const std::vector<MarkerPtr>& markers, const MarkerPtr& marker)
 void DeselectIncompatible(const MapMarkerData& marker)
 {
     const std::vector<MarkerPtr>* own = &SelectionFor(marker);
-    for (const auto* selection : {&Static::ActiveMapMarkerSelections(), &Static::ActivePathPointSelections(), &Static::ActivePOISelections()}) {
+    for (const auto* selection : {&Static::ActiveMapMarkerSelections(), &Static::ActivePathPointSelections(),
+                                  &Static::ActivePOISelections()}) {
         if (selection == own && marker.MarkerType != MarkerType::PathPoint)
             continue;
         for (const MarkerPtr& other : std::vector(*selection)) {
@@ -117,7 +118,8 @@ void Duraklari_Sil(MarkerPtr path, std::vector<MarkerPtr> stops)
     for (const MarkerPtr& stop : stops) {
         TakeOffTheMap(stop);
         const PathPointData deleted = stop->ConvertToPathPoint();
-        const auto found = std::ranges::find_if(path->PathPoints, [&](const PathPointData& point) { return point.Equals(deleted); });
+        const auto found = std::ranges::find_if(
+            path->PathPoints, [&](const PathPointData& point) { return point.Equals(deleted); });
         if (found != path->PathPoints.end())
             path->PathPoints.erase(found);
     }

@@ -40,7 +40,7 @@ bool TryToEdit(const PresentData& present)
 bool TryToEdit(const SceneData& scene)
 {
     return AllowOrRefuse(IsOwned(scene), STR::PermissionDenied_EditScene())
-        && (!Static::ActivePresent || TryToEdit(*Static::ActivePresent));
+           && (!Static::ActivePresent || TryToEdit(*Static::ActivePresent));
 }
 
 bool TryToEdit(const MediaBoxData&)
@@ -56,7 +56,8 @@ bool TryToDelete(const PresentData& present)
 
 bool TryPasteLinked(const PresentData& present, const std::vector<ScenePtr>& scenes)
 {
-    const bool isAllowed = std::ranges::all_of(scenes, [&](const ScenePtr& scene) { return present.TryPasteLinked(*scene); });
+    const bool isAllowed =
+        std::ranges::all_of(scenes, [&](const ScenePtr& scene) { return present.TryPasteLinked(*scene); });
     if (!isAllowed)
         Araclar::uyariPenceresi(STR::CannotPasteLinkedAvailableScene());
     return isAllowed;

@@ -37,7 +37,8 @@ void Renew(const ScenePtr& scene, int newId)
 
 void StartUnlinking(Task<bool> unlinking, Action onSuccess, Action onFailed)
 {
-    Araclar::RunLongTasks().Run(std::move(unlinking), [=](bool succeeded) { Invoke(succeeded ? onSuccess : onFailed); });
+    Araclar::RunLongTasks().Run(std::move(unlinking),
+                                [=](bool succeeded) { Invoke(succeeded ? onSuccess : onFailed); });
 }
 
 } // namespace
@@ -75,7 +76,8 @@ Task<GroupPtr> GetNewCoroutine(GroupPtr group)
     co_return (co_await UnlinkCoroutine(copy)) ? copy : nullptr;
 }
 
-void GetNew(ScenePtr scene, std::function<void(const ScenePtr&)> onSuccess, std::function<void(const QString&)> onFailed)
+void GetNew(ScenePtr scene, std::function<void(const ScenePtr&)> onSuccess,
+            std::function<void(const QString&)> onFailed)
 {
     Araclar::RunLongTasks().Run(GetNewCoroutine(std::move(scene)), [=](const ScenePtr& copy) {
         if (copy)

@@ -17,7 +17,8 @@ Task<bool> RequestSceneId(ScenePtr scene);
 /// An independent copy that belongs to the signed-in user; null on failure.
 Task<ScenePtr> GetNewCoroutine(ScenePtr scene);
 Task<GroupPtr> GetNewCoroutine(GroupPtr group);
-void GetNew(ScenePtr scene, std::function<void(const ScenePtr&)> onSuccess, std::function<void(const QString&)> onFailed = {});
+void GetNew(ScenePtr scene, std::function<void(const ScenePtr&)> onSuccess,
+            std::function<void(const QString&)> onFailed = {});
 
 /// Makes scenes independent of those they are linked to. Groups, scenes and media boxes remain the same
 /// objects, and hidden scenes stay hidden. After a failure nothing has changed.

@@ -171,12 +171,14 @@ void GetPreview(DFilePtr file, std::function<void(bool, const QImage&)> result)
         Invoke(result, false, QImage());
         return;
     }
-    DProgress::Run(LoadPreviewDataCoroutine(file), [file, result](bool) { Invoke(result, true, file->PreviewTexture); });
+    DProgress::Run(LoadPreviewDataCoroutine(file),
+                   [file, result](bool) { Invoke(result, true, file->PreviewTexture); });
 }
 
 void DownloadData(DFilePtr file, std::function<void(bool)> isSucceed)
 {
-    DProgress::Run(DownloadDataCoroutine(std::move(file)), [isSucceed](bool isReady) { Invoke(isSucceed, isReady); });
+    DProgress::Run(DownloadDataCoroutine(std::move(file)),
+                   [isSucceed](bool isReady) { Invoke(isSucceed, isReady); });
 }
 
 } // namespace Dravik::VelantoConnect

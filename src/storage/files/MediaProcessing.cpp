@@ -87,8 +87,8 @@ Task<QImage> GenerateVideoPreview(QString videoPath)
     const double deadline = FrameLoop::Time() + VideoPreviewTimeoutSeconds;
     co_await WaitUntil([&] {
         return (latest.isValid() && player.position() >= VideoPreviewMomentMilliseconds)
-            || player.mediaStatus() == QMediaPlayer::EndOfMedia || player.error() != QMediaPlayer::NoError
-            || FrameLoop::Time() > deadline;
+               || player.mediaStatus() == QMediaPlayer::EndOfMedia || player.error() != QMediaPlayer::NoError
+               || FrameLoop::Time() > deadline;
     });
     co_return latest.isValid() ? Pictures::ShrinkToPreview(latest.toImage()) : QImage();
 }

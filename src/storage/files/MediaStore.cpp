@@ -37,7 +37,8 @@ QByteArray ProduceBytes(const DFile& file)
         return file.DataBytes;
     if (!file.DataString.isEmpty())
         return QByteArray::fromBase64(file.DataString.toLatin1());
-    return file.IsPicture() ? Pictures::Encode(file.DataTexture, file.Format, Pictures::DataQuality) : QByteArray();
+    return file.IsPicture() ? Pictures::Encode(file.DataTexture, file.Format, Pictures::DataQuality)
+                            : QByteArray();
 }
 
 bool LoadByFormat(const QString& path, DFile& file, bool preview, bool bytesOnly)
@@ -67,7 +68,8 @@ void ReconcileIds(DFile& file)
 bool SaveDFile(DFile& file)
 {
     ReconcileIds(file);
-    return file.HasUploaded() ? SaveUploadedDFile(file) : FileManager::SaveAsJson(file, DFilePath_CacheId(file));
+    return file.HasUploaded() ? SaveUploadedDFile(file)
+                              : FileManager::SaveAsJson(file, DFilePath_CacheId(file));
 }
 
 bool SaveUploadedDFile(const DFile& file)
@@ -80,7 +82,8 @@ bool RefreshFromDisk(DFile& file)
 {
     ReconcileIds(file);
     const QString local = DFilePath_CacheId(file);
-    const DFilePtr stored = ReadRecordFile(file.CacheId != 0 && FileManager::IsFileExist(local) ? local : ReadDFilePath(file));
+    const DFilePtr stored =
+        ReadRecordFile(file.CacheId != 0 && FileManager::IsFileExist(local) ? local : ReadDFilePath(file));
     if (stored)
         file.JsonFields() = stored->JsonFields();
     return stored != nullptr;
@@ -94,8 +97,9 @@ bool WriteData(DFile& file)
     }
     const QByteArray bytes = ProduceBytes(file);
     if (bytes.isEmpty()) {
-        Log::Warning(file.Format == FileFormat::txt ? "TXT Data not produced!"
-                                                    : FormatName(file.Format).toUpper() + " DataBytes not produced!");
+        Log::Warning(file.Format == FileFormat::txt
+                         ? "TXT Data not produced!"
+                         : FormatName(file.Format).toUpper() + " DataBytes not produced!");
         return false;
     }
     file.DataBytes = bytes;

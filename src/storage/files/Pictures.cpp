@@ -43,7 +43,8 @@ QSize Pictures::ReadSize(const QString& path)
 QByteArray Pictures::Encode(const QImage& picture, FileFormat format, int jpegQuality)
 {
     QBuffer buffer;
-    const bool encoded = format == FileFormat::png ? picture.save(&buffer, "PNG") : picture.save(&buffer, "JPEG", jpegQuality);
+    const bool encoded =
+        format == FileFormat::png ? picture.save(&buffer, "PNG") : picture.save(&buffer, "JPEG", jpegQuality);
     return encoded ? buffer.data() : QByteArray();
 }
 

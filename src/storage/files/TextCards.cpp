@@ -34,7 +34,8 @@ bool WriteCard(DFile& file, const ElementList& card)
 std::vector<DFilePtr> PicturesWithoutServerId(const ElementList& card)
 {
     std::vector<DFilePtr> pictures = card.GetDFiles();
-    std::erase_if(pictures, [](const DFilePtr& picture) { return picture->HasUploaded() || !picture->IsValid(); });
+    std::erase_if(pictures,
+                  [](const DFilePtr& picture) { return picture->HasUploaded() || !picture->IsValid(); });
     return pictures;
 }
 

@@ -72,7 +72,7 @@ Task<PresentPtr> GetForExport(PresentPtr present)
     const PresentPtr copy = present->GetLinked(0);
     copy->Version = InitConfig::Get().DataModelVersion;
     const bool succeeded = co_await ExportInPlace(&copy->RootGroup) && co_await ExportInPlace(&copy->Intro)
-        && co_await ExportInPlace(&copy->Logo) && co_await ExportIcons(&copy->POIs);
+                           && co_await ExportInPlace(&copy->Logo) && co_await ExportIcons(&copy->POIs);
     co_return succeeded ? copy : nullptr;
 }
 

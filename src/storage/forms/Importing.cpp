@@ -77,7 +77,8 @@ Task<> ImportDataCoroutine(ScenePtr scene)
 
     const GroupPtr group = scene->ParentGroup.lock();
     for (int index = 0; const MediaBoxPtr& box : scene->Medias) {
-        Log::Info(QString("Group: %1   Scene: %2  MediaIndex: %3").arg(group ? group->Name : "", scene->Name, QString::number(index++)));
+        Log::Info(QString("Group: %1   Scene: %2  MediaIndex: %3")
+                      .arg(group ? group->Name : "", scene->Name, QString::number(index++)));
         co_await ImportDataCoroutine(box);
     }
     std::erase_if(scene->Medias, [](const MediaBoxPtr& box) { return box->MediaDatas.empty(); });
@@ -119,7 +120,8 @@ Task<> ImportDataCoroutine(DFilePtr file)
 
     // This very object is what goes into the queue, so that it is the one to receive the server id.
     const DFileImportSettings unqueued{.NotExistOnServer = false};
-    const DFilePtr imported = co_await FileWizard::ImportFileFromBase64Coroutine(file->Format, std::exchange(file->ExportedString, {}), unqueued);
+    const DFilePtr imported = co_await FileWizard::ImportFileFromBase64Coroutine(
+        file->Format, std::exchange(file->ExportedString, {}), unqueued);
     file->PreviewBytes = QByteArray::fromBase64(std::exchange(file->ExportedPreviewString, {}));
     if (!imported)
         co_return;

@@ -51,7 +51,10 @@ void StorePrepared(PresentData& present)
 PresentResult Succeed(const PresentPtr& present, const QString& debugFileName)
 {
     if (BuildInfo::IsDebugBuild())
-        Guarded([&] { FileManager::WriteAllBytes(PathOf::Data + debugFileName, Json::ToText(present, JsonStyle::Compact)); });
+        Guarded([&] {
+            FileManager::WriteAllBytes(PathOf::Data + debugFileName,
+                                       Json::ToText(present, JsonStyle::Compact));
+        });
     return PresentResult::Success(present);
 }
 

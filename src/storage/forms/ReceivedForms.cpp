@@ -27,7 +27,8 @@ void RestoreOrder(std::vector<std::shared_ptr<Record>>& records, const std::vect
 
     std::vector<std::shared_ptr<Record>> ordered(records.size());
     for (const auto& record : records) {
-        if (const auto place = freePlaces.lower_bound(record->Id); place != freePlaces.end() && place->first == record->Id)
+        if (const auto place = freePlaces.lower_bound(record->Id);
+            place != freePlaces.end() && place->first == record->Id)
             ordered[freePlaces.extract(place).mapped()] = record;
         else
             ordered.push_back(record);
@@ -70,7 +71,9 @@ Task<ScenePtr> ConvertScene(SceneDataWeb form)
         scene->Medias.push_back(co_await GetForEdit(box));
     RestoreOrder(scene->Medias, scene->ExtraData.MediaSorting);
 
-    scene->MapData = form.DeserializedMapData ? form.DeserializedMapData : std::make_shared<MapData>(DeserializeObject<MapData>(form.MapData));
+    scene->MapData = form.DeserializedMapData
+                         ? form.DeserializedMapData
+                         : std::make_shared<MapData>(DeserializeObject<MapData>(form.MapData));
     std::vector<DFilePtr> icons;
     scene->MapData->GetDFiles(icons);
     for (const DFilePtr& icon : icons)

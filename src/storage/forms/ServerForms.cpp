@@ -119,7 +119,10 @@ void GetForWeb(PresentPtr present, std::function<void(const PresentDataWeb&)> ca
 
 Task<std::optional<GroupDataWeb>> GetForWeb(GroupPtr group)
 {
-    GroupDataWeb form{.Id = group->Id, .Name = Cut(group->Name, MaxGroupNameLength), .Date = group->Date, .Active = group->Active};
+    GroupDataWeb form{.Id = group->Id,
+                      .Name = Cut(group->Name, MaxGroupNameLength),
+                      .Date = group->Date,
+                      .Active = group->Active};
     if (!co_await CollectForms(group->Groups, &form.Groups, "GroupWebData not produced!")
         || !co_await NumberScenes(group)
         || !co_await CollectForms(group->Scenes, &form.Scenes, "SceneWebData not produced!"))

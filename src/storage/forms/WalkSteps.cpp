@@ -14,7 +14,8 @@ constexpr qint64 MarkerBudgetMilliseconds = 250;
 
 QString ProgressText(const MapMarkerData& marker)
 {
-    return STR::Process() + '\n' + (marker.Name.isEmpty() ? STR::MarMarkerTypeName[marker.MarkerType] : marker.Name);
+    return STR::Process() + '\n'
+           + (marker.Name.isEmpty() ? STR::MarMarkerTypeName[marker.MarkerType] : marker.Name);
 }
 
 } // namespace

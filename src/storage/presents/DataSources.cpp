@@ -13,7 +13,8 @@ namespace Dravik::VelantoConnect {
 
 namespace {
 
-Task<> ListMyDataSources(std::vector<DataSourceType> filter, DataSourcesCallback onSuccess, TextCallback onFailed)
+Task<> ListMyDataSources(std::vector<DataSourceType> filter, DataSourcesCallback onSuccess,
+                         TextCallback onFailed)
 {
     const PresentResult fetched = co_await GetPresentCoroutine(DCache::DataSourcePresentId);
     if (!fetched) {
@@ -44,12 +45,14 @@ QString ProgressLabel(const GroupData& group)
 
 } // namespace
 
-void GetMyDataSources(std::vector<DataSourceType> filter, DataSourcesCallback onSuccess, TextCallback onFailed)
+void GetMyDataSources(std::vector<DataSourceType> filter, DataSourcesCallback onSuccess,
+                      TextCallback onFailed)
 {
     DProgress::Run(ListMyDataSources(std::move(filter), std::move(onSuccess), std::move(onFailed)));
 }
 
-std::vector<DataSourcePtr> PresentToDataSources(const std::vector<DataSourceType>& filter, const PresentData& editableDataSource)
+std::vector<DataSourcePtr> PresentToDataSources(const std::vector<DataSourceType>& filter,
+                                                const PresentData& editableDataSource)
 {
     std::vector<DataSourcePtr> sources;
     for (const GroupPtr& group : editableDataSource.GetGroups()) {

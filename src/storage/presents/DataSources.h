@@ -8,9 +8,11 @@ namespace Dravik::VelantoConnect {
 using DataSourcesCallback = std::function<void(const std::vector<DataSourcePtr>&)>;
 
 /// Fetches the data-source presentation and lists the sources of the wanted kinds.
-void GetMyDataSources(std::vector<DataSourceType> filter, DataSourcesCallback onSuccess, TextCallback onFailed);
+void GetMyDataSources(std::vector<DataSourceType> filter, DataSourcesCallback onSuccess,
+                      TextCallback onFailed);
 /// One link for each scene of each group of the wanted kinds.
-std::vector<DataSourcePtr> PresentToDataSources(const std::vector<DataSourceType>& filter, const PresentData& editableDataSource);
+std::vector<DataSourcePtr> PresentToDataSources(const std::vector<DataSourceType>& filter,
+                                                const PresentData& editableDataSource);
 
 /// Generates the content of one link, whose `ParentScene` is set. The layer that speaks WFS provides it.
 using DataSourceUpdater = std::function<Task<>(DataSourcePtr)>;

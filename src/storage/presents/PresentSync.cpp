@@ -47,7 +47,8 @@ Task<ServerReply<PresentUpdateResponse>> AddOrUpdate(PresentDataWeb form)
     return Process(DataServer_UpdatePresent{std::move(form)});
 }
 
-Task<> CopyPresent(int presentId, QString name, bool unlinkScenes, PresentCallback onSuccess, TextCallback onFailed)
+Task<> CopyPresent(int presentId, QString name, bool unlinkScenes, PresentCallback onSuccess,
+                   TextCallback onFailed)
 {
     PresentResult result = co_await GetPresentCoroutine(presentId);
     if (result) {
@@ -122,14 +123,17 @@ Task<PresentResult> SaveToServerCoroutine(PresentPtr present)
 void SaveToServer(PresentPtr present, Action onSuccess, TextCallback onFailed)
 {
     if (TryToEdit(*present))
-        RunOnOverlay(SaveToServerCoroutine(present), [onSuccess](const PresentPtr&) { Invoke(onSuccess); }, std::move(onFailed));
+        RunOnOverlay(
+            SaveToServerCoroutine(present), [onSuccess](const PresentPtr&) { Invoke(onSuccess); },
+            std::move(onFailed));
 }
 
 void SetShareToggle(PresentPtr present, bool isShared, TextCallback onSuccess, TextCallback onFailed,
                     TextCallback processInformation)
 {
     if (present->Id <= 0) {
-        Invoke(onFailed, "Sunucuya kaydedilmemiş bir sunumu paylaşamazsınız: " + QString::number(present->Id));
+        Invoke(onFailed,
+               "Sunucuya kaydedilmemiş bir sunumu paylaşamazsınız: " + QString::number(present->Id));
         return;
     }
 
@@ -142,11 +146,12 @@ void SetShareToggle(PresentPtr present, bool isShared, TextCallback onSuccess, T
     Send(DataServer_TogglePresentShare{present->Id, isShared}, onShared, std::move(onFailed));
 }
 
-void CopyPresentByPresentOnlyInfo(const PresentPtr& present, const QString& copiedPresentName, bool unlinkScenes,
-                                  PresentCallback onSuccess, TextCallback onFailed)
+void CopyPresentByPresentOnlyInfo(const PresentPtr& present, const QString& copiedPresentName,
+                                  bool unlinkScenes, PresentCallback onSuccess, TextCallback onFailed)
 {
     Log::Info("Present copying");
-    DProgress::Run(CopyPresent(present->Id, copiedPresentName, unlinkScenes, std::move(onSuccess), std::move(onFailed)));
+    DProgress::Run(
+        CopyPresent(present->Id, copiedPresentName, unlinkScenes, std::move(onSuccess), std::move(onFailed)));
 }
 
 } // namespace Dravik::VelantoConnect

@@ -22,7 +22,7 @@ void SetShareToggle(PresentPtr present, bool isShared, TextCallback onSuccess, T
 
 /// Makes a new presentation on the server from the one with this record's id. With `unlinkScenes` it also
 /// ends the overlay, and reports a failed unlinking itself in place of calling `onFailed`.
-void CopyPresentByPresentOnlyInfo(const PresentPtr& present, const QString& copiedPresentName, bool unlinkScenes,
-                                  PresentCallback onSuccess, TextCallback onFailed);
+void CopyPresentByPresentOnlyInfo(const PresentPtr& present, const QString& copiedPresentName,
+                                  bool unlinkScenes, PresentCallback onSuccess, TextCallback onFailed);
 
 } // namespace Dravik::VelantoConnect

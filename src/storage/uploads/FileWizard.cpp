@@ -49,14 +49,16 @@ std::vector<DFilePtr> ObjectsOf(const DFilePtr& file)
     std::vector<DFilePtr> objects;
     if (Static::ActivePresent)
         objects = Static::ActivePresent->GetDFiles();
-    std::erase_if(objects, [&](const DFilePtr& other) { return other == file || !IsSameFile(*other, *file); });
+    std::erase_if(objects,
+                  [&](const DFilePtr& other) { return other == file || !IsSameFile(*other, *file); });
     objects.push_back(file);
     return objects;
 }
 
 void RaiseStatus(qsizetype sizeLeft)
 {
-    EventManager::OnFileUploadStatusChanged.Raise({static_cast<int>(sizeLeft), static_cast<int>(FileWizard::UploadList.size())});
+    EventManager::OnFileUploadStatusChanged.Raise(
+        {static_cast<int>(sizeLeft), static_cast<int>(FileWizard::UploadList.size())});
 }
 
 void RemoveFromQueue(const DFilePtr& file)
@@ -162,15 +164,19 @@ Task<bool> FileWizard::SendFirstFile()
     ReleaseFile(file);
 
     if (!isSent)
-        Araclar::onayPenceresi(STR::AnErrorOccuredWhileUploadingAMediaFile(), [file, wasUpdate] { SaveToServer(file, wasUpdate); });
+        Araclar::onayPenceresi(STR::AnErrorOccuredWhileUploadingAMediaFile(),
+                               [file, wasUpdate] { SaveToServer(file, wasUpdate); });
     else if (s_mustSendAgain)
         SaveToServer(file, true);
-    co_return isSent && wasNew;
+    co_return isSent&& wasNew;
 }
 
 void FileWizard::ReleaseFile(const DFilePtr& file)
 {
-    Log::Info(QString("File Released: %1   Id: %2  CacheId: %3").arg(FormatName(file->Format)).arg(file->Id).arg(file->CacheId));
+    Log::Info(QString("File Released: %1   Id: %2  CacheId: %3")
+                  .arg(FormatName(file->Format))
+                  .arg(file->Id)
+                  .arg(file->CacheId));
     RemoveFromQueue(file);
     SaveDFile(*file);
     DFileInProgress = nullptr;

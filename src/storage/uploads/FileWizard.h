@@ -60,9 +60,12 @@ public:
 
     /// Each gives the new record, or null after logging why not. Pictures are shrunk to the user's limit;
     /// all but texts are queued for upload.
-    static Task<DFilePtr> ImportFileCoroutine(FileFormat format, QString externalPath, DFileImportSettings settings = {});
-    static Task<DFilePtr> ImportFileFromBytesCoroutine(FileFormat format, QByteArray bytes, DFileImportSettings settings = {});
-    static Task<DFilePtr> ImportFileFromBase64Coroutine(FileFormat format, QByteArray base64, DFileImportSettings settings = {});
+    static Task<DFilePtr> ImportFileCoroutine(FileFormat format, QString externalPath,
+                                              DFileImportSettings settings = {});
+    static Task<DFilePtr> ImportFileFromBytesCoroutine(FileFormat format, QByteArray bytes,
+                                                       DFileImportSettings settings = {});
+    static Task<DFilePtr> ImportFileFromBase64Coroutine(FileFormat format, QByteArray base64,
+                                                        DFileImportSettings settings = {});
 
     /// These go on when the screen is left, so their callbacks must guard what they capture.
     static void ImportFile(FileFormat format, const QString& externalPath, FileCallback onFileImported,
@@ -77,9 +80,10 @@ private:
     static Task<bool> SendFirstFile();
     static void ReleaseFile(const DFilePtr& file);
 
-    static Task<DFilePtr> Import(FileFormat format, QString name, QByteArray bytes, DFileImportSettings settings);
-    static Task<> ImportFilesCoroutine(FileFormat format, QStringList externalPaths, FileCallback onFileImported,
-                                       Action onEachFileImported);
+    static Task<DFilePtr> Import(FileFormat format, QString name, QByteArray bytes,
+                                 DFileImportSettings settings);
+    static Task<> ImportFilesCoroutine(FileFormat format, QStringList externalPaths,
+                                       FileCallback onFileImported, Action onEachFileImported);
 
     static inline int s_runningImports = 0;
     static inline int s_lastFileIndex = 0;

@@ -24,7 +24,9 @@ constexpr std::array AllFormats{FileFormat::txt, FileFormat::jpg, FileFormat::mp
 
 bool IsLocalIdTaken(int id)
 {
-    const auto hasData = [id](FileFormat format) { return QFile::exists(DataPath_CacheId({.CacheId = id, .Format = format})); };
+    const auto hasData = [id](FileFormat format) {
+        return QFile::exists(DataPath_CacheId({.CacheId = id, .Format = format}));
+    };
     return QFile::exists(DFilePath_CacheId({.CacheId = id})) || std::ranges::any_of(AllFormats, hasData);
 }
 
@@ -76,7 +78,8 @@ Task<DFilePtr> FileWizard::GetDFile(int serverId)
 {
     const auto file = std::make_shared<DFile>();
     file->Id = serverId;
-    if (const auto queued = std::ranges::find(UploadList, serverId, &DFile::Id); serverId != 0 && queued != UploadList.end()) {
+    if (const auto queued = std::ranges::find(UploadList, serverId, &DFile::Id);
+        serverId != 0 && queued != UploadList.end()) {
         // What the server has of it is about to be replaced.
         file->ApplyData(**queued);
     } else if (const DFilePtr stored = ReadRecordFile(DFilePath_Id(*file))) {
@@ -87,7 +90,8 @@ Task<DFilePtr> FileWizard::GetDFile(int serverId)
     co_return file;
 }
 
-Task<DFilePtr> FileWizard::Import(FileFormat format, QString name, QByteArray bytes, DFileImportSettings settings)
+Task<DFilePtr> FileWizard::Import(FileFormat format, QString name, QByteArray bytes,
+                                  DFileImportSettings settings)
 {
     ++s_runningImports;
     const auto finish = qScopeGuard([] { --s_runningImports; });
@@ -103,7 +107,8 @@ Task<DFilePtr> FileWizard::Import(FileFormat format, QString name, QByteArray by
     co_return file;
 }
 
-Task<DFilePtr> FileWizard::ImportFileCoroutine(FileFormat format, QString externalPath, DFileImportSettings settings)
+Task<DFilePtr> FileWizard::ImportFileCoroutine(FileFormat format, QString externalPath,
+                                               DFileImportSettings settings)
 {
     std::optional<QByteArray> bytes = ReadWholeFile(externalPath);
     if (bytes && format == FileFormat::none) {
@@ -113,13 +118,15 @@ Task<DFilePtr> FileWizard::ImportFileCoroutine(FileFormat format, QString extern
 
     DFilePtr file;
     if (bytes)
-        file = co_await Import(format, QFileInfo(externalPath).completeBaseName(), std::move(*bytes), settings);
+        file =
+            co_await Import(format, QFileInfo(externalPath).completeBaseName(), std::move(*bytes), settings);
     if (!file)
         Log::Warning("File Import Failed: " + externalPath);
     co_return file;
 }
 
-Task<DFilePtr> FileWizard::ImportFileFromBytesCoroutine(FileFormat format, QByteArray bytes, DFileImportSettings settings)
+Task<DFilePtr> FileWizard::ImportFileFromBytesCoroutine(FileFormat format, QByteArray bytes,
+                                                        DFileImportSettings settings)
 {
     if (format == FileFormat::none) {
         Log::Error("Import file format error!");
@@ -128,7 +135,8 @@ Task<DFilePtr> FileWizard::ImportFileFromBytesCoroutine(FileFormat format, QByte
     co_return co_await Import(format, "temp_" + QString::number(FileTime::Now()), std::move(bytes), settings);
 }
 
-Task<DFilePtr> FileWizard::ImportFileFromBase64Coroutine(FileFormat format, QByteArray base64, DFileImportSettings settings)
+Task<DFilePtr> FileWizard::ImportFileFromBase64Coroutine(FileFormat format, QByteArray base64,
+                                                         DFileImportSettings settings)
 {
     return ImportFileFromBytesCoroutine(format, QByteArray::fromBase64(base64), std::move(settings));
 }
@@ -136,22 +144,24 @@ Task<DFilePtr> FileWizard::ImportFileFromBase64Coroutine(FileFormat format, QByt
 void FileWizard::ImportFile(FileFormat format, const QString& externalPath, FileCallback onFileImported,
                             Action onFileImportFailed, const DFileImportSettings& settings)
 {
-    Araclar::RunLongTasks().Run(ImportFileCoroutine(format, externalPath, settings), [=](const DFilePtr& file) {
-        if (file)
-            Invoke(onFileImported, file);
-        else
-            Invoke(onFileImportFailed);
-    });
+    Araclar::RunLongTasks().Run(ImportFileCoroutine(format, externalPath, settings),
+                                [=](const DFilePtr& file) {
+                                    if (file)
+                                        Invoke(onFileImported, file);
+                                    else
+                                        Invoke(onFileImportFailed);
+                                });
 }
 
 void FileWizard::ImportFiles(FileFormat format, const QStringList& externalPaths, FileCallback onFileImported,
                              Action onEachFileImported)
 {
-    Araclar::RunLongTasks().Run(ImportFilesCoroutine(format, externalPaths, std::move(onFileImported), std::move(onEachFileImported)));
+    Araclar::RunLongTasks().Run(ImportFilesCoroutine(format, externalPaths, std::move(onFileImported),
+                                                     std::move(onEachFileImported)));
 }
 
-Task<> FileWizard::ImportFilesCoroutine(FileFormat format, QStringList externalPaths, FileCallback onFileImported,
-                                        Action onEachFileImported)
+Task<> FileWizard::ImportFilesCoroutine(FileFormat format, QStringList externalPaths,
+                                        FileCallback onFileImported, Action onEachFileImported)
 {
     for (const QString& path : externalPaths) {
         if (const DFilePtr file = co_await ImportFileCoroutine(format, path))

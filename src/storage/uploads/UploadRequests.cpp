@@ -16,7 +16,8 @@ namespace {
 
 DFilePtr FindQueued(const DFile& file)
 {
-    const auto found = std::ranges::find_if(FileWizard::UploadList, [&](const DFilePtr& queued) { return IsSameFile(*queued, file); });
+    const auto found = std::ranges::find_if(
+        FileWizard::UploadList, [&](const DFilePtr& queued) { return IsSameFile(*queued, file); });
     return found == FileWizard::UploadList.end() ? nullptr : *found;
 }
 
@@ -36,7 +37,8 @@ bool IsSameFile(const DFile& first, const DFile& second)
 {
     if (first.HasUploaded() && second.HasUploaded())
         return first.Id == second.Id;
-    return first.CacheId != 0 && first.CacheId == second.CacheId && !HasForeignCacheId(first) && !HasForeignCacheId(second);
+    return first.CacheId != 0 && first.CacheId == second.CacheId && !HasForeignCacheId(first)
+           && !HasForeignCacheId(second);
 }
 
 bool CanUpload()

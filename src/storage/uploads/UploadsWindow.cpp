@@ -17,7 +17,8 @@ void UploadView::RefreshInfo()
     m_nameText = m_file->Name;
     if (m_file == FileWizard::DFileInProgress)
         m_nameText += " (" + STR::UploadingNow() + ")";
-    m_sizeText = m_file->DataBytes.isEmpty() ? QString() : FileSizeFormatter::FormatSize(m_file->DataBytes.size());
+    m_sizeText =
+        m_file->DataBytes.isEmpty() ? QString() : FileSizeFormatter::FormatSize(m_file->DataBytes.size());
     emit changed();
 }
 
@@ -26,23 +27,29 @@ void UploadView::cancel()
     Guarded([this] { FileWizard::Cancel(m_file); });
 }
 
+UploadsWindow::UploadsWindow()
+    : DialogBox(Blocking::Yes, "UploadsWindowView", "Storage")
+{
+    m_confirmText.clear();
+}
+
 void UploadsWindow::toggle()
 {
-    if (m_isOpen) {
-        close();
+    if (IsOpen()) {
+        OnClicked_Close();
         return;
     }
     for (const DFilePtr& file : FileWizard::UploadList)
         AddView(file);
-    m_isOpen = true;
-    emit openChanged();
+    m_title = STR::Pick("Yüklemeler", "Uploads");
+    m_cancelText = STR::Pick("Kapat", "Close");
+    Open();
 }
 
-void UploadsWindow::close()
+void UploadsWindow::OnClicked_Close()
 {
-    m_isOpen = false;
+    Close();
     m_rows.Clear();
-    emit openChanged();
 }
 
 void UploadsWindow::AddView(const DFilePtr& file)

@@ -2,6 +2,7 @@
 
 #include "model/Forward.h"
 #include "platform/loop/SingletonBase.h"
+#include "ui/dialogs/DialogBox.h"
 #include "ui/models/ObjectListModel.h"
 
 namespace Dravik::VelantoConnect {
@@ -32,32 +33,29 @@ private:
 };
 
 /// Lists the files that were in the upload queue when it was opened.
-class UploadsWindow : public QObject, public Single::SingletonBase<UploadsWindow>
+class UploadsWindow : public DialogBox, public Single::SingletonBase<UploadsWindow>
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool open MEMBER m_isOpen NOTIFY openChanged)
     Q_PROPERTY(Dravik::VelantoConnect::ObjectListModel* rows READ Rows CONSTANT)
 
 public:
-    using QObject::QObject;
+    UploadsWindow();
 
     ObjectListModel* Rows() { return &m_rows; }
     Q_INVOKABLE void toggle();
-    Q_INVOKABLE void close();
+    void OnClicked_Close();
 
     void AddView(const DFilePtr& file);
     /// These do nothing for a file without a row.
     void RefreshFileInfo(const DFilePtr& file);
     void RemoveFile(const DFilePtr& file);
 
-signals:
-    void openChanged();
-
 private:
+    void Confirm() override { OnClicked_Close(); }
+    void Cancel() override { OnClicked_Close(); }
     UploadView* RowOf(const DFilePtr& file) const;
 
-    bool m_isOpen = false;
     ObjectList<UploadView> m_rows{this};
 };
 

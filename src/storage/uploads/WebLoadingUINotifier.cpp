@@ -9,7 +9,8 @@ namespace Dravik::VelantoConnect {
 WebLoadingUINotifier::WebLoadingUINotifier(QObject* parent)
     : QObject(parent)
 {
-    EventManager::OnFileUploadStatusChanged.Attach(this, &WebLoadingUINotifier::OnFileUploadStatusChanged_EventHandler);
+    EventManager::OnFileUploadStatusChanged.Attach(
+        this, &WebLoadingUINotifier::OnFileUploadStatusChanged_EventHandler);
     EventManager::OnFileUploadStopped.Attach(this, &WebLoadingUINotifier::OnFileTransferStopped_EventHandler);
 }
 

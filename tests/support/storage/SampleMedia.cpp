@@ -63,7 +63,8 @@ QString WritePicture(const QString& fileName, QColor color, QSize size)
 
 DFilePtr ImportPicture(QColor color, FileFormat format)
 {
-    return RunTask(FileWizard::ImportFileCoroutine(format, WritePicture(color.name().mid(1) + ".png", color)));
+    return RunTask(
+        FileWizard::ImportFileCoroutine(format, WritePicture(color.name().mid(1) + ".png", color)));
 }
 
 DFilePtr ImportVideo()
@@ -81,7 +82,8 @@ DFilePtr MakeTextFile(const QString& text)
 
 DFilePtr MakeCard(const QString& caption, const DFilePtr& picture)
 {
-    const ElementList card{.List = {{.Text = caption}, {.ElementType = ElementType::Image, .DFile = picture}}};
+    const ElementList card{
+        .List = {{.Text = caption}, {.ElementType = ElementType::Image, .DFile = picture}}};
     return MakeTextFile(QString::fromUtf8(CardText(card)));
 }
 
