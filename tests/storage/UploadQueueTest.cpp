@@ -1,3 +1,4 @@
+#include "core/config/InitConfig.h"
 #include "core/state/EventManager.h"
 #include "core/state/Static.h"
 #include "core/text/STR.h"
@@ -115,6 +116,42 @@ TEST_F(UploadQueue, AnEditDuringTheTransferFollowsIt)
     ASSERT_TRUE(FinishUploads());
 
     EXPECT_EQ(AsAnotherDeviceSees(file->Id)->DataString, "final");
+}
+
+TEST_F(UploadQueue, ATextChangedElsewhereIsFetchedAgain)
+{
+    const DFilePtr file = Uploaded(MakeTextFile("old"));
+    EXPECT_EQ(AsAnotherDeviceSees(file->Id)->DataString, "old");
+
+    SwitchToDevice("first");
+    file->DataString = "new";
+    SaveData(file, true);
+    ASSERT_TRUE(FinishUploads());
+
+    SwitchToDevice("other");
+    const DFilePtr seen = RunTask(FileWizard::GetDFile(file->Id));
+    RunTask(LoadPreviewDataCoroutine(seen));
+    RunTask(LoadDataCoroutine(seen));
+    EXPECT_EQ(seen->DataString, "new");
+}
+
+TEST_F(UploadQueue, TheWindowGoesWithItsButton)
+{
+    ImportPicture(Qt::red);
+    InitConfig::SetIsTurkish(true);
+    const TestWindow window(R"(import QtQuick; import Velanto.Ui; import Velanto.Storage
+        Item {
+            property alias hasButton: screen.active
+            Loader { id: screen; sourceComponent: UploadsWindowButton {} }
+            DialogLayer {}
+        })");
+    window.Click("Yüklemeler");
+    window.WaitFor("Yüklemeyi iptal et");
+
+    window.Root()->setProperty("hasButton", false);
+    StepFrames(5);
+
+    EXPECT_FALSE(window.Find("Kapat"));
 }
 
 TEST_F(UploadQueue, WaitingForAnUploadEndsWithoutAServer)

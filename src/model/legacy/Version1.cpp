@@ -26,7 +26,7 @@ DFilePtr MediaData::Upgrade() const
     file->Id = Id;
     file->Name = FileName;
     file->Description = Description;
-    file->Format = FormatFromName(QFileInfo(FileName).suffix());
+    file->Format = FormatFromName(QFileInfo(FileName).suffix().toLower().replace("jpeg", "jpg"));
     file->ExportedString = RawData;
     file->ExportedPreviewString = PreviewData;
     return file;

@@ -53,6 +53,8 @@ bool StoreDownload(DFile& file, const DownloadFileResponse& download)
 
     file.Format = download.FileFormat;
     file.PreviewBytes = QByteArray::fromBase64(download.PreviewData);
+    if (!HasPreviewOnDisk(file))
+        WritePreviewData(file);
     // Written through an object of its own, so that a long video does not stay in memory.
     DFile content{.Id = file.Id, .Format = file.Format};
     content.DataBytes = QByteArray::fromBase64(download.Data);

@@ -35,7 +35,7 @@ std::vector<DFilePtr> PicturesWithoutServerId(const ElementList& card)
 {
     std::vector<DFilePtr> pictures = card.GetDFiles();
     std::erase_if(pictures,
-                  [](const DFilePtr& picture) { return picture->HasUploaded() || !picture->IsValid(); });
+                  [](const DFilePtr& picture) { return picture->HasUploaded() || !IsLocalDataReady(*picture); });
     return pictures;
 }
 

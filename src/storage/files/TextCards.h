@@ -15,7 +15,7 @@ QByteArray CardText(const ElementList& card);
 std::optional<ElementList> ReadCard(const DFile& file);
 bool WriteCard(DFile& file, const ElementList& card);
 
-/// The pictures of a card that it knows only by their local ids.
+/// The pictures on this device that a card knows only by their local ids.
 std::vector<DFilePtr> PicturesWithoutServerId(const ElementList& card);
 
 } // namespace Dravik::VelantoConnect

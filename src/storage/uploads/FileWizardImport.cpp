@@ -85,6 +85,9 @@ Task<DFilePtr> FileWizard::GetDFile(int serverId)
     } else if (const DFilePtr stored = ReadRecordFile(DFilePath_Id(*file))) {
         file->Name = stored->Name;
         file->Description = stored->Description;
+        // Texts are edited in place, so another device may have changed this one since it was fetched.
+        if (stored->Format == FileFormat::txt && co_await LoadFromServer(file, false))
+            co_await LoadFromServer(file, true);
     }
     co_await InitializeCoroutine(file);
     co_return file;
