@@ -2,7 +2,6 @@
 
 #include "core/files/FileManager.h"
 #include "core/files/PathOf.h"
-#include "core/settings/PreferenceKeys.h"
 #include "platform/system/Files.h"
 #include "platform/system/Preferences.h"
 
@@ -16,7 +15,7 @@ constexpr qint64 LifetimeSeconds = 60 * 60;
 
 bool Clipboard::CanPaste(std::string_view typeName)
 {
-    return Preferences::GetString(PreferenceKeys::ClipboardType).toStdString() == typeName;
+    return Preferences::GetString(KEY_CLIPBOARD_TYPE).toStdString() == typeName;
 }
 
 bool Clipboard::HasAnySubScene()
@@ -35,23 +34,22 @@ bool Clipboard::CanPasteLinked()
 
 void Clipboard::TimeoutControl()
 {
-    if (!Preferences::HasKey(PreferenceKeys::ClipboardDate))
+    if (!Preferences::HasKey(KEY_CLIPBOARD_DATE))
         return;
-    const QDateTime copied =
-        FileTime::ToDateTime(Preferences::GetString(PreferenceKeys::ClipboardDate).toLongLong());
+    const QDateTime copied = FileTime::ToDateTime(Preferences::GetString(KEY_CLIPBOARD_DATE).toLongLong());
     if (copied.secsTo(QDateTime::currentDateTimeUtc()) < LifetimeSeconds)
         return;
 
     FileManager::DeleteFile(PathOf::ClipboardFile);
-    Preferences::DeleteKey(PreferenceKeys::ClipboardType);
+    Preferences::DeleteKey(KEY_CLIPBOARD_TYPE);
     Preferences::Save();
 }
 
 void Clipboard::Store(const QByteArray& text, std::string_view typeName)
 {
     FileManager::WriteAllBytes(PathOf::ClipboardFile, text);
-    Preferences::SetString(PreferenceKeys::ClipboardType, QString::fromStdString(std::string(typeName)));
-    Preferences::SetString(PreferenceKeys::ClipboardDate, QString::number(FileTime::Now()));
+    Preferences::SetString(KEY_CLIPBOARD_TYPE, QString::fromStdString(std::string(typeName)));
+    Preferences::SetString(KEY_CLIPBOARD_DATE, QString::number(FileTime::Now()));
     Preferences::Save();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings/PreferenceKeys.h"
 #include "model/tree/CameraData.h"
 #include "model/tree/GroupData.h"
 #include "platform/json/Json.h"
@@ -22,6 +23,9 @@ inline constexpr auto ClipboardTypeName<CameraData> = "CameraData";
 class Clipboard
 {
 public:
+    static constexpr auto KEY_CLIPBOARD_TYPE = PreferenceKeys::ClipboardType;
+    static constexpr auto KEY_CLIPBOARD_DATE = PreferenceKeys::ClipboardDate;
+
     /// Throws `FileError`, and then still holds the earlier copy.
     template <typename Record>
     static void Copy(const Record& record)

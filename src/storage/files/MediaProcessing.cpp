@@ -11,6 +11,7 @@
 #include "ui/Araclar.h"
 
 #include <QMediaPlayer>
+#include <QScopedValueRollback>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -73,6 +74,9 @@ Task<bool> ProcessMP4(DFilePtr file)
 
 Task<QImage> GenerateVideoPreview(QString videoPath)
 {
+    co_await WaitUntil([] { return !Araclar::VideoPreviewGeneratorBusy; });
+    const QScopedValueRollback busy(Araclar::VideoPreviewGeneratorBusy, true);
+
     QVideoFrame latest;
     QVideoSink sink;
     QMediaPlayer player;

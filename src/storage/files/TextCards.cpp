@@ -34,8 +34,9 @@ bool WriteCard(DFile& file, const ElementList& card)
 std::vector<DFilePtr> PicturesWithoutServerId(const ElementList& card)
 {
     std::vector<DFilePtr> pictures = card.GetDFiles();
-    std::erase_if(pictures,
-                  [](const DFilePtr& picture) { return picture->HasUploaded() || !IsLocalDataReady(*picture); });
+    std::erase_if(pictures, [](const DFilePtr& picture) {
+        return picture->HasUploaded() || !IsLocalDataReady(*picture);
+    });
     return pictures;
 }
 

@@ -97,11 +97,15 @@ PresentDataWeb MakeForm(const PresentData& present, GroupDataWeb rootGroup)
 Task<std::optional<PresentDataWeb>> GetForWebCoroutine(PresentPtr present)
 {
     std::optional<GroupDataWeb> rootGroup = co_await GetForWeb(present->RootGroup);
-    if (!rootGroup)
-        Log::Warning("RootGroup Web Data not produced!");
-    else if (co_await ForEachValidFile(FilesOutsideTheTree(*present), UploadStep))
+    if (rootGroup && co_await ForEachValidFile(FilesOutsideTheTree(*present), UploadStep))
         co_return MakeForm(*present, std::move(*rootGroup));
 
+    if (!rootGroup)
+        Log::Warning("RootGroup Web Data not produced!");
+    else if (IsValid(present->Intro) && !present->Intro->HasUploaded())
+        Log::Warning("Intro Id not produced!");
+    else if (IsValid(present->Logo) && !present->Logo->HasUploaded())
+        Log::Warning("Logo Id not produced!");
     Log::Error("Get Presentation For Web Failed: " + QString::number(present->Id));
     co_return std::nullopt;
 }

@@ -14,7 +14,8 @@ bool MediaPicture::AsyncLoadAt(const DFilePtr& file, bool preserveAspect, Result
     return true;
 }
 
-bool MediaPicture::AsyncLoadPreviewAt(const DFilePtr& file, MediaType mediaType, bool preserveAspect, ResultCallback onResult)
+bool MediaPicture::AsyncLoadPreviewAt(const DFilePtr& file, MediaType mediaType, bool preserveAspect,
+                                      ResultCallback onResult)
 {
     const bool isValid = IsValid(file);
     Reset(mediaType, preserveAspect, isValid);

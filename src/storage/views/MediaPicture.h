@@ -29,7 +29,8 @@ public:
     /// Shows the full picture. False, with nothing changed, for a record that is not valid.
     bool AsyncLoadAt(const DFilePtr& file, bool preserveAspect = true, ResultCallback onResult = {});
     /// Shows the preview, or without one the symbol of the media type. False for a record that is not valid.
-    bool AsyncLoadPreviewAt(const DFilePtr& file, MediaType mediaType, bool preserveAspect = true, ResultCallback onResult = {});
+    bool AsyncLoadPreviewAt(const DFilePtr& file, MediaType mediaType, bool preserveAspect = true,
+                            ResultCallback onResult = {});
 
     QImage Image() const { return m_image; }
     bool IsLoading() const { return m_isLoading; }
