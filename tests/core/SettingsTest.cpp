@@ -27,11 +27,11 @@ QString StartWith(const QString& settings, const QString& edition = {})
 TEST(DeploymentSettings, OverlayTheDefaults)
 {
     ASSERT_EQ(StartWith(R"({"Edition": "desktop", "ResolutionLow": {"Width": 100}, "DefaultTileProvider": 4,
-                           "TileServices": [{"Service": "Here_Tile", "AppId": "id"}], "Tpyo": 1})"),
+                           "TileServices": {"ReleaseCredentials": {"Here": {"AppId": "id"}}}, "Tpyo": 1})"),
               "started");
     EXPECT_FALSE(Static::IsMobile);
     EXPECT_EQ(InitConfig::Get().ResolutionLow.ToString(), "100x540");
-    EXPECT_EQ(InitConfig::Get().TileService("Here_Tile").AppId, "id");
+    EXPECT_EQ(InitConfig::Get().TileServices.ReleaseCredentials.Here.AppId, "id");
     EXPECT_EQ(UserConfig::Get().DefaultTileProvider, 4);
     EXPECT_EQ(InitConfig::ParallelDownloadLimit(), 20);
     EXPECT_TRUE(LogContains("Tpyo"));

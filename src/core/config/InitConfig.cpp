@@ -61,10 +61,4 @@ const ImageResolution& InitConfig::ImageResolutionLimit()
     return ImageResolutionTranslator::GetValue(UserSettings::ImageResolutionLimit());
 }
 
-TileServiceSettings InitConfig::TileService(const QString& service) const
-{
-    const auto found = std::ranges::find(TileServices, service, &TileServiceSettings::Service);
-    return found == TileServices.end() ? TileServiceSettings{} : *found;
-}
-
 } // namespace Dravik::VelantoConnect

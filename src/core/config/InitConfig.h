@@ -2,6 +2,7 @@
 
 #include "core/config/DataServerConfig.h"
 #include "core/config/ImageResolution.h"
+#include "core/config/TileServiceSettings.h"
 #include "core/config/VersionInfo.h"
 #include "platform/loop/Event.h"
 
@@ -9,20 +10,6 @@
 #include <vector>
 
 namespace Dravik::VelantoConnect {
-
-/// Where one tile service is, and how it knows us. What is left empty keeps the service's built-in value.
-struct TileServiceSettings
-{
-    /// A `MapService` name, such as "OSM_Tile".
-    QString Service;
-    /// With its scheme.
-    QString Address;
-    QString ApiKey;
-    QString AppId;
-    QString AppCode;
-
-    JSON_FIELDS(Service, Address, ApiKey, AppId, AppCode)
-};
 
 /// The deployment's settings: these defaults, overlaid by the settings file (DeploymentSettings.h). A field
 /// that is named in JSON_FIELDS is a key of that file. No secret has a default.
@@ -58,7 +45,7 @@ struct InitConfig
     int TileResolution = 256;
     bool TableSources = false;
 
-    std::vector<TileServiceSettings> TileServices;
+    TileServiceSettings TileServices;
     QString GeocoderAddress = "https://nominatim.openstreetmap.org";
     QString CatalogueAddress;
     QString SurveyAddress;
@@ -86,9 +73,6 @@ struct InitConfig
     /// What the user's settings select from the presets above.
     static int ParallelDownloadLimit();
     static const ImageResolution& ImageResolutionLimit();
-
-    /// All empty for a service that the settings do not mention.
-    TileServiceSettings TileService(const QString& service) const;
 
 private:
     static inline std::optional<bool> s_isTurkish;

@@ -2,6 +2,7 @@
 
 #include "core/config/InitConfig.h"
 #include "core/text/STR.h"
+#include "map/tiles/MapStreamer.h"
 #include "platform/system/Files.h"
 #include "platform/system/ScreenManager.h"
 #include "support/TestEnvironment.h"
@@ -19,6 +20,8 @@ AppDriver::AppDriver(const AppSetup& setup)
             ApplyDeploymentSettings({settingsFile, TempFolder() + '/' + setup.Device, setup.Edition}))
         throw std::runtime_error(problem->toStdString());
     InitConfig::SetIsTurkish(setup.IsTurkish);
+    // Without a `FakeTileServer` the map would ask the real services.
+    MapStreamer::use_online = InitConfig::Get().TileServices.OpenStreetMap.contains("127.0.0.1");
 
     m_application = std::make_unique<Application>();
     if (!m_application->Window())

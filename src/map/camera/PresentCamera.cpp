@@ -1,0 +1,91 @@
+#include "map/camera/PresentCamera.h"
+
+#include "core/settings/MapSettings.h"
+#include "core/state/Static.h"
+#include "map/markers/OtomatikBoyut.h"
+#include "model/Records.h"
+
+namespace Dravik::VelantoConnect {
+
+namespace {
+
+constexpr double FramingMargin = 1.8;
+constexpr double SwayDegrees = -5;
+constexpr double SwaySeconds = 5;
+constexpr double SecondsPerDoubledClimb = 0.25;
+
+} // namespace
+
+PresentCamera::PresentCamera(MapCamera& camera, const MapMarkerZone& zone)
+    : CameraRig(camera, zone)
+    , m_maximumTransitionSeconds(MapSettings::MaxCameraDuration())
+    , m_rotation(StoredHeading())
+    , m_targetRotation(m_rotation)
+{
+    if (Static::ActivePresent)
+        m_cameraSpeed = Static::ActivePresent->Properties.CameraSpeed;
+    Camera.Pitch = MapCamera::PresenterPitchDegrees;
+
+    // A stored camera below the ground would show nothing.
+    const Vector3d start = StartPose();
+    JumpToTarget({start.x, start.y > 0 ? start.y : minimumAltitude, start.z});
+
+    if (MapSettings::CameraRotate()) {
+        Tween::To(this, 0.0, SwayDegrees, SwaySeconds, [this](double angle) {
+            m_rotationTweenerRelativeAngle = angle;
+            ApplyHeading();
+        }).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopType::Yoyo);
+    }
+}
+
+void PresentCamera::Update()
+{
+    OtomatikBoyut::boyutuYenile();
+}
+
+void PresentCamera::JumpToTarget(Vector3d pose)
+{
+    StopMovement();
+    Camera.SetPose(pose);
+    ApplyHeading();
+}
+
+void PresentCamera::MoveToTarget(Vector3d pose, double targetHeading)
+{
+    m_targetRotation = targetHeading;
+    hedefe_git(pose.x, pose.z, pose.y);
+}
+
+void PresentCamera::MoveToMapMarkers(const MapData& data)
+{
+    MoveToTarget(PoseThatFrames(data.MapMarkers, FramingMargin).value_or(Camera.Pose()), data.CameraRotation);
+}
+
+void PresentCamera::hedefe_git(double x, double z, double altitude)
+{
+    altitude = std::clamp(altitude, minimumAltitude, maximumAltitude);
+    const FlightPath path(Camera, {x, altitude, z});
+
+    Fly(path, DurationOf(path, altitude), [this, path, startRotation = m_rotation](double progress) {
+        Camera.Altitude = path.AltitudeAt(progress);
+        m_rotation = LerpAngle(startRotation, m_targetRotation, progress);
+        ApplyHeading();
+    });
+}
+
+double PresentCamera::DurationOf(const FlightPath& path, double targetAltitude) const
+{
+    const double atSpeed = std::sqrt(path.GroundDistance()) / m_cameraSpeed;
+    const double seconds = atSpeed < MinimumTransitionSeconds ? MinimumTransitionSeconds
+                                                              : std::min(atSpeed, m_maximumTransitionSeconds);
+    if (path.GroundDistance() > 1)
+        return seconds;
+    return seconds + std::log2(std::max(std::abs(targetAltitude - Camera.Altitude), 1.0)) * SecondsPerDoubledClimb;
+}
+
+float PresentCamera::MapFloat(float x, float in_min, float in_max, float out_min, float out_max)
+{
+    return (x - in_min) * (out_max - out_min) / (in_max - in_min) + out_min;
+}
+
+} // namespace Dravik::VelantoConnect

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "map/camera/MapCamera.h"
+#include "map/tiles/TileIdentifier.h"
+
+#include <vector>
+
+/// Which tiles a camera calls for. The streamer and the offline scan must agree on this.
+namespace Dravik::VelantoConnect::TileGrid {
+
+inline constexpr int min_zoom_level = 1;
+inline constexpr int max_zoom_level = 18;
+
+/// The zoom level for a camera at that distance from the ground. It does not depend on the window, so tiles
+/// cached in one window serve in another.
+int ZoomLevelAt(double distance);
+
+/// The tiles of a level that cover what the camera sees, and a margin, nearest to the camera first.
+std::vector<TileIdentifier> TilesInView(const MapCamera& camera, int zoomLevel, int mapType);
+
+/// Replaces `list` by the tiles that a camera needs, and gives their level: -1 for a camera on the ground.
+int GetTilesInViewport(const MapCamera& camera, TileSet& list, int mapType);
+
+} // namespace Dravik::VelantoConnect::TileGrid

@@ -1,0 +1,45 @@
+import QtQuick
+import Velanto.Map
+import Velanto.Ui
+
+// The editor's map with its name labels, selection box, compass, zoom buttons and attribution.
+EditorMapView {
+    id: root
+
+    objectName: "map"
+
+    Repeater {
+        model: root.names.labels
+
+        MarkerNameView {
+        }
+    }
+
+    Rectangle {
+        readonly property color lineColor: Qt.rgba(0.8, 0.8, 0.95, 1)
+
+        objectName: "selectionBox"
+        visible: root.selectionBox.selecting
+        x: root.selectionBox.area.x
+        y: root.selectionBox.area.y
+        width: root.selectionBox.area.width
+        height: root.selectionBox.area.height
+        color: Qt.alpha(lineColor, 0.25)
+        border.width: 2
+        border.color: lineColor
+    }
+
+    MapNavigation {
+        anchors.right: parent.right
+        anchors.bottom: attribution.top
+        anchors.rightMargin: Theme.gap
+        anchors.bottomMargin: Theme.gapLarge
+        compass: root.compass
+        zoomButtons: root.zoomButtons
+    }
+
+    CopyrightWindow {
+        id: attribution
+        map: root
+    }
+}

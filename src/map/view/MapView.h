@@ -1,0 +1,72 @@
+#pragma once
+
+#include "map/camera/MapMarkerZone.h"
+#include "map/markers/GroupPinFactory.h"
+#include "map/tiles/MapStreamer.h"
+
+#include <QQuickItem>
+
+namespace Dravik::VelantoConnect {
+
+/// The map as an item: the base map under a camera, and whatever `MapDrawing`s there are. It draws a frame
+/// only when something has changed. The editor's and the presenter's maps add a camera rig and the markers.
+class MapView : public QQuickItem, private IZoomListener
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString copyrightNote MEMBER m_copyrightNote NOTIFY copyrightNoteChanged)
+    Q_PROPERTY(double zoomLevel READ ZoomLevel NOTIFY zoomChanged)
+    Q_PROPERTY(double zoomDistance READ ZoomDistance NOTIFY zoomChanged)
+
+public:
+    explicit MapView(QQuickItem* parent = nullptr);
+    ~MapView() override;
+
+    MapCamera& Camera() { return m_camera; }
+    const MapMarkerZone& Zone() const { return m_zone; }
+    MapStreamer& Streamer() { return m_streamer; }
+    GroupPinFactory& GroupPins() { return m_groupPins; }
+
+    double ZoomLevel() const { return m_zoom.Zoom; }
+    double ZoomDistance() const { return m_zoom.Distance; }
+    /// What the tiles' textures took up at the last frame.
+    qsizetype TileTextureBytes() const { return m_tileTextureBytes; }
+
+signals:
+    void copyrightNoteChanged();
+    void zoomChanged();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    /// Everything that a frame's look depends on, but for the shaders' own animations.
+    struct FrameState
+    {
+        MapCamera Camera;
+        float MarkerScale = 0;
+        std::size_t TilesHash = 0;
+        std::uint64_t DrawingRevisions = 0;
+
+        friend bool operator==(const FrameState&, const FrameState&) = default;
+    };
+
+    void OnScriptableDataChanged(const ZoomInfo& zoom) override;
+    void PlaceViewport();
+    void RefreshCopyrightNote();
+    void RedrawIfChanged();
+
+    MapCamera m_camera;
+    MapMarkerZone m_zone;
+    MapStreamer m_streamer{m_camera};
+    GroupPinFactory m_groupPins;
+    QString m_copyrightNote;
+    ZoomInfo m_zoom;
+    FrameState m_lastFrame;
+    bool m_isAnimated = false;
+    qsizetype m_tileTextureBytes = 0;
+};
+
+} // namespace Dravik::VelantoConnect

@@ -1,0 +1,193 @@
+#include "core/scenes/SceneListView.h"
+#include "support/map/FakeTileServer.h"
+#include "support/map/MapWindow.h"
+#include "ui/Araclar.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+namespace Dravik::VelantoConnect {
+
+using namespace Testing;
+
+namespace {
+
+constexpr QSize SmallWindow{640, 480};
+
+/// The tile quarter that covers a ground point, or nothing beyond the edge of the world.
+std::optional<QPoint> QuarterAt(Vector2d ground, int zoomLevel)
+{
+    const Vector2d share{ground.x / 131072 + 0.5, 0.5 - ground.y / 131072};
+    if (share.x <= 0 || share.x >= 1 || share.y <= 0 || share.y >= 1)
+        return std::nullopt;
+    return QPoint(int(std::ldexp(share.x, zoomLevel + 1)), int(std::ldexp(share.y, zoomLevel + 1)));
+}
+
+/// Counts the pixels that have not the colour of the ground they show. Within `blur` pixels of a quarter's
+/// edge the colours mix, so there only the background, shining through a seam, is wrong.
+int WrongPixels(const MapWindow& window, int zoomLevel, double blur = 1.5)
+{
+    const QImage image = window.Grab();
+    const MapCamera& camera = window.Map().Camera();
+    int wrong = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const auto quarterNear = [&](double dx, double dy) {
+                return QuarterAt(camera.GroundAt({x + 0.5 + dx * blur, y + 0.5 + dy * blur}), zoomLevel);
+            };
+            const std::array around{quarterNear(-1, -1), quarterNear(1, -1), quarterNear(-1, 1), quarterNear(1, 1)};
+            if (std::ranges::count(around, std::optional<QPoint>()) > 0)
+                continue;
+            const QColor color = image.pixelColor(x, y);
+            if (std::ranges::count(around, around[0]) == 4)
+                wrong += color != FakeTileServer::QuarterColor(zoomLevel + 1, around[0]->x(), around[0]->y());
+            else
+                wrong += color.red() > 200;
+        }
+    }
+    return wrong;
+}
+
+class Streaming : public testing::Test
+{
+protected:
+    void GoTo(Vector2d ground, double altitude)
+    {
+        camera.SetPose({ground.x, altitude, ground.y});
+        window.WaitForTiles();
+    }
+
+    FakeTileServer server;
+    PresentPtr present = OpenPresentation(true);
+    MapWindow window{"MapView", SmallWindow};
+    MapCamera& camera = window.Map().Camera();
+    MapStreamer& streamer = window.Map().Streamer();
+};
+
+} // namespace
+
+TEST_F(Streaming, TheRightTileIsAtTheRightPlaceOnEveryLevel)
+{
+    for (int zoomLevel = 1; zoomLevel <= 18; ++zoomLevel) {
+        GoTo(Ankara, std::ldexp(1.0, 18 - zoomLevel));
+        ASSERT_EQ(window.Map().ZoomLevel(), zoomLevel);
+        EXPECT_EQ(WrongPixels(window, zoomLevel), 0) << "at level " << zoomLevel;
+    }
+    // The coarser levels are kept, but not drawn.
+    EXPECT_GT(streamer.TileCount(17), 0);
+    for (const MeshStreamer* tile : streamer.VisibleTiles())
+        EXPECT_EQ(tile->Tile.ZoomLevel, 18);
+}
+
+TEST_F(Streaming, AtTheLowestAltitudeNothingGapsWarpsOrJitters)
+{
+    for (const auto [pitch, heading] : {std::pair(0, 0), std::pair(30, 0), std::pair(30, 37)}) {
+        camera.Pitch = pitch;
+        camera.Heading = heading;
+        // Steps far smaller than a float can hold out here.
+        for (int step = 0; step < 4; ++step) {
+            GoTo(Vector2d(Ankara) + Vector2d{0.00023, 0.00031} * step, 1);
+            EXPECT_EQ(WrongPixels(window, 18, 0.7), 0) << pitch << " " << heading << " " << step;
+        }
+    }
+}
+
+TEST_F(Streaming, ACoarseTileShowsUntilTheFineOnesComeAndTheseGoOnZoomingOut)
+{
+    GoTo(Ankara, 100000);
+    const int coarseLevel = streamer.CurrentZoomLevel();
+    server.SetHandler([](const ReceivedRequest&) { return FakeAnswer::Silence(); });
+    camera.Pitch = 30;
+    camera.Altitude = 1;
+    StepFrames(20);
+    EXPECT_EQ(WrongPixels(window, coarseLevel), 0);
+
+    server.SetHandler(&FakeTileServer::Tile);
+    GoTo(Ankara, 8);
+    GoTo(Ankara, 16);
+    EXPECT_EQ(streamer.TileCount(15), 0);
+    EXPECT_EQ(WrongPixels(window, 14), 0);
+}
+
+TEST_F(Streaming, AnotherBaseMapReplacesTheTilesAndTheAttribution)
+{
+    GoTo(Ankara, 100);
+    const std::size_t requestsBefore = server.Requests().size();
+    const ScenePtr scene = AddScene();
+    scene->MapData->MapType = 1;
+    SceneListView::SetActiveScene(scene);
+    EXPECT_TRUE(window.Root()->property("copyrightNote").toString().startsWith("OpenTopoMap"));
+
+    window.WaitForTiles();
+    EXPECT_TRUE(server.Requests().at(requestsBefore).Target.startsWith("/topo/"));
+    for (const MeshStreamer* tile : streamer.VisibleTiles())
+        EXPECT_EQ(tile->Tile.MapType, 1);
+}
+
+TEST_F(Streaming, AStillMapIsNotRedrawn)
+{
+    GoTo(Ankara, 100);
+    QTest::qWait(100);
+    int frames = 0;
+    QObject::connect(window.Window(), &QQuickWindow::frameSwapped, &window.Map(), [&frames] { ++frames; });
+    StepFrames(20);
+    QTest::qWait(100);
+    EXPECT_EQ(frames, 0);
+
+    camera.Heading = 10;
+    EXPECT_TRUE(StepUntil([&frames] { return frames > 0; }, 5));
+}
+
+TEST_F(Streaming, ASilentServiceIsNotFloodedAndDoesNotHoldBackTheCache)
+{
+    ASSERT_TRUE(RunTask(TileIdentifier{10, {0, 1}, 0}.GetTileTexture2D()));
+    server.SetHandler([](const ReceivedRequest&) { return FakeAnswer::Silence(); });
+
+    const auto openedBefore = Araclar::TileRequestCounter;
+    QElapsedTimer clock;
+    clock.start();
+    for (int frame = 0; frame < 120; ++frame) {
+        camera.SetPose({64.0 + (119 - frame) * 300, 256, 64});
+        StepFrames();
+    }
+    StepSeconds(1);
+
+    // The requests time out after five seconds of real time; no frame has waited for that.
+    ASSERT_LT(clock.elapsed(), 5000);
+    EXPECT_LE(Araclar::TileRequestCounter - openedBefore, MapStreamer::MostOpenRequests);
+    EXPECT_EQ(window.Grab().pixelColor(310, 230), FakeTileServer::QuarterColor(11, 1024, 1022));
+}
+
+TEST_F(Streaming, ABrokenServiceIsAskedAgainOnlyAfterAPause)
+{
+    int altitude = 32;
+    GoTo(Ankara, altitude);
+    for (const FakeAnswer& answer : {FakeAnswer{.Body = "<html>"}, FakeAnswer{.Status = 500}, FakeAnswer::Drop()}) {
+        server.SetHandler([answer](const ReceivedRequest&) { return answer; });
+        const auto before = Araclar::TileRequestCounter;
+        const double start = FrameLoop::Time();
+        GoTo(Ankara, altitude *= 2);
+        StepSeconds(1);
+
+        const auto needed = std::ssize(TileGrid::TilesInView(camera, streamer.CurrentZoomLevel(), 0));
+        EXPECT_LE(Araclar::TileRequestCounter - before, needed * (1 + int((FrameLoop::Time() - start) / 4)));
+        EXPECT_EQ(streamer.TileCount(streamer.CurrentZoomLevel()), 0);
+    }
+
+    server.SetHandler(&FakeTileServer::Tile);
+    EXPECT_TRUE(StepUntil([this] { return WrongPixels(window, streamer.CurrentZoomLevel()) == 0 || (StepSeconds(1), false); }));
+}
+
+TEST(TileGrid, StaysInsideTheWorldAndNeedsNoWindow)
+{
+    MapCamera camera{.Altitude = 131072};
+    TileSet tiles;
+    EXPECT_EQ(TileGrid::GetTilesInViewport(camera, tiles, 5), 1);
+    EXPECT_EQ(tiles, (TileSet{{1, {-1, 0}, 5}, {1, {-1, 1}, 5}, {1, {0, 0}, 5}, {1, {0, 1}, 5}}));
+
+    camera.Altitude = 0;
+    EXPECT_EQ(TileGrid::GetTilesInViewport(camera, tiles, 5), -1);
+    EXPECT_TRUE(tiles.empty());
+}
+
+} // namespace Dravik::VelantoConnect
