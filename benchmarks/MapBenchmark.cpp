@@ -49,7 +49,8 @@ std::vector<Vector2> Border(QRandomGenerator& random, Vector2 center, int vertex
     const double phase = random.bounded(6.0);
     for (int i = 0; i < vertexCount; ++i) {
         const double angle = 2 * std::numbers::pi * i / vertexCount;
-        const double radius = 4 + 0.8 * std::sin(3 * angle + phase) + 0.3 * std::sin(11 * angle) + random.bounded(0.05);
+        const double radius =
+            4 + 0.8 * std::sin(3 * angle + phase) + 0.3 * std::sin(11 * angle) + random.bounded(0.05);
         ring.push_back(center + Vector2{float(std::cos(angle)), float(std::sin(angle))} * float(radius));
     }
     return ring;
@@ -66,7 +67,8 @@ std::vector<MarkerPtr> CrowdedScene()
     markers[0]->IsGroupMarker = true;
 
     for (int i = 0; i < 200; ++i)
-        markers.push_back(MakeMarker(MarkerType::Polygon, Border(random, RandomOffset(random, Reach), 500), {0, 0, 1, 0.5f}));
+        markers.push_back(MakeMarker(MarkerType::Polygon, Border(random, RandomOffset(random, Reach), 500),
+                                     {0, 0, 1, 0.5f}));
     for (int i = 0; i < 100; ++i) {
         std::vector path{RandomOffset(random, Reach)};
         while (path.size() < 20)
@@ -83,7 +85,8 @@ std::vector<MarkerPtr> ManyMarkers(int count)
     for (int i = 0; i < count; ++i) {
         const Vector2 place = RandomOffset(random, 50);
         if (i % 10 == 0)
-            markers.push_back(MakeMarker(MarkerType::Polygon, {place, place + Vector2{1, 0}, place + Vector2{0, 1}}));
+            markers.push_back(
+                MakeMarker(MarkerType::Polygon, {place, place + Vector2{1, 0}, place + Vector2{0, 1}}));
         else if (i % 10 == 1)
             markers.push_back(MakeMarker(MarkerType::Path, {place, place + Vector2{2, 1}}));
         else
@@ -149,7 +152,8 @@ TEST(MapBenchmark, AFrameOfACrowdedSceneDuringAFlight)
     const PresenterMapWindow window;
     MapCamera& camera = window.Map().Camera();
     const auto fly = [&camera](double share) {
-        camera.SetPose({Ankara.x + std::lerp(-60, 60, share), 60 + 140 * std::sin(share * std::numbers::pi), Ankara.y});
+        camera.SetPose(
+            {Ankara.x + std::lerp(-60, 60, share), 60 + 140 * std::sin(share * std::numbers::pi), Ankara.y});
     };
     for (int stop = 0; stop <= 10; ++stop) {
         fly(stop / 10.0);

@@ -87,11 +87,13 @@ TEST(PresentCamera, FlightsLastAsLongAsSpeedAndLimitsSayAndRaiseTheirEventsInOrd
     const MapMarkerZone zone;
     PresentCamera rig(camera, zone);
 
-    const struct { Vector3d Target; Flown Expected; } cases[] = {
-        {Above({400, 0}, 100), {4, 200}},
-        {Above({9000, 0}, 50), {5, 4500}},
-        {Above({0, 49}, 150), {1.4, 150}},
-        {Above({}, 100), {1, 100}},
+    const struct
+    {
+        Vector3d Target;
+        Flown Expected;
+    } cases[] = {
+        {Above({400, 0}, 100), {4, 200}},  {Above({9000, 0}, 50), {5, 4500}},
+        {Above({0, 49}, 150), {1.4, 150}}, {Above({}, 100), {1, 100}},
         {Above({}, 356), {1 + 2, 356}},
     };
     for (const auto& [target, expected] : cases) {
@@ -208,7 +210,10 @@ TEST_F(EditorCameraInWindow, WheelButtonsAndDoubleClickZoom)
 TEST_F(EditorCameraInWindow, FingersDragAndPinch)
 {
     QPointingDevice* screen = QTest::createTouchDevice();
-    const auto touch = [&] { StepFrames(2); return QTest::touchEvent(window.Window(), screen); };
+    const auto touch = [&] {
+        StepFrames(2);
+        return QTest::touchEvent(window.Window(), screen);
+    };
     const Vector2d first = camera.GroundAt({400, 300});
 
     touch().press(0, {400, 300});
@@ -245,7 +250,8 @@ TEST_F(EditorCameraInWindow, TheCompassTurnsTheCameraAndStoresTheHeadingWhereItM
 
 TEST_F(EditorCameraInWindow, TheCompassDoesNotCutTheScenesOwnFlightShort)
 {
-    EventManager::OnSceneChanged.Attach(&rig, [this] { rig.MoveToTarget(Above({900, 0}, 7), false); }, SceneChangedOrder::DrawScene);
+    EventManager::OnSceneChanged.Attach(
+        &rig, [this] { rig.MoveToTarget(Above({900, 0}, 7), false); }, SceneChangedOrder::DrawScene);
     const ScenePtr scene = AddScene();
     scene->MapData->CameraRotation = 180;
     SceneListView::SetActiveScene(scene);

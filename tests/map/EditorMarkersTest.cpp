@@ -47,7 +47,8 @@ TEST_F(EditorMarkers, EachKindIsWhereItsCoordinatesSayAndHasItsColour)
     const MarkerPtr pin = MakeMarker(MarkerType::Point, {{-80, 40}}, Red, "Pin");
     const MarkerPtr path = MakeMarker(MarkerType::Path, {{-60, 40}, {-20, 40}, {-20, 10}}, Green, "Path");
     path->PathPoints.push_back({"Stop", Ankara + Vector2{-40, 40}});
-    const MarkerPtr notched = MakeMarker(MarkerType::Polygon, {{0, 10}, {40, 10}, {40, 50}, {20, 20}, {0, 50}}, Blue);
+    const MarkerPtr notched =
+        MakeMarker(MarkerType::Polygon, {{0, 10}, {40, 10}, {40, 50}, {20, 20}, {0, 50}}, Blue);
     const MarkerPtr shape = MakeMarker(MarkerType::Point, {{-70, -30}}, Green);
     shape->IsShapeElement = true;
     shape->ShapeSize = 30;
@@ -64,14 +65,16 @@ TEST_F(EditorMarkers, EachKindIsWhereItsCoordinatesSayAndHasItsColour)
     window.Screenshot("editor-markers");
 
     const std::pair<Vector2, QColor> expected[] = {
-        {{-80, 41.2f}, Qt::red}, {{-50, 40}, Qt::green}, {{-20, 25}, Qt::green}, {{-40, 25}, Background()},
-        {{35, 20}, Qt::blue}, {{20, 35}, Background()}, {{-65, -33}, Qt::green}, {{-50, -10}, Background()},
-        {{-10, -30}, Qt::red}, {{-20, -20}, Background()}, {{30, -20}, Qt::blue}, {{40, -30}, Qt::blue},
-        {{35, -25}, Background()}, {{70, 31.2f}, Qt::green},
+        {{-80, 41.2f}, Qt::red},    {{-50, 40}, Qt::green},     {{-20, 25}, Qt::green},
+        {{-40, 25}, Background()},  {{35, 20}, Qt::blue},       {{20, 35}, Background()},
+        {{-65, -33}, Qt::green},    {{-50, -10}, Background()}, {{-10, -30}, Qt::red},
+        {{-20, -20}, Background()}, {{30, -20}, Qt::blue},      {{40, -30}, Qt::blue},
+        {{35, -25}, Background()},  {{70, 31.2f}, Qt::green},
     };
     const QImage image = window.Grab();
     for (const auto& [offset, color] : expected)
-        EXPECT_EQ(image.pixelColor(window.PixelOf(offset)).name(), color.name()) << offset.x << ", " << offset.y;
+        EXPECT_EQ(image.pixelColor(window.PixelOf(offset)).name(), color.name())
+            << offset.x << ", " << offset.y;
 
     group->Color = Red;
     window.Map().GroupPins().ChangeColor(*group);
@@ -91,7 +94,9 @@ TEST_F(EditorMarkers, PinsAndLinesKeepTheirSizeAndShapesTheirEdgeAtAnyAltitude)
         return count;
     };
     const auto isRed = [](QColor color) { return color.green() < 120; };
-    const auto isBlurred = [this](QColor color) { return color.green() > 8 && color.green() < Background().green() - 8; };
+    const auto isBlurred = [this](QColor color) {
+        return color.green() > 8 && color.green() < Background().green() - 8;
+    };
 
     window.Show({MakeMarker(MarkerType::Path, {{0, -9000}, {0, 9000}})});
     const int width = rowAcross(100, isRed);
@@ -147,7 +152,8 @@ TEST_F(EditorMarkers, DegenerateAndUnknownThingsDrawNothingAndBreakNothing)
 {
     std::vector<MarkerPtr> odd;
     for (const MarkerType type : {MarkerType::Point, MarkerType::Path, MarkerType::Polygon}) {
-        for (const auto& offsets : std::vector<std::vector<Vector2>>{{}, {{50, 0}}, {{50, 0}, {50, 0}}, {{50, 0}, {60, 0}}})
+        for (const auto& offsets :
+             std::vector<std::vector<Vector2>>{{}, {{50, 0}}, {{50, 0}, {50, 0}}, {{50, 0}, {60, 0}}})
             odd.push_back(MakeMarker(type, offsets, Red, "Odd"));
     }
     odd.emplace_back(MakeMarker(MarkerType::Point, {}))->IsGroupMarker = true;
@@ -168,7 +174,8 @@ TEST_F(EditorMarkers, NamesGoToTheFirstMarkersInViewAndLeaveWithThem)
 {
     std::vector<MarkerPtr> named{MakeMarker(MarkerType::Point, {{500, 0}}, Red, "Out of view")};
     for (int i = 0; i < 100; ++i)
-        named.push_back(MakeMarker(MarkerType::Point, {{i / 200.0f, 0}}, Red, QString(60, 'x').prepend(QString::number(i))));
+        named.push_back(MakeMarker(MarkerType::Point, {{i / 200.0f, 0}}, Red,
+                                   QString(60, 'x').prepend(QString::number(i))));
     const ScenePtr scene = window.Show(named);
     window.Map().Rig().JumpToTarget(Ankara.x, Ankara.y, 1);
     StepFrames(30);

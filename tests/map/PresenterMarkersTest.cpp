@@ -63,12 +63,16 @@ TEST_F(PresenterMarkersInWindow, EachKindIsWhereItsCoordinatesSayAndHasItsColour
     window.Screenshot("presenter-markers");
 
     const std::pair<Vector2, QColor> expected[] = {
-        {{-30, 40}, QColor(0, 204, 0)}, {{-50, 40}, Qt::green}, {{-40, 25}, Background()}, {{20, 0}, Qt::red},
-        {{-50, -20}, Qt::green}, {{30, -20}, Qt::blue}, {{40, -30}, Qt::blue}, {{-10, -18}, Qt::red}, {{60, 10}, Qt::blue},
+        {{-30, 40}, QColor(0, 204, 0)}, {{-50, 40}, Qt::green},
+        {{-40, 25}, Background()},      {{20, 0}, Qt::red},
+        {{-50, -20}, Qt::green},        {{30, -20}, Qt::blue},
+        {{40, -30}, Qt::blue},          {{-10, -18}, Qt::red},
+        {{60, 10}, Qt::blue},
     };
     const QImage image = window.Grab();
     for (const auto& [offset, color] : expected)
-        EXPECT_EQ(image.pixelColor(window.PixelOf(offset)).name(), color.name()) << offset.x << ", " << offset.y;
+        EXPECT_EQ(image.pixelColor(window.PixelOf(offset)).name(), color.name())
+            << offset.x << ", " << offset.y;
     EXPECT_GT(image.pixelColor(window.PixelOf({20, 20})).blue(), 245);
 }
 
@@ -130,7 +134,8 @@ TEST_F(PresenterMarkersInWindow, NamesBecomeCardsBadgesAndTwoPartTitles)
     StepSeconds(2);
     window.Screenshot("presenter-cards");
 
-    EXPECT_THAT(TextsOf(elements.PointCards()), ElementsAre("PORT", "12.5|", "-1|", "3|Cranes", "3 BIG CRANES"));
+    EXPECT_THAT(TextsOf(elements.PointCards()),
+                ElementsAre("PORT", "12.5|", "-1|", "3|Cranes", "3 BIG CRANES"));
 }
 
 TEST_F(PresenterMarkersInWindow, CardsAppearInTurnAfterTheirDelaysAndOutliveOnlyScenesThatShareThem)
@@ -163,8 +168,8 @@ TEST_F(PresenterMarkersInWindow, CardsAppearInTurnAfterTheirDelaysAndOutliveOnly
 
 TEST_F(PresenterMarkersInWindow, TheLegendHasOneRowForEachColour)
 {
-    std::vector markers{Square(Red, "First"), Square(Red, "Second"), Square(Blue, "Hidden"), Square(Green, "Unlisted"),
-                        MakeMarker(MarkerType::Point, {{}}, Green, "Group")};
+    std::vector markers{Square(Red, "First"), Square(Red, "Second"), Square(Blue, "Hidden"),
+                        Square(Green, "Unlisted"), MakeMarker(MarkerType::Point, {{}}, Green, "Group")};
     for (const MarkerPtr& marker : markers)
         marker->VisibleInLejant = marker->Name != "Unlisted";
     markers[2]->IsVisible = false;
@@ -198,7 +203,9 @@ TEST_F(PresenterMarkersInWindow, APictureOnACardCanBeClicked)
 
 TEST_F(PresenterMarkersInWindow, FixedPointsShowByPriorityZoomZoneAndScene)
 {
-    present->POIs = {{"Prior", true, Ankara + Vector2{0, 2}}, {"Near", false, Ankara}, {"Edge", false, Ankara + Vector2{0, 7}}};
+    present->POIs = {{"Prior", true, Ankara + Vector2{0, 2}},
+                     {"Near", false, Ankara},
+                     {"Edge", false, Ankara + Vector2{0, 7}}};
     window.Map().Markers().DrawPOIs(present->POIs);
     EventManager::OnPresenterPlay.Raise();
     const auto shownFrom = [this](double altitude, bool sceneAllows) {
@@ -234,7 +241,8 @@ TEST_F(PresenterMarkersInWindow, TooManyFixedPointsTakeTurns)
 
 TEST_F(PresenterMarkersInWindow, MapIconsOfKnownCategoriesShowFromCloseBy)
 {
-    window.Map().Markers().ShowScene({.MapIcons = {{"Museum", "museum", Ankara}, {"Other", "Museum", Ankara}}});
+    window.Map().Markers().ShowScene(
+        {.MapIcons = {{"Museum", "museum", Ankara}, {"Other", "Museum", Ankara}}});
     StepFrames(10);
     EXPECT_THAT(TextsOf(window.Map().Icons()), IsEmpty());
     window.Map().Rig().JumpToTarget({Ankara.x, 5, Ankara.y});

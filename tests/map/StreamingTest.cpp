@@ -35,7 +35,8 @@ int WrongPixels(const MapWindow& window, int zoomLevel, double blur = 1.5)
             const auto quarterNear = [&](double dx, double dy) {
                 return QuarterAt(camera.GroundAt({x + 0.5 + dx * blur, y + 0.5 + dy * blur}), zoomLevel);
             };
-            const std::array around{quarterNear(-1, -1), quarterNear(1, -1), quarterNear(-1, 1), quarterNear(1, 1)};
+            const std::array around{quarterNear(-1, -1), quarterNear(1, -1), quarterNear(-1, 1),
+                                    quarterNear(1, 1)};
             if (std::ranges::count(around, std::optional<QPoint>()) > 0)
                 continue;
             const QColor color = image.pixelColor(x, y);
@@ -162,7 +163,8 @@ TEST_F(Streaming, ABrokenServiceIsAskedAgainOnlyAfterAPause)
 {
     int altitude = 32;
     GoTo(Ankara, altitude);
-    for (const FakeAnswer& answer : {FakeAnswer{.Body = "<html>"}, FakeAnswer{.Status = 500}, FakeAnswer::Drop()}) {
+    for (const FakeAnswer& answer :
+         {FakeAnswer{.Body = "<html>"}, FakeAnswer{.Status = 500}, FakeAnswer::Drop()}) {
         server.SetHandler([answer](const ReceivedRequest&) { return answer; });
         const auto before = Araclar::TileRequestCounter;
         const double start = FrameLoop::Time();
@@ -175,7 +177,8 @@ TEST_F(Streaming, ABrokenServiceIsAskedAgainOnlyAfterAPause)
     }
 
     server.SetHandler(&FakeTileServer::Tile);
-    EXPECT_TRUE(StepUntil([this] { return WrongPixels(window, streamer.CurrentZoomLevel()) == 0 || (StepSeconds(1), false); }));
+    EXPECT_TRUE(StepUntil(
+        [this] { return WrongPixels(window, streamer.CurrentZoomLevel()) == 0 || (StepSeconds(1), false); }));
 }
 
 TEST(TileGrid, StaysInsideTheWorldAndNeedsNoWindow)

@@ -1,8 +1,8 @@
+#include "map/tiles/TileServices.h"
 #include "core/config/InitConfig.h"
 #include "core/files/PathOf.h"
 #include "core/scenes/SceneListView.h"
 #include "map/tiles/MapsConfig.h"
-#include "map/tiles/TileServices.h"
 #include "platform/system/Files.h"
 #include "support/map/FakeTileServer.h"
 #include "support/map/MapWindow.h"
@@ -32,7 +32,8 @@ void ConfigureEveryService()
     services.Here = "https://{host}.{server}.here.test";
     services.HGMImagery = "https://image{host}.test";
     services.HGMAtlas = "http://atlas{host}.test";
-    services.Wikimedia = services.Thunderforest = services.Esri = services.TUCBS = services.TUCBS2 = services.HGMProxy = "http://h";
+    services.Wikimedia = services.Thunderforest = services.Esri = services.TUCBS = services.TUCBS2 =
+        services.HGMProxy = "http://h";
 }
 
 } // namespace
@@ -45,10 +46,13 @@ TEST(TileServices, SpellTheirAddresses)
         {0, "https://c.osm.test/2/3/1.png"},
         {0, "https://a.osm.test/2/3/1.png"},
         {2, "http://h/osm-intl/2/3/1.png"},
-        {3, "http://h/arcgis/rest/services/World_Imagery/MapServer/export?F=image&FORMAT=PNG32&TRANSPARENT=true"
-            "&SIZE=256%2C256&BBOX=90%2C66.51326%2C180%2C0&BBOXSR=4326&IMAGESR=3857"},
-        {7, "https://2.Base.here.test/maptile/2.1/MapTile/newest/Normal.Day/2/3/1/256/png8?app_id=id&app_code=secret"},
-        {9, "https://3.Aerial.here.test/maptile/2.1/MapTile/newest/Hybrid.Day/2/3/1/256/png8?app_id=id&app_code=secret"},
+        {3,
+         "http://h/arcgis/rest/services/World_Imagery/MapServer/export?F=image&FORMAT=PNG32&TRANSPARENT=true"
+         "&SIZE=256%2C256&BBOX=90%2C66.51326%2C180%2C0&BBOXSR=4326&IMAGESR=3857"},
+        {7, "https://2.Base.here.test/maptile/2.1/MapTile/newest/Normal.Day/2/3/1/256/"
+            "png8?app_id=id&app_code=secret"},
+        {9, "https://3.Aerial.here.test/maptile/2.1/MapTile/newest/Hybrid.Day/2/3/1/256/"
+            "png8?app_id=id&app_code=secret"},
         {11, "http://h/transport/2/3/1.png?apikey=secret"},
         {13, "http://h/arcgis/rest/services/CSBNAV_Basemap/MapServer/tile/2/1/3"},
         {14, "http://h/geoapi/csbbasemap/2/1/3.png"},
@@ -78,7 +82,8 @@ TEST(TileServices, EveryBaseMapHasItsOwnCacheFolderAndAPreview)
     }
     EXPECT_EQ(folders.size(), MapsConfig::TileProviders().size());
     EXPECT_EQ(services.size(), 9);
-    EXPECT_EQ((TileIdentifier{1, {-1, 0}, OpenTopoMapId}.GetFilePath()), QDir(PathOf::Maps).filePath("256px/0/1/1/0/1.png"));
+    EXPECT_EQ((TileIdentifier{1, {-1, 0}, OpenTopoMapId}.GetFilePath()),
+              QDir(PathOf::Maps).filePath("256px/0/1/1/0/1.png"));
 }
 
 TEST(TileServices, AMapThatIsNotConfiguredFallsBackToThePresentationsAndThenTheDefault)

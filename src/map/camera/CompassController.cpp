@@ -20,8 +20,10 @@ CompassController::CompassController(EditorCamera& camera)
 QString CompassController::directionName(int heading)
 {
     const std::map<int, QString> directionsByAngles{
-        {0, STR::NORTH()}, {45, STR::NORTH() + STR::EAST()}, {90, STR::EAST()}, {135, STR::SOUTH() + STR::EAST()},
-        {180, STR::SOUTH()}, {-135, STR::SOUTH() + STR::WEST()}, {-90, STR::WEST()}, {-45, STR::NORTH() + STR::WEST()},
+        {0, STR::NORTH()},   {45, STR::NORTH() + STR::EAST()},
+        {90, STR::EAST()},   {135, STR::SOUTH() + STR::EAST()},
+        {180, STR::SOUTH()}, {-135, STR::SOUTH() + STR::WEST()},
+        {-90, STR::WEST()},  {-45, STR::NORTH() + STR::WEST()},
     };
     const auto direction = directionsByAngles.find(heading);
     return direction != directionsByAngles.end() ? direction->second : QString("%1°").arg(heading);

@@ -161,7 +161,9 @@ void EditorCamera::ReadZoomInput()
         return;
 
     const double wheel = Input::MouseScroll();
-    const auto pressed = [wheel](KeyCode key) { return wheel == 0 && Input::GetKeyDown(key) && !Input::IsTextFieldFocused(); };
+    const auto pressed = [wheel](KeyCode key) {
+        return wheel == 0 && Input::GetKeyDown(key) && !Input::IsTextFieldFocused();
+    };
     if (wheel > 0 || pressed(KeyCode::KeypadPlus))
         ZoomIn();
     else if (wheel < 0 || pressed(KeyCode::KeypadMinus))

@@ -31,7 +31,10 @@ public:
     void JumpToTarget(double x, double z, double altitude) { JumpToTarget({x, altitude, z}); }
     /// A flight that answers the user's input eases straight to its altitude and never rises on the way.
     void MoveToTarget(Vector3d pose, bool isInput);
-    void MoveToTarget(double x, double z, double altitude, bool isInput) { MoveToTarget({x, altitude, z}, isInput); }
+    void MoveToTarget(double x, double z, double altitude, bool isInput)
+    {
+        MoveToTarget({x, altitude, z}, isInput);
+    }
     /// Does nothing for markers without coordinates.
     void MoveToMapMarkers(const std::vector<MarkerPtr>& markers, bool jump);
     void MoveToBoundPosition(const std::vector<Vector2>& points);

@@ -17,7 +17,8 @@ public:
 
     /// The easing of the move over the ground.
     static const AnimationCurve& MovementCurve();
-    /// The shape of the rise, in shares of its peak: take-off, top of the climb, start of the descent, landing.
+    /// The shape of the rise, in shares of its peak: take-off, top of the climb, start of the descent,
+    /// landing.
     static const AnimationCurve& ZoomCurve();
 
     Vector2d Target() const { return m_to; }

@@ -33,7 +33,10 @@ struct GroundBounds
     bool IsEmpty() const { return Min.x > Max.x || Min.y > Max.y; }
     Vector2d Center() const { return (Min + Max) / 2; }
     Vector2d Size() const { return Max - Min; }
-    GroundBounds Grown(double margin) const { return {Min - Vector2d{margin, margin}, Max + Vector2d{margin, margin}}; }
+    GroundBounds Grown(double margin) const
+    {
+        return {Min - Vector2d{margin, margin}, Max + Vector2d{margin, margin}};
+    }
 
     GroundBounds Intersected(const GroundBounds& other) const
     {

@@ -68,8 +68,8 @@ Vector2d MapCamera::GroundAt(QPointF viewportPoint) const
 ViewFootprint MapCamera::Footprint() const
 {
     const QRectF view({}, Viewport.size());
-    const std::array corners{GroundAt(view.topLeft()), GroundAt(view.topRight()), GroundAt(view.bottomRight()),
-                             GroundAt(view.bottomLeft())};
+    const std::array corners{GroundAt(view.topLeft()), GroundAt(view.topRight()),
+                             GroundAt(view.bottomRight()), GroundAt(view.bottomLeft())};
     return {corners, GroundBounds::Around(corners)};
 }
 

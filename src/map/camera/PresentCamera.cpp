@@ -31,10 +31,13 @@ PresentCamera::PresentCamera(MapCamera& camera, const MapMarkerZone& zone)
     JumpToTarget({start.x, start.y > 0 ? start.y : minimumAltitude, start.z});
 
     if (MapSettings::CameraRotate()) {
-        Tween::To(this, 0.0, SwayDegrees, SwaySeconds, [this](double angle) {
-            m_rotationTweenerRelativeAngle = angle;
-            ApplyHeading();
-        }).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopType::Yoyo);
+        Tween::To(this, 0.0, SwayDegrees, SwaySeconds,
+                  [this](double angle) {
+                      m_rotationTweenerRelativeAngle = angle;
+                      ApplyHeading();
+                  })
+            .SetEase(Ease::InOutSine)
+            .SetLoops(Tween::Forever, LoopType::Yoyo);
     }
 }
 
@@ -80,7 +83,8 @@ double PresentCamera::DurationOf(const FlightPath& path, double targetAltitude) 
                                                               : std::min(atSpeed, m_maximumTransitionSeconds);
     if (path.GroundDistance() > 1)
         return seconds;
-    return seconds + std::log2(std::max(std::abs(targetAltitude - Camera.Altitude), 1.0)) * SecondsPerDoubledClimb;
+    return seconds
+           + std::log2(std::max(std::abs(targetAltitude - Camera.Altitude), 1.0)) * SecondsPerDoubledClimb;
 }
 
 float PresentCamera::MapFloat(float x, float in_min, float in_max, float out_min, float out_max)

@@ -10,7 +10,8 @@ bool DragHandle::IsUnderPointer(Vector2d position, float size)
 {
     const MapCamera* camera = Harita::ActiveCamera;
     return camera && !Input::IsPointerOverUi()
-        && Distance(camera->GroundUnderPointer(), position) <= size * OtomatikBoyut::RatioAt(camera->Altitude) / 2;
+           && Distance(camera->GroundUnderPointer(), position)
+                  <= size * OtomatikBoyut::RatioAt(camera->Altitude) / 2;
 }
 
 void DragHandle::Grab(Vector2d position)

@@ -30,7 +30,8 @@ void GUISelectionBox::Update()
     const ScenePtr scene = SceneListView::ActiveScene();
     // The camera is not draggable while a handle is being dragged.
     const bool maySelect = scene && Input::GetKey(KeyCode::LeftShift) && EditorCamera::CameraDraggable;
-    if (maySelect && Input::GetMouseButtonDown(MouseButton::Left) && RayBlocker::Count() == 0 && !Input::IsPointerOverUi())
+    if (maySelect && Input::GetMouseButtonDown(MouseButton::Left) && RayBlocker::Count() == 0
+        && !Input::IsPointerOverUi())
         Begin();
     if (!m_isSelecting)
         return;

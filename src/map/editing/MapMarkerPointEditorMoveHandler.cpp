@@ -91,7 +91,8 @@ void MapMarkerPointEditorMoveHandler::Drop()
 
 void MapMarkerPointEditorMoveHandler::Draw(MapPainter& painter) const
 {
-    MarkerPictures::DrawDot(painter, m_point.Position(), HandleSize, MarkerPictures::SelectionColor.WithAlpha(0.8f));
+    MarkerPictures::DrawDot(painter, m_point.Position(), HandleSize,
+                            MarkerPictures::SelectionColor.WithAlpha(0.8f));
     painter.DrawSprite(MarkerPictures::Move(), m_point.Position(), {.Size = ArrowsSize, .FacesCamera = true});
 }
 

@@ -34,7 +34,8 @@ void MarkerNameDrawer::LateUpdate()
     std::vector<OverlayRow> rows;
     for (int id = 0; const MarkerPtr& marker : m_visibleMarkers) {
         // A marker may have been deleted, moved or renamed since it was picked.
-        if (const auto point = HasVisibleName(marker) ? m_camera.Project(marker->Coordinates.front()) : std::nullopt)
+        if (const auto point =
+                HasVisibleName(marker) ? m_camera.Project(marker->Coordinates.front()) : std::nullopt)
             rows.push_back({id, QRectF(point->toPoint(), QSizeF(0, 0)), {marker->Name.left(LongestName)}});
         ++id;
     }
@@ -45,8 +46,9 @@ void MarkerNameDrawer::UpdateVisibleMarkerViews()
 {
     m_visibleMarkers.clear();
     if (const ScenePtr scene = SceneListView::ActiveScene()) {
-        const auto allowed = int(DMath::Remap(m_zoomData.Zoom, TileGrid::min_zoom_level, TileGrid::max_zoom_level,
-                                              LowZoomLevelViewCount, HighZoomLevelViewCount));
+        const auto allowed =
+            int(DMath::Remap(m_zoomData.Zoom, TileGrid::min_zoom_level, TileGrid::max_zoom_level,
+                             LowZoomLevelViewCount, HighZoomLevelViewCount));
         for (const MarkerPtr& marker : scene->MapData->MapMarkers) {
             if (CurrentMaxViewCount() >= allowed)
                 break;

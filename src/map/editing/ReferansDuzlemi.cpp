@@ -50,7 +50,8 @@ QImage Decode(QByteArray bytes)
 void ReferansResmi::ReadWheel()
 {
     if (Input::GetKey(KeyCode::LeftAlt) && Input::MouseScroll() != 0)
-        Opacity = std::clamp(Opacity + std::copysign(OpacityStep, float(Input::MouseScroll())), LeastOpacity, 1.0f);
+        Opacity =
+            std::clamp(Opacity + std::copysign(OpacityStep, float(Input::MouseScroll())), LeastOpacity, 1.0f);
 }
 
 void ReferansResmi::Stretch(Vector2d fixedPoint, Vector2d from, Vector2d to)
@@ -70,10 +71,11 @@ void ReferansResmi::Stretch(Vector2d fixedPoint, Vector2d from, Vector2d to)
 
 ReferansDuzlemi::ReferansDuzlemi(QObject* parent)
     : Behaviour(parent)
-    , m_pictureDrawing(MapLayer::ReferencePictures, [this](MapPainter& painter) {
-        if (!referans_resmi.Image.isNull())
-            painter.DrawPicture(referans_resmi);
-    })
+    , m_pictureDrawing(MapLayer::ReferencePictures,
+                       [this](MapPainter& painter) {
+                           if (!referans_resmi.Image.isNull())
+                               painter.DrawPicture(referans_resmi);
+                       })
     , m_pivotDrawing(MapLayer::Moving, [this](MapPainter& painter) { Draw(painter); })
 {}
 
@@ -159,7 +161,8 @@ void ReferansDuzlemi::Draw(MapPainter& painter) const
         return;
     const bool isDragged = bot_left_pivot.Drag.IsHeld() || top_right_pivot.Drag.IsHeld();
     for (const TransformPivot* pivot : {&bot_left_pivot, &top_right_pivot})
-        MarkerPictures::DrawDot(painter, Vector2(pivot->Position), isDragged ? DraggedPivotSize : PivotSize, MarkerPictures::SelectionColor);
+        MarkerPictures::DrawDot(painter, Vector2(pivot->Position), isDragged ? DraggedPivotSize : PivotSize,
+                                MarkerPictures::SelectionColor);
 }
 
 } // namespace Dravik::VelantoConnect

@@ -28,7 +28,8 @@ std::optional<OverlayRow> MapElement::OnUpdate(const MapCamera& camera)
     const auto point = camera.Project(Target);
     if (!point || !reach.contains(*point))
         return std::nullopt;
-    return OverlayRow{.Id = Id, .Place = QRectF(*point, QSizeF(0, 0)), .Look = m_look, .Age = std::min(Age(), 1.0)};
+    return OverlayRow{
+        .Id = Id, .Place = QRectF(*point, QSizeF(0, 0)), .Look = m_look, .Age = std::min(Age(), 1.0)};
 }
 
 void MapElement::SwitchOn()
@@ -49,7 +50,8 @@ void MapElement::LoadPicture(const DFilePtr& file)
         m_look.Picture = {};
         return;
     }
-    m_tasks.Run(LoadPreviewDataCoroutine(file), [this, file](bool loaded) { m_look.Picture = loaded ? file->PreviewTexture : QImage(); });
+    m_tasks.Run(LoadPreviewDataCoroutine(file),
+                [this, file](bool loaded) { m_look.Picture = loaded ? file->PreviewTexture : QImage(); });
 }
 
 } // namespace Dravik::VelantoConnect

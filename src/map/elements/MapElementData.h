@@ -23,11 +23,19 @@ enum class MapElementType {
 struct MapElementData
 {
     MapElementData() = default;
-    MapElementData(MarkerPtr marker, QString title, MapElementType type, VelantoConnect::Color color, bool zoomDependent)
-        : Color(color), MapMarkerData(std::move(marker)), Title(std::move(title)), Type(type), ZoomDependent(zoomDependent)
+    MapElementData(MarkerPtr marker, QString title, MapElementType type, VelantoConnect::Color color,
+                   bool zoomDependent)
+        : Color(color)
+        , MapMarkerData(std::move(marker))
+        , Title(std::move(title))
+        , Type(type)
+        , ZoomDependent(zoomDependent)
     {}
     MapElementData(QString title, std::vector<Vector2> positions, VelantoConnect::Color color)
-        : Color(color), Positions(std::move(positions)), Title(std::move(title)), Type(MapElementType::Overlay)
+        : Color(color)
+        , Positions(std::move(positions))
+        , Title(std::move(title))
+        , Type(MapElementType::Overlay)
     {}
 
     VelantoConnect::Color Color;

@@ -49,7 +49,8 @@ MapFactory::MapFactory(const MapCamera& camera)
 void MapFactory::Create(Vector2 position, const MapElementData& data)
 {
     if (data.MapMarkerData && (data.Type == MapElementType::Point || data.Type == MapElementType::Fixed)) {
-        if (const auto live = m_firstElementOfMarker.find(data.MapMarkerData); live != m_firstElementOfMarker.end()) {
+        if (const auto live = m_firstElementOfMarker.find(data.MapMarkerData);
+            live != m_firstElementOfMarker.end()) {
             live->second->Marker = data.MapMarkerData;
             live->second->SetContext(data);
             return;
@@ -138,7 +139,8 @@ void MapFactory::LateUpdate()
     std::array<std::vector<OverlayRow>, ElementViewCount> rows;
     for (const auto& element : m_mapElements) {
         auto& ofItsKind = rows[std::size_t(element->Kind.View)];
-        if (auto row = element->IsOn() ? element->OnUpdate(m_camera) : std::nullopt; row && ofItsKind.size() < MostRowsInView)
+        if (auto row = element->IsOn() ? element->OnUpdate(m_camera) : std::nullopt;
+            row && ofItsKind.size() < MostRowsInView)
             ofItsKind.push_back(std::move(*row));
     }
     for (std::size_t view = 0; view < rows.size(); ++view)

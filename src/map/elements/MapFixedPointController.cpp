@@ -21,13 +21,15 @@ constexpr double SecondsBetweenCards = 0.05;
 MapFixedPointController::MapFixedPointController(const MapCamera& camera, const ZoomScriptableData& zoomData)
     : m_camera(camera)
     , m_zoomData(zoomData)
-    , m_minZoomLevelForVisibility(FavoriteElementVisibilityTranslator::GetValue(UserSettings::DefaultFavoriteVisibility()))
+    , m_minZoomLevelForVisibility(
+          FavoriteElementVisibilityTranslator::GetValue(UserSettings::DefaultFavoriteVisibility()))
     , m_totalShowCount(UserSettings::FixedPointVisibilityCount())
     , m_easing(UserSettings::FixedPointEasing())
     , m_secondsPerTurn(UserSettings::FixedPointTime())
 {
     EventManager::OnPresenterPlay.Attach(this, &MapFixedPointController::OnPresenterPlay_EventHandler);
-    EventManager::OnCameraMovementStart.Attach(this, &MapFixedPointController::OnCameraMovementStart_EventHandler);
+    EventManager::OnCameraMovementStart.Attach(this,
+                                               &MapFixedPointController::OnCameraMovementStart_EventHandler);
     EventManager::OnCameraMovementStop.Attach(this, &MapFixedPointController::OnCameraStopped_EventHandler);
 }
 
@@ -62,7 +64,7 @@ bool MapFixedPointController::MayShow(const FavoritePointElement& card) const
 {
     const ScenePtr scene = SceneListView::ActiveScene();
     return card.Shown && (!scene || scene->ExtraData.POIVisibility)
-        && (!card.ZoomDependent || m_zoomData.Zoom >= m_minZoomLevelForVisibility);
+           && (!card.ZoomDependent || m_zoomData.Zoom >= m_minZoomLevelForVisibility);
 }
 
 bool MapFixedPointController::IsInZone(const FavoritePointElement& card) const
@@ -72,7 +74,7 @@ bool MapFixedPointController::IsInZone(const FavoritePointElement& card) const
     const int bottom = screen.height() / 8;
     const auto point = m_camera.Project(card.Target);
     return point && point->x() > side && point->x() < screen.width() - side && point->y() > 2 * bottom
-        && point->y() < screen.height() - bottom;
+           && point->y() < screen.height() - bottom;
 }
 
 void MapFixedPointController::OnPresenterPlay_EventHandler()

@@ -104,7 +104,8 @@ void MapPointElement::Draw(MapPainter& painter, bool isMovingLayer) const
 
     const float size = PinSize * float(Eased(Ease::OutBounce, std::min(Age() / PinGrowSeconds, 1.0)));
     if (!Static::IsMobile)
-        painter.DrawSprite(MarkerPictures::Dot(), Target, {.Size = size / 3, .Tint = Color::Black().WithAlpha(0.3f), .Softness = 0.4f});
+        painter.DrawSprite(MarkerPictures::Dot(), Target,
+                           {.Size = size / 3, .Tint = Color::Black().WithAlpha(0.3f), .Softness = 0.4f});
     MarkerPictures::DrawPin(painter, Target,
                             {.Size = size,
                              .Tint = m_color.WithAlpha(1),

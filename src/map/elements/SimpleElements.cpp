@@ -76,7 +76,10 @@ std::optional<OverlayRow> OverlayMapElement::OnUpdate(const MapCamera& camera)
     }
     if (screenCords.isEmpty() || m_look.Title.isEmpty())
         return std::nullopt;
-    return OverlayRow{.Id = Id, .Place = screenCords.boundingRect(), .Look = m_look, .Fade = std::min(Age() / FrameFadeSeconds, 1.0)};
+    return OverlayRow{.Id = Id,
+                      .Place = screenCords.boundingRect(),
+                      .Look = m_look,
+                      .Fade = std::min(Age() / FrameFadeSeconds, 1.0)};
 }
 
 MapFavoriteElement::MapFavoriteElement()

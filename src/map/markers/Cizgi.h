@@ -15,7 +15,10 @@ public:
     virtual ~CizgiBase() = default;
 
     /// Makes it one segment in the record's colour, or without a record in the default marker colour.
-    virtual CizgiBase& UpdateLine(Vector2 /*start*/, Vector2 /*end*/, const MapMarkerData* /*record*/) { return *this; }
+    virtual CizgiBase& UpdateLine(Vector2 /*start*/, Vector2 /*end*/, const MapMarkerData* /*record*/)
+    {
+        return *this;
+    }
     /// Sets the colour.
     virtual void rengiGuncelle(Color /*color*/) {}
     /// Shows or hides the selected look.

@@ -25,7 +25,8 @@ void CizgiSunum::Begin(MarkerPtr record, MapFactory& mapFactory)
     m_isPolygon = record->MarkerType == MarkerType::Polygon;
     m_linePositions = Outline(record->Coordinates, m_isPolygon);
     m_hasArrows = record->DynamicPath;
-    m_drawing.emplace(m_isPolygon ? MapLayer::Areas : MapLayer::Paths, [this](MapPainter& painter) { Draw(painter); });
+    m_drawing.emplace(m_isPolygon ? MapLayer::Areas : MapLayer::Paths,
+                      [this](MapPainter& painter) { Draw(painter); });
 
     SetPaths(record);
     SetColor(record->Color, record->OutlineColor, record->HideOutline);
@@ -85,7 +86,8 @@ void CizgiSunum::Draw(MapPainter& painter) const
     }
 
     const Color shadow = MarkerPictures::Darkened(line.Tint, ShadowDarkening);
-    painter.DrawLine(m_linePositions, {.Width = line.Width * ShadowWidthFactor, .Tint = shadow, .Drop = ShadowDrop});
+    painter.DrawLine(m_linePositions,
+                     {.Width = line.Width * ShadowWidthFactor, .Tint = shadow, .Drop = ShadowDrop});
     painter.DrawLine(m_linePositions, line);
 }
 

@@ -18,7 +18,8 @@ struct CategoryLook
 };
 
 /// In the order of `IconCategory`.
-constexpr std::array<CategoryLook, 6> CategoryLooks{{{0.8f, 90}, {2, 40}, {1, 30}, {1, 30}, {2, 30}, {1, 60}}};
+constexpr std::array<CategoryLook, 6> CategoryLooks{
+    {{0.8f, 90}, {2, 40}, {1, 30}, {1, 30}, {2, 30}, {1, 60}}};
 /// Square to the presenter's camera.
 constexpr float LegacyPresenterAngle = 90 - MapCamera::PresenterPitchDegrees;
 /// The height of a pin of scale 1, in marker units.
@@ -35,7 +36,9 @@ CategoryLook LookOf(IconCategory category)
 GroupTextureData TextureDataOf(const IconData& icon)
 {
     const CategoryLook look = LookOf(icon.Category);
-    return {.PresenterAngle = look.PresenterAngle, .ScaleRatio = look.Scale, .Texture = RuntimeAssets::IconLoader().GetSprite(icon)};
+    return {.PresenterAngle = look.PresenterAngle,
+            .ScaleRatio = look.Scale,
+            .Texture = RuntimeAssets::IconLoader().GetSprite(icon)};
 }
 
 } // namespace
@@ -70,9 +73,15 @@ std::optional<Sprite> GroupPinResourceHandler::GetTextureById(const MapMarkerDat
     return data ? std::optional(data->Texture) : std::nullopt;
 }
 
-float GroupPinResourceHandler::GetScaleForCategory(IconCategory category) { return LookOf(category).Scale; }
+float GroupPinResourceHandler::GetScaleForCategory(IconCategory category)
+{
+    return LookOf(category).Scale;
+}
 
-float GroupPinResourceHandler::GetPresenterAngleForCategory(IconCategory category) { return LookOf(category).PresenterAngle; }
+float GroupPinResourceHandler::GetPresenterAngleForCategory(IconCategory category)
+{
+    return LookOf(category).PresenterAngle;
+}
 
 GroupPinFactory::GroupPinFactory()
     : m_drawing(MapLayer::GroupPins, [this](MapPainter& painter) { Draw(painter); })
@@ -105,7 +114,8 @@ void GroupPinFactory::DestroyPins()
 
 void GroupPinFactory::DestroyEntityPin(const MapMarkerData& marker)
 {
-    std::erase_if(m_instantiatedEntities, [&marker](const GroupPinData& entity) { return entity.Id == marker.TempId; });
+    std::erase_if(m_instantiatedEntities,
+                  [&marker](const GroupPinData& entity) { return entity.Id == marker.TempId; });
     m_drawing.Invalidate();
 }
 
@@ -146,7 +156,8 @@ void GroupPinFactory::Draw(MapPainter& painter) const
                                 .Offset = category == IconCategory::Markers ? TipOffset : Vector2{},
                                 .Tilt = entity.Tilt,
                                 .FacesCamera = true};
-        painter.DrawSprites(MarkerPictures::Of(*entity.Texture, MarkerPictures::Detail::Small), entity.Pins, style);
+        painter.DrawSprites(MarkerPictures::Of(*entity.Texture, MarkerPictures::Detail::Small), entity.Pins,
+                            style);
     }
 }
 

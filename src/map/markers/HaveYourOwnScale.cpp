@@ -28,8 +28,9 @@ void HaveYourOwnScale::Draw(MapPainter& painter, Vector2 position, Color color) 
 
     const auto share = float(Eased(Ease::OutQuad, std::fmod(age, LoopSeconds) / LoopSeconds));
     const float targetScale = std::lerp(m_beginScale, m_beginScale * Growth, share);
-    painter.DrawSprite(MarkerPictures::Ring(), position,
-                       {.Size = targetScale, .SizeUnit = SpriteStyle::Unit::Map, .Tint = color.WithAlpha(1 - share)});
+    painter.DrawSprite(
+        MarkerPictures::Ring(), position,
+        {.Size = targetScale, .SizeUnit = SpriteStyle::Unit::Map, .Tint = color.WithAlpha(1 - share)});
 }
 
 } // namespace Dravik::VelantoConnect

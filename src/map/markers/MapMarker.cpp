@@ -63,7 +63,8 @@ Nokta& MapMarker::AddPoint(Vector2 position)
             m_line->AddPosition(position);
         }
     }
-    return *m_points.emplace_back(std::make_unique<Nokta>(*this, position, MapMarkersContainer::DefaultMarkerColor));
+    return *m_points.emplace_back(
+        std::make_unique<Nokta>(*this, position, MapMarkersContainer::DefaultMarkerColor));
 }
 
 bool MapMarker::DeleteLastPoint()
@@ -131,8 +132,9 @@ void MapMarker::DrawMesh()
 {
     m_area = std::make_unique<Area>();
     m_area->Ring = Outline(m_record->Coordinates, true);
-    m_area->Drawing.emplace(MapLayer::Areas,
-                            [area = m_area.get()](MapPainter& painter) { painter.FillArea(area->Ring, {area->Fill}); });
+    m_area->Drawing.emplace(MapLayer::Areas, [area = m_area.get()](MapPainter& painter) {
+        painter.FillArea(area->Ring, {area->Fill});
+    });
     bolge_rengi_degistir(m_record->Color, m_record->OutlineColor);
 }
 
@@ -157,7 +159,8 @@ void MapMarker::Remove()
 
 void MapMarker::rengi_guncelle()
 {
-    rengi_guncelle(m_parentMarker ? m_parentMarker->Record()->Color : m_record->Color, m_record->OutlineColor);
+    rengi_guncelle(m_parentMarker ? m_parentMarker->Record()->Color : m_record->Color,
+                   m_record->OutlineColor);
 }
 
 void MapMarker::rengi_guncelle(Color mainColor, Color outlineColor)
@@ -190,7 +193,8 @@ void MapMarker::bolge_rengi_degistir(Color fillColor, Color /*outlineColor*/)
 {
     if (!m_area)
         return;
-    m_area->Fill = fillColor.WithAlpha(m_record->IsVisible ? std::max(fillColor.a, LeastAreaAlpha) : HiddenAreaAlpha);
+    m_area->Fill =
+        fillColor.WithAlpha(m_record->IsVisible ? std::max(fillColor.a, LeastAreaAlpha) : HiddenAreaAlpha);
     m_area->Drawing->Invalidate();
 }
 

@@ -37,7 +37,8 @@ public:
     Nokta& AddPoint(Vector2 position);
     /// Returns false when that was the only point; the object is then removed.
     bool DeleteLastPoint();
-    /// Settles the look by the record's type. With `save` the scene is saved, and with `add` also given the record.
+    /// Settles the look by the record's type. With `save` the scene is saved, and with `add` also given the
+    /// record.
     MapMarker& FinishMapMarkerDraw(bool save, bool add);
     void Save(bool isNew);
     /// Makes a polygon's area from the record's coordinates.

@@ -94,7 +94,8 @@ Nokta* MapMarkersContainer::PointAt(QPointF viewportPoint) const
 
 Nokta* MapMarkersContainer::NearestPoint(Vector2d ground) const
 {
-    return Closest([ground](const Nokta& point) { return std::optional(Distance(ground, Vector2d(point.Position()))); });
+    return Closest(
+        [ground](const Nokta& point) { return std::optional(Distance(ground, Vector2d(point.Position()))); });
 }
 
 void MapMarkersContainer::Update()

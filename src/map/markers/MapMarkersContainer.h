@@ -22,7 +22,8 @@ public:
 
     /// An object without points, linked with the record both ways, to be drawn with `AddPoint`.
     MapMarker& Create(MarkerPtr record);
-    /// The finished object of a stored point, path (with its stops), polygon or fixed point. Nothing is saved.
+    /// The finished object of a stored point, path (with its stops), polygon or fixed point. Nothing is
+    /// saved.
     MapMarker& Spawn(MarkerPtr record);
 
     /// Every object but the fixed points, in order of creation.

@@ -39,7 +39,8 @@ QPainterPath PinPath()
 
 QPainterPath MovePath()
 {
-    const QPolygonF arrow({{-0.05, 0}, {-0.05, 0.3}, {-0.17, 0.3}, {0, 0.5}, {0.17, 0.3}, {0.05, 0.3}, {0.05, 0}});
+    const QPolygonF arrow(
+        {{-0.05, 0}, {-0.05, 0.3}, {-0.17, 0.3}, {0, 0.5}, {0.17, 0.3}, {0.05, 0.3}, {0.05, 0}});
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     for (const int degrees : {0, 90, 180, 270})
@@ -75,10 +76,11 @@ const AtlasPicture& Move()
 
 AtlasPicture Of(const Sprite& sprite, Detail detail)
 {
-    return SpriteAtlas::Shared().Picture(sprite.Name, detail == Detail::Small ? SmallTexels : LargeTexels, [&sprite](int pixels) {
-        const QImage image = sprite.Render(pixels);
-        return SpriteAtlas::Mask{image, QRectF(image.rect()).center()};
-    });
+    return SpriteAtlas::Shared().Picture(sprite.Name, detail == Detail::Small ? SmallTexels : LargeTexels,
+                                         [&sprite](int pixels) {
+                                             const QImage image = sprite.Render(pixels);
+                                             return SpriteAtlas::Mask{image, QRectF(image.rect()).center()};
+                                         });
 }
 
 void DrawPin(MapPainter& painter, Vector2 anchor, SpriteStyle style)
@@ -97,7 +99,9 @@ void DrawPin(MapPainter& painter, Vector2 anchor, SpriteStyle style)
 
 void DrawDot(MapPainter& painter, Vector2 anchor, float size, Color color)
 {
-    painter.DrawSprite(Dot(), anchor, {.Size = size, .Tint = color, .RimTint = Color::White().WithAlpha(color.a), .RimWidth = 0.16f});
+    painter.DrawSprite(
+        Dot(), anchor,
+        {.Size = size, .Tint = color, .RimTint = Color::White().WithAlpha(color.a), .RimWidth = 0.16f});
 }
 
 Color Darkened(Color color, float amount)

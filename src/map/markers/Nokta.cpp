@@ -30,7 +30,8 @@ void Redraw()
 }
 
 template <typename Handler>
-void UpdateHandler(std::unique_ptr<Handler>& handler, bool isNeeded, const MapMarkerData& record, Vector2 position)
+void UpdateHandler(std::unique_ptr<Handler>& handler, bool isNeeded, const MapMarkerData& record,
+                   Vector2 position)
 {
     handler = isNeeded ? std::make_unique<Handler>() : nullptr;
     if (handler)
@@ -145,7 +146,8 @@ void Nokta::SetVisibility(bool isVisible)
 
 bool Nokta::IsVisible() const
 {
-    return m_isActive && m_visual != Visual::None && Harita::ActiveCamera && Harita::ActiveCamera->Sees(m_position);
+    return m_isActive && m_visual != Visual::None && Harita::ActiveCamera
+           && Harita::ActiveCamera->Sees(m_position);
 }
 
 float Nokta::GetDefaultTextSize() const
@@ -169,7 +171,8 @@ std::optional<double> Nokta::HitDistance(const MapCamera& camera, QPointF viewpo
     const double size = VisualSize() * OtomatikBoyut::RatioAt(camera.Altitude) / camera.UnitsPerPixel();
     const QPointF head = *anchor - QPointF(0, IsPin() ? size * MarkerPictures::PinHeadHeight : 0);
     const double radius = size * (IsPin() ? MarkerPictures::PinHeadWidth : 1) / 2;
-    const double distance = std::min(QLineF(*anchor, viewportPoint).length(), QLineF(head, viewportPoint).length());
+    const double distance =
+        std::min(QLineF(*anchor, viewportPoint).length(), QLineF(head, viewportPoint).length());
     return distance <= std::max(radius, LeastHitRadiusPixels) ? std::optional(distance) : std::nullopt;
 }
 
@@ -237,7 +240,10 @@ void Nokta::DrawVisual(MapPainter& painter) const
     if (IsPin()) {
         const Color rim = m_visual == Visual::FixedPin ? FixedPinRimColor : Color::White();
         MarkerPictures::DrawPin(painter, m_position,
-                                {.Size = PinSize, .Tint = m_color.WithAlpha(alpha), .RimTint = rim.WithAlpha(alpha), .RimWidth = 0.06f});
+                                {.Size = PinSize,
+                                 .Tint = m_color.WithAlpha(alpha),
+                                 .RimTint = rim.WithAlpha(alpha),
+                                 .RimWidth = 0.06f});
     } else if (m_visual == Visual::PresenterVertex) {
         painter.DrawSprite(MarkerPictures::Dot(), m_position, {.Size = VertexSize, .Tint = m_color});
     } else if (m_visual != Visual::None) {

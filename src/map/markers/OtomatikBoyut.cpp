@@ -36,7 +36,8 @@ void OtomatikBoyut::boyutuYenile()
 
 void OtomatikBoyut::degistir_gosterge_boyutu(float factor)
 {
-    SetUserMarkerScaleRatio(std::clamp(UserMarkerScaleRatio() * factor, SmallestMarkerSize, LargestMarkerSize));
+    SetUserMarkerScaleRatio(
+        std::clamp(UserMarkerScaleRatio() * factor, SmallestMarkerSize, LargestMarkerSize));
     boyutuYenile();
 }
 

@@ -46,11 +46,15 @@ void PointShapeHandler::UpdateView(const MapMarkerData& marker, Vector2 position
     if (!marker.IsShapeElement)
         return Destroy();
 
-    const float tilt = Static::IsEditor || marker.ShapeId != -1 ? Flat : PresenterTiltOf(marker.IconData.Category);
+    const float tilt =
+        Static::IsEditor || marker.ShapeId != -1 ? Flat : PresenterTiltOf(marker.IconData.Category);
     m_sprite = SpriteOf(marker);
     m_position = position;
     // One that stands up would be seen edge-on from some headings.
-    m_style = {.Size = marker.ShapeSize, .SizeUnit = SpriteStyle::Unit::Map, .Tilt = tilt, .FacesCamera = tilt != Flat};
+    m_style = {.Size = marker.ShapeSize,
+               .SizeUnit = SpriteStyle::Unit::Map,
+               .Tilt = tilt,
+               .FacesCamera = tilt != Flat};
     UpdateColor(marker.Color);
 }
 

@@ -28,7 +28,8 @@ QFont LetterFont()
 AtlasPicture PictureOf(const QRawFont& font, quint32 glyph)
 {
     const QString name = QString("glyph %1 of %2").arg(QString::number(glyph), font.familyName());
-    return SpriteAtlas::Shared().Picture(name, TexelsPerEm, [&](int) { return SpriteAtlas::Mask::Of(font.pathForGlyph(glyph)); });
+    return SpriteAtlas::Shared().Picture(
+        name, TexelsPerEm, [&](int) { return SpriteAtlas::Mask::Of(font.pathForGlyph(glyph)); });
 }
 
 /// Stacks the lines, each centred on x = 0, and gives their size.

@@ -6,14 +6,16 @@
 
 namespace Dravik::VelantoConnect {
 
-PresenterMarkers::PresenterMarkers(MapFactory& mapFactory, GroupPinFactory& pinFactory, MapIconFactory& iconFactory)
+PresenterMarkers::PresenterMarkers(MapFactory& mapFactory, GroupPinFactory& pinFactory,
+                                   MapIconFactory& iconFactory)
     : m_mapFactory(mapFactory)
     , m_pinFactory(pinFactory)
     , m_iconFactory(iconFactory)
-    , m_pointDrawing(MapLayer::Points, [this](MapPainter& painter) {
-        for (const auto& point : m_points)
-            point->Draw(painter);
-    })
+    , m_pointDrawing(MapLayer::Points,
+                     [this](MapPainter& painter) {
+                         for (const auto& point : m_points)
+                             point->Draw(painter);
+                     })
     , m_ringDrawing(MapLayer::Moving, [this](MapPainter& painter) {
         for (const auto& point : m_points)
             point->DrawOutlines(painter);
@@ -33,7 +35,8 @@ void PresenterMarkers::DrawPOIs(const std::vector<POIData>& pois)
 {
     for (const POIData& poi : pois) {
         const MarkerPtr marker = MapMarkerData::ConvertToMapMarkerData(poi);
-        m_mapFactory.Create(poi.Coordinate, {marker, poi.Name, MapElementType::Fixed, Color::Black(), !poi.IsPrior});
+        m_mapFactory.Create(poi.Coordinate,
+                            {marker, poi.Name, MapElementType::Fixed, Color::Black(), !poi.IsPrior});
     }
 }
 

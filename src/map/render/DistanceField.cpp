@@ -57,7 +57,8 @@ private:
     {
         for (; !m_envelope.empty(); m_envelope.pop_back()) {
             const Parabola& last = m_envelope.back();
-            next.LowestFrom = ((next.Height - last.Height) / (next.Apex - last.Apex) + next.Apex + last.Apex) / 2;
+            next.LowestFrom =
+                ((next.Height - last.Height) / (next.Apex - last.Apex) + next.Apex + last.Apex) / 2;
             if (next.LowestFrom > last.LowestFrom)
                 break;
         }
@@ -86,7 +87,9 @@ float Seed(float wrongShare)
 QImage DistanceField::Of(const QImage& mask)
 {
     const QImage alpha = mask.convertToFormat(QImage::Format_Alpha8);
-    const auto texelsFor = [](int pixels) { return (pixels + Oversampling - 1) / Oversampling + 2 * ReachTexels; };
+    const auto texelsFor = [](int pixels) {
+        return (pixels + Oversampling - 1) / Oversampling + 2 * ReachTexels;
+    };
     QImage field(texelsFor(alpha.width()), texelsFor(alpha.height()), QImage::Format_RGB32);
 
     constexpr int Border = ReachTexels * Oversampling;

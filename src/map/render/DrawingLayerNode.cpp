@@ -57,7 +57,8 @@ void DrawingLayerNode::PlacePicture(const PictureQuad& quad) const
     const GroundPicture& picture = quad.Picture;
     Mesh<TileVertex> mesh;
     for (const Vector2 corner : {Vector2{0, 0}, Vector2{1, 0}, Vector2{0, 1}, Vector2{1, 1}}) {
-        const Vector2d ground = picture.Center + picture.HalfWidth * (2 * corner.x - 1) + picture.HalfHeight * (1 - 2 * corner.y);
+        const Vector2d ground =
+            picture.Center + picture.HalfWidth * (2 * corner.x - 1) + picture.HalfHeight * (1 - 2 * corner.y);
         mesh.Vertices.push_back({Vector2(ground - Vector2d(m_frame.Origin)), corner});
     }
     mesh.CloseQuad();

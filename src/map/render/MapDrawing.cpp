@@ -36,9 +36,15 @@ MapDrawing::~MapDrawing()
     Invalidate();
 }
 
-void MapDrawing::Invalidate(MapLayer layer) { ++LayerOf(layer).Revision; }
+void MapDrawing::Invalidate(MapLayer layer)
+{
+    ++LayerOf(layer).Revision;
+}
 
-std::uint64_t MapDrawing::Revision(MapLayer layer) { return LayerOf(layer).Revision; }
+std::uint64_t MapDrawing::Revision(MapLayer layer)
+{
+    return LayerOf(layer).Revision;
+}
 
 void MapDrawing::DrawLayer(MapLayer layer, MapPainter& painter)
 {
@@ -46,8 +52,14 @@ void MapDrawing::DrawLayer(MapLayer layer, MapPainter& painter)
         Guarded([&] { draw(painter); });
 }
 
-float MapDrawing::Clock() { return float(FrameLoop::Time() - s_clockStart); }
+float MapDrawing::Clock()
+{
+    return float(FrameLoop::Time() - s_clockStart);
+}
 
-void MapDrawing::RestartClock() { s_clockStart = FrameLoop::Time(); }
+void MapDrawing::RestartClock()
+{
+    s_clockStart = FrameLoop::Time();
+}
 
 } // namespace Dravik::VelantoConnect

@@ -35,11 +35,13 @@ std::array<SpriteVertex, 4> CornersOf(const AtlasPicture& picture, const SpriteS
     const float tilt = qDegreesToRadians(style.Tilt);
     const Vector2 xAxis{std::cos(turn), std::sin(turn)};
     const Vector2 yAxis{-xAxis.y, xAxis.x};
-    const Color manner{float(style.SizeUnit == SpriteStyle::Unit::Marker), float(style.FacesCamera), rim / Reach, softness / Reach};
+    const Color manner{float(style.SizeUnit == SpriteStyle::Unit::Marker), float(style.FacesCamera),
+                       rim / Reach, softness / Reach};
 
     const auto cornerAt = [&](QPointF texel) -> SpriteVertex {
         const QPointF fromPivot = (texel - picture.Texels.topLeft() - picture.Pivot) * unitsPerTexel;
-        const Vector2 local = Vector2{float(fromPivot.x()), float(-fromPivot.y())} + style.Offset * style.Size;
+        const Vector2 local =
+            Vector2{float(fromPivot.x()), float(-fromPivot.y())} + style.Offset * style.Size;
         const Vector2 turned = xAxis * local.x + yAxis * local.y;
         return {.Offset = {turned.x, turned.y * std::sin(tilt), turned.y * std::cos(tilt)},
                 .UnitsPerTexel = unitsPerTexel,
@@ -62,7 +64,7 @@ DrawnRegion DrawnRegion::Around(const MapCamera& camera)
 bool DrawnRegion::Serves(const MapCamera& camera) const
 {
     return DetailLevel == DetailLevelFor(camera)
-        && Bounds.Contains(camera.Footprint().Bounds.Grown(camera.Altitude * LeastRegionMargin));
+           && Bounds.Contains(camera.Footprint().Bounds.Grown(camera.Altitude * LeastRegionMargin));
 }
 
 void MapPainter::FillArea(const Outline& ring, const AreaStyle& style)
@@ -71,7 +73,8 @@ void MapPainter::FillArea(const Outline& ring, const AreaStyle& style)
         return;
 
     const auto first = static_cast<std::uint32_t>(Areas.Vertices.size());
-    AreaVertex vertex{{}, style.From, style.To, style.FadeStart, style.PulseStart, style.BeginAlpha, style.EndAlpha};
+    AreaVertex vertex{
+        {}, style.From, style.To, style.FadeStart, style.PulseStart, style.BeginAlpha, style.EndAlpha};
     for (const Vector2 point : ring.At(Region.DetailLevel).Points) {
         vertex.Position = point;
         Areas.Vertices.push_back(vertex);
@@ -80,7 +83,8 @@ void MapPainter::FillArea(const Outline& ring, const AreaStyle& style)
         Areas.Indices.push_back(first + index);
 
     const bool pulses = style.PulseStart != AreaStyle::Never && style.BeginAlpha != style.EndAlpha;
-    AnimatedUntil = std::max(AnimatedUntil, pulses ? AreaStyle::Never : style.FadeStart + AreaStyle::FadeSeconds);
+    AnimatedUntil =
+        std::max(AnimatedUntil, pulses ? AreaStyle::Never : style.FadeStart + AreaStyle::FadeSeconds);
 }
 
 void MapPainter::DrawLine(const Outline& line, const LineStyle& style)
@@ -89,7 +93,8 @@ void MapPainter::DrawLine(const Outline& line, const LineStyle& style)
         return;
 
     const auto& [points, travelled] = line.At(Region.DetailLevel);
-    LineVertex vertex{.Width = style.Width, .Drop = style.Drop, .Tint = style.Tint, .ArrowTint = style.ArrowTint};
+    LineVertex vertex{
+        .Width = style.Width, .Drop = style.Drop, .Tint = style.Tint, .ArrowTint = style.ArrowTint};
     for (std::size_t i = 1; i < points.size(); ++i) {
         const Vector2 start = points[i - 1];
         const Vector2 end = points[i];
@@ -112,12 +117,14 @@ void MapPainter::DrawLine(const Outline& line, const LineStyle& style)
 
 void MapPainter::DrawSprite(const AtlasPicture& picture, Vector2 anchor, const SpriteStyle& style)
 {
-    const float reach = style.SizeUnit == SpriteStyle::Unit::Map ? style.Size * (style.Offset.Length() + 2) : 0;
+    const float reach =
+        style.SizeUnit == SpriteStyle::Unit::Map ? style.Size * (style.Offset.Length() + 2) : 0;
     if (!picture.Texels.isEmpty() && style.Size > 0 && Region.Bounds.Grown(reach).Contains(anchor))
         AddSprite(CornersOf(picture, style), anchor);
 }
 
-void MapPainter::DrawSprites(const AtlasPicture& picture, std::span<const Vector2> anchors, const SpriteStyle& style)
+void MapPainter::DrawSprites(const AtlasPicture& picture, std::span<const Vector2> anchors,
+                             const SpriteStyle& style)
 {
     if (picture.Texels.isEmpty())
         return;

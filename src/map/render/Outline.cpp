@@ -82,7 +82,8 @@ void Outline::RankPoints() const
         std::size_t farthest = span.First;
         double largest = 0;
         for (std::size_t i = span.First + 1; i < span.Last; ++i) {
-            const double distance = SquaredDistanceToSegment(m_points[i], m_points[span.First], m_points[span.Last]);
+            const double distance =
+                SquaredDistanceToSegment(m_points[i], m_points[span.First], m_points[span.Last]);
             if (distance > largest)
                 std::tie(farthest, largest) = std::pair(i, distance);
         }

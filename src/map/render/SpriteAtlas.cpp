@@ -52,7 +52,8 @@ SpriteAtlas::SpriteAtlas()
     m_image.fill(Qt::black);
 }
 
-AtlasPicture SpriteAtlas::Picture(const QString& name, int texelsPerUnit, const std::function<Mask(int)>& render)
+AtlasPicture SpriteAtlas::Picture(const QString& name, int texelsPerUnit,
+                                  const std::function<Mask(int)>& render)
 {
     const std::pair key(name, texelsPerUnit);
     if (const auto known = m_pictures.constFind(key); known != m_pictures.cend())
@@ -75,7 +76,8 @@ AtlasPicture SpriteAtlas::Add(const Mask& mask, int texelsPerUnit)
 
     QPainter(&m_image).drawImage(place.topLeft(), field);
     const QPointF border(DistanceField::ReachTexels, DistanceField::ReachTexels);
-    return {place, (mask.Pivot - content.topLeft()) / DistanceField::Oversampling + border, float(texelsPerUnit)};
+    return {place, (mask.Pivot - content.topLeft()) / DistanceField::Oversampling + border,
+            float(texelsPerUnit)};
 }
 
 QRect SpriteAtlas::Allocate(QSize size)

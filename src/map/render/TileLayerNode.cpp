@@ -17,7 +17,8 @@ TileLayerNode::TileLayerNode(const FrameUniforms& frame)
     : m_frame(frame)
 {}
 
-bool TileLayerNode::Show(const std::vector<MeshStreamer*>& tiles, const GroundBounds& view, QQuickWindow& window)
+bool TileLayerNode::Show(const std::vector<MeshStreamer*>& tiles, const GroundBounds& view,
+                         QQuickWindow& window)
 {
     ++m_showCount;
     m_uploadsLeft = MostUploadsPerFrame;
@@ -83,7 +84,8 @@ Mesh<TileVertex> TileLayerNode::MeshOf(const GroundBounds& tile, const GroundBou
 void TileLayerNode::DropOldestTextures()
 {
     while (m_textureBytes > TextureBudgetBytes) {
-        const auto oldest = std::ranges::min_element(m_textures, {}, [](const auto& entry) { return entry.second.LastShown; });
+        const auto oldest = std::ranges::min_element(
+            m_textures, {}, [](const auto& entry) { return entry.second.LastShown; });
         if (oldest->second.LastShown == m_showCount)
             return;
         m_textureBytes -= BytesOf(*oldest->second.Texture);

@@ -154,7 +154,8 @@ void MapStreamer::ThinFinerLevels()
 {
     for (int zoomLevel = m_currentZoomLevel + 1; zoomLevel <= TileGrid::max_zoom_level; ++zoomLevel) {
         Level& level = m_tileMatrix[zoomLevel];
-        for (int i = 0; i < ThinnedPerLevelAndFrame && !level.empty() && !level.begin()->second->IsLoading(); ++i)
+        for (int i = 0; i < ThinnedPerLevelAndFrame && !level.empty() && !level.begin()->second->IsLoading();
+             ++i)
             Retire(level, level.begin());
     }
 }
@@ -163,9 +164,10 @@ void MapStreamer::EaseBackground()
 {
     const Color target = m_activeTileProvider->BackgroundColor;
     const Color left = target - m_camera.BackgroundColor;
-    const bool arrived = std::max({std::abs(left.r), std::abs(left.g), std::abs(left.b)}) < InvisibleColorChange;
-    m_camera.BackgroundColor
-        = arrived ? target : Lerp(m_camera.BackgroundColor, target, std::min(FrameLoop::DeltaTime(), 1.0f));
+    const bool arrived =
+        std::max({std::abs(left.r), std::abs(left.g), std::abs(left.b)}) < InvisibleColorChange;
+    m_camera.BackgroundColor =
+        arrived ? target : Lerp(m_camera.BackgroundColor, target, std::min(FrameLoop::DeltaTime(), 1.0f));
 }
 
 void MapStreamer::OnMapChanged()
@@ -191,10 +193,12 @@ void MapStreamer::DestroyZoomLevel(int zoomLevel)
 bool MapStreamer::IsSettled() const
 {
     const Level& level = m_tileMatrix[m_currentZoomLevel];
-    const auto isDone = [&](const TileIdentifier& tile) { return level.contains(tile) || m_failures.contains(tile); };
+    const auto isDone = [&](const TileIdentifier& tile) {
+        return level.contains(tile) || m_failures.contains(tile);
+    };
     const auto isShown = [](const auto& entry) { return entry.second->Alpha() == 1; };
     return m_queuedPose == m_camera.Pose() && !m_hasPostponedTiles && m_loading.empty() && m_fadingOut.empty()
-        && std::ranges::all_of(m_queue, isDone) && std::ranges::all_of(level, isShown);
+           && std::ranges::all_of(m_queue, isDone) && std::ranges::all_of(level, isShown);
 }
 
 std::vector<MeshStreamer*> MapStreamer::VisibleTiles() const
@@ -226,10 +230,12 @@ bool MapStreamer::CollectVisible(const TileIdentifier& tile, const ViewFootprint
         return true;
 
     // After a jump upward the current level lags behind; what is too small to see is not looked for.
-    bool isHidden = tile.ZoomLevel < std::min(m_currentZoomLevel, TileGrid::ZoomLevelAt(m_camera.Altitude) + 2);
+    bool isHidden =
+        tile.ZoomLevel < std::min(m_currentZoomLevel, TileGrid::ZoomLevelAt(m_camera.Altitude) + 2);
     if (isHidden) {
         for (const QPoint quarter : {QPoint(0, 0), QPoint(1, 0), QPoint(0, -1), QPoint(1, -1)})
-            isHidden &= CollectVisible({tile.ZoomLevel + 1, tile.Coordinates * 2 + quarter, tile.MapType}, view, visible);
+            isHidden &= CollectVisible({tile.ZoomLevel + 1, tile.Coordinates * 2 + quarter, tile.MapType},
+                                       view, visible);
     }
 
     const Level& level = m_tileMatrix[tile.ZoomLevel];

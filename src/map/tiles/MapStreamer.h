@@ -65,7 +65,8 @@ private:
     void Retire(Level& level, Level::iterator tile);
     void ThinFinerLevels();
     void EaseBackground();
-    bool CollectVisible(const TileIdentifier& tile, const ViewFootprint& view, std::vector<MeshStreamer*>& visible) const;
+    bool CollectVisible(const TileIdentifier& tile, const ViewFootprint& view,
+                        std::vector<MeshStreamer*>& visible) const;
 
     MapCamera& m_camera;
     const TileProviderBase* m_activeTileProvider;

@@ -25,7 +25,8 @@ MapsConfig::Providers LoadProviders()
 
         // The first is kept in any case, so that there is always a base map to fall back on.
         const int id = provider->Id;
-        if ((providers.empty() || provider->IsConfigured()) && !providers.emplace(id, std::move(provider)).second)
+        if ((providers.empty() || provider->IsConfigured())
+            && !providers.emplace(id, std::move(provider)).second)
             throw JsonError("The base-map list repeats an id.");
     }
     return providers;

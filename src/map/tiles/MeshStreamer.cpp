@@ -21,7 +21,8 @@ bool HasTransparency(const QImage& image)
         return false;
     const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
     const auto* first = reinterpret_cast<const QRgb*>(pixels.constBits());
-    return std::any_of(first, first + pixels.width() * pixels.height(), [](QRgb pixel) { return qAlpha(pixel) < 255; });
+    return std::any_of(first, first + pixels.width() * pixels.height(),
+                       [](QRgb pixel) { return qAlpha(pixel) < 255; });
 }
 
 } // namespace
@@ -67,7 +68,8 @@ void MeshStreamer::DestroyFaded()
 
 QImage MeshStreamer::TakePicture()
 {
-    return m_picture.Image.isNull() ? TilePicture::Decode(m_picture.Bytes) : std::exchange(m_picture.Image, {});
+    return m_picture.Image.isNull() ? TilePicture::Decode(m_picture.Bytes)
+                                    : std::exchange(m_picture.Image, {});
 }
 
 Task<> MeshStreamer::FadeTo(float targetAlpha, float inSeconds)

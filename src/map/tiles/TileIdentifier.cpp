@@ -14,14 +14,14 @@ GroundBounds TileIdentifier::Bounds() const
 
 QString TileIdentifier::GetFolderPath() const
 {
-    return MapsConfig::GetCustomTileProvider(MapType).GetCacheFolder(InitConfig::Get().TileResolution, ZoomLevel,
-                                                                     GetTileX());
+    return MapsConfig::GetCustomTileProvider(MapType).GetCacheFolder(InitConfig::Get().TileResolution,
+                                                                     ZoomLevel, GetTileX());
 }
 
 QString TileIdentifier::GetFilePath() const
 {
-    return MapsConfig::GetCustomTileProvider(MapType).GetCacheFile(InitConfig::Get().TileResolution, ZoomLevel,
-                                                                   GetTileX(), GetTileY());
+    return MapsConfig::GetCustomTileProvider(MapType).GetCacheFile(InitConfig::Get().TileResolution,
+                                                                   ZoomLevel, GetTileX(), GetTileY());
 }
 
 Task<std::optional<TilePicture>> TileIdentifier::GetTileTexture2D() const

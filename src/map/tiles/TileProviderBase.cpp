@@ -40,7 +40,9 @@ QImage TilePicture::Decode(const QByteArray& bytes)
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
-    const auto fits = [](int side) { return side > 0 && side != PlaceholderSidePixels && side <= LargestSidePixels; };
+    const auto fits = [](int side) {
+        return side > 0 && side != PlaceholderSidePixels && side <= LargestSidePixels;
+    };
     const QSize size = reader.size();
     return fits(size.width()) && fits(size.height()) ? reader.read() : QImage();
 }
@@ -58,7 +60,8 @@ QString TileProviderBase::Name() const
 
 QString TileProviderBase::CopyrightNote() const
 {
-    return QString("%1 %2©").arg(copyrightNote, QString::number(QDateTime::currentDateTimeUtc().date().year()));
+    return QString("%1 %2©").arg(copyrightNote,
+                                 QString::number(QDateTime::currentDateTimeUtc().date().year()));
 }
 
 QImage TileProviderBase::Preview() const

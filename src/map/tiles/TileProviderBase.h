@@ -53,8 +53,8 @@ public:
     VelantoConnect::MapService MapService;
     QString fileExtension;
 
-    JSON_FIELDS_NAMED("Id, Preview, _name, copyrightNote, BackgroundColor, Release, MapService", Id, PreviewName,
-                      BilingualName, copyrightNote, BackgroundColor, Release, MapService)
+    JSON_FIELDS_NAMED("Id, Preview, _name, copyrightNote, BackgroundColor, Release, MapService", Id,
+                      PreviewName, BilingualName, copyrightNote, BackgroundColor, Release, MapService)
 
     QString Name() const;
     QString CopyrightNote() const;
@@ -71,7 +71,8 @@ public:
     QString GetCacheFile(int resolution, int zoom, int x, int y) const;
 
     /// Takes the tile from the cache, or else from the service. Gives nothing when both fail.
-    Task<std::optional<TilePicture>> GetTileTexture2D(int resolution, int zoom, int x, int y, bool saveToCache) const;
+    Task<std::optional<TilePicture>> GetTileTexture2D(int resolution, int zoom, int x, int y,
+                                                      bool saveToCache) const;
     /// The tile is filed under its own width, whatever resolution was asked for.
     bool SaveTileToCache(const QImage& texture, int zoom, int x, int y) const;
 

@@ -119,7 +119,13 @@ private:
 class EsriWMSProvider : public TileProviderBase
 {
 public:
-    enum class Source { ESRI_StreetMap_World_2D, World_Imagery, World_Physical_Map, World_Topo_Map, World_Shaded_Relief };
+    enum class Source {
+        ESRI_StreetMap_World_2D,
+        World_Imagery,
+        World_Physical_Map,
+        World_Topo_Map,
+        World_Shaded_Relief
+    };
 
     EsriWMSProvider();
     void ReadServiceSettings(JsonValue entry) override;

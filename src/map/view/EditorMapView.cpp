@@ -13,7 +13,8 @@ EditorMapView::EditorMapView(QQuickItem* parent)
     : MapView(parent)
 {
     FrameLoop::OnLateUpdate.Attach(this, &EditorMapView::UpdateCursor);
-    FareMetni::OnWorldHelpWanted.Attach(this, [this](QPointF position, QString& help) { OfferHelp(position, help); });
+    FareMetni::OnWorldHelpWanted.Attach(
+        this, [this](QPointF position, QString& help) { OfferHelp(position, help); });
 }
 
 void EditorMapView::OfferHelp(QPointF windowPosition, QString& help) const
@@ -22,7 +23,8 @@ void EditorMapView::OfferHelp(QPointF windowPosition, QString& help) const
     if (!point)
         return;
     const MapMarkerData& record = *point->Record();
-    const bool mayMove = point->IsSelected() && record.Coordinates.size() == 1 && record.MarkerType != MarkerType::PathPoint;
+    const bool mayMove =
+        point->IsSelected() && record.Coordinates.size() == 1 && record.MarkerType != MarkerType::PathPoint;
     help = mayMove ? STR::Pick("Taşımak için W tuşuna basın", "Press W to move it") : record.Name;
 }
 

@@ -73,23 +73,33 @@ QVariant OverlayModel::data(const QModelIndex& index, int role) const
 
     const OverlayRow& row = m_rows[index.row()];
     switch (role) {
-    case Place: return row.Place;
-    case Zoom: return row.Zoom;
-    case Fade: return row.Fade;
-    case Age: return row.Age;
-    case Title: return row.Look.Title;
-    case Number: return row.Look.Number;
-    case IconName: return row.Look.IconName;
-    case Tint: return row.Look.Tint;
-    case Picture: return row.Look.Picture;
-    default: return {};
+    case Place:
+        return row.Place;
+    case Zoom:
+        return row.Zoom;
+    case Fade:
+        return row.Fade;
+    case Age:
+        return row.Age;
+    case Title:
+        return row.Look.Title;
+    case Number:
+        return row.Look.Number;
+    case IconName:
+        return row.Look.IconName;
+    case Tint:
+        return row.Look.Tint;
+    case Picture:
+        return row.Look.Picture;
+    default:
+        return {};
     }
 }
 
 QHash<int, QByteArray> OverlayModel::roleNames() const
 {
-    return {{Place, "place"}, {Zoom, "zoom"}, {Fade, "fade"}, {Age, "age"}, {Title, "title"}, {Number, "number"},
-            {IconName, "iconName"}, {Tint, "tint"}, {Picture, "picture"}};
+    return {{Place, "place"},   {Zoom, "zoom"},         {Fade, "fade"}, {Age, "age"},        {Title, "title"},
+            {Number, "number"}, {IconName, "iconName"}, {Tint, "tint"}, {Picture, "picture"}};
 }
 
 } // namespace Dravik::VelantoConnect

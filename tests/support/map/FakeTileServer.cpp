@@ -28,8 +28,9 @@ FakeAnswer FakeTileServer::Tile(const ReceivedRequest& request)
     QImage tile(2 * Half, 2 * Half, QImage::Format_RGB32);
     QPainter painter(&tile);
     for (const QPoint quarter : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
-        painter.fillRect(QRect(quarter * Half, QSize(Half, Half)),
-                         QuarterColor(number(1) + 1, 2 * number(2) + quarter.x(), 2 * number(3) + quarter.y()));
+        painter.fillRect(
+            QRect(quarter * Half, QSize(Half, Half)),
+            QuarterColor(number(1) + 1, 2 * number(2) + quarter.x(), 2 * number(3) + quarter.y()));
     }
     painter.end();
 

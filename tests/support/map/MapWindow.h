@@ -17,7 +17,8 @@ PresentPtr OpenPresentation(bool inEditor);
 /// Appends a scene to the open presentation.
 ScenePtr AddScene(std::vector<MarkerPtr> markers = {});
 /// The offsets are from `Ankara`.
-MarkerPtr MakeMarker(MarkerType type, std::vector<Vector2> offsets, Color color = {1, 0, 0, 1}, const QString& name = {});
+MarkerPtr MakeMarker(MarkerType type, std::vector<Vector2> offsets, Color color = {1, 0, 0, 1},
+                     const QString& name = {});
 
 /// A window that one map fills.
 class MapWindow : public TestWindow
@@ -36,7 +37,9 @@ public:
 class EditorMapWindow : public MapWindow
 {
 public:
-    explicit EditorMapWindow(QSize size = {1280, 720}) : MapWindow("EditorMap", size) {}
+    explicit EditorMapWindow(QSize size = {1280, 720})
+        : MapWindow("EditorMap", size)
+    {}
 
     EditorMapView& Map() const { return *static_cast<EditorMapView*>(Root()); }
     /// Makes a scene of the markers active, and puts them on the map.
@@ -46,7 +49,9 @@ public:
 class PresenterMapWindow : public MapWindow
 {
 public:
-    explicit PresenterMapWindow(QSize size = {1280, 720}) : MapWindow("PresenterMap", size) {}
+    explicit PresenterMapWindow(QSize size = {1280, 720})
+        : MapWindow("PresenterMap", size)
+    {}
 
     PresenterMapView& Map() const { return *static_cast<PresenterMapView*>(Root()); }
     /// Makes a scene of the markers active, puts them on the map, and starts a flight to where the camera is.
