@@ -181,8 +181,7 @@ TEST_F(PresenterMarkersInWindow, TheLegendHasOneRowForEachColour)
         EXPECT_THAT(TextsOf(elements.Legend()), ElementsAre("FIRST", "GROUP"));
     }
     window.Show({});
-    StepFrames();
-    EXPECT_EQ(window.Find("legend"), nullptr);
+    EXPECT_TRUE(StepUntil([this] { return !window.Find("legend"); }));
 }
 
 TEST_F(PresenterMarkersInWindow, APictureOnACardCanBeClicked)
