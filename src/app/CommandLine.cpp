@@ -16,9 +16,11 @@ StartOptions ReadCommandLine(int argc, char** argv)
                                      "dir");
     const QCommandLineOption edition(
         "edition", "Start the desktop edition, which can edit, or the mobile one.", "desktop|mobile");
+    const QCommandLineOption accountServer("account-server", "Sign in at <url>, whatever the settings say.",
+                                           "url");
     QCommandLineParser parser;
     parser.setApplicationDescription("Velanto Connect builds presentations on a world map and plays them.");
-    parser.addOptions({config, dataDir, edition});
+    parser.addOptions({config, dataDir, edition, accountServer});
     parser.addHelpOption();
     parser.addVersionOption();
     parser.process(withoutDisplay);
@@ -28,7 +30,7 @@ StartOptions ReadCommandLine(int argc, char** argv)
                      qUtf8Printable(parser.positionalArguments().first()));
         std::exit(EXIT_FAILURE);
     }
-    return {parser.value(config), parser.value(dataDir), parser.value(edition)};
+    return {parser.value(config), parser.value(dataDir), parser.value(edition), parser.value(accountServer)};
 }
 
 } // namespace Dravik::VelantoConnect

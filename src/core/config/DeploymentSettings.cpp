@@ -73,6 +73,9 @@ std::optional<QString> ApplyDeploymentSettings(const StartOptions& options)
         return "The settings file " + options.ConfigFile + " is malformed: " + error.what();
     }
 
+    if (!options.AccountServer.isEmpty())
+        InitConfig::Get().LicenseWAN = options.AccountServer;
+
     QString& edition = InitConfig::Get().Edition;
     if (!options.Edition.isEmpty())
         edition = options.Edition;

@@ -11,8 +11,9 @@ struct StartOptions
 {
     QString ConfigFile;
     QString DataDir;
-    /// Holds over the settings file's.
+    /// These two hold over the settings file's.
     QString Edition;
+    QString AccountServer;
 };
 
 /// Starts the application core: overlays `InitConfig` and `UserConfig` with the settings file, fixes the

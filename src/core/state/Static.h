@@ -16,6 +16,9 @@ public:
     static inline PresentPtr ActivePresent;
     static inline HandOver RunOnEditorStart;
     static inline HandOver RunOnPresenterStart;
+    /// Asks the next editor screen to cache the map of its presentation, and says how. The editor clears it.
+    static inline bool ScanMapOnStart = false;
+    static inline bool ScanMapLinear = false;
     static inline bool IsEditor = false;
     /// The edition, fixed at start-up.
     static inline bool IsMobile = true;

@@ -28,7 +28,7 @@ Commands:
 
 QString DefaultPath(QStandardPaths::StandardLocation location, const QString& name)
 {
-    return QStandardPaths::writableLocation(location) + "/velanto-connect/" + name;
+    return QStandardPaths::writableLocation(location) + "/Dravik/velanto/" + name;
 }
 
 void DeclareOptions(QCommandLineParser& parser)
