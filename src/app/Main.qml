@@ -1,5 +1,6 @@
 import QtQuick
 import Velanto.Storage
+import Velanto.Media
 import Velanto.Ui
 import Velanto.App
 
@@ -16,6 +17,9 @@ Window {
         anchors.fill: parent
     }
     ScreenHost {
+        anchors.fill: parent
+    }
+    FullScreenMedia {
         anchors.fill: parent
     }
     DialogLayer {

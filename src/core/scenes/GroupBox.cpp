@@ -1,5 +1,6 @@
 #include "core/scenes/GroupBox.h"
 
+#include "core/clipboard/Clipboard.h"
 #include "core/scenes/GroupListView.h"
 #include "core/scenes/SceneListView.h"
 #include "core/state/Static.h"
@@ -72,6 +73,11 @@ void GroupBox::OnLeftClicked()
         if (Static::IsEditor)
             SceneListView::SetActiveScene(nullptr);
     }
+}
+
+void GroupBox::OnClicked_Copy()
+{
+    Clipboard::Copy(*m_group);
 }
 
 void GroupBox::click()

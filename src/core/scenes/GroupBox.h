@@ -39,6 +39,7 @@ public:
     void SetSubgroupsVisibility(bool visible);
     /// Activates the group; a click on the active group goes one level up.
     void OnLeftClicked();
+    void OnClicked_Copy();
     /// The column calls it for every row when the active group has changed.
     virtual void OnGroupChanged() {}
 

@@ -2,6 +2,7 @@
 
 #include "core/state/HandOver.h"
 #include "model/Forward.h"
+#include "platform/math/Color.h"
 
 #include <QString>
 
@@ -60,6 +61,8 @@ public:
 
     /// Without the dot; empty when there is none.
     static QString GetFileExtension(const QString& filePath);
+    /// Sets the resting colour of a styled button; its other states follow from that.
+    static void butonBoya(QObject& button, Color color) { button.setProperty("color", color.ToQColor()); }
 
 private:
     static inline std::vector<MarkerPtr> s_activeMapMarkers;

@@ -1,0 +1,235 @@
+#include "media/video/VideoView.h"
+
+#include "core/settings/KeyboardSettings.h"
+#include "platform/input/Input.h"
+#include "platform/system/Log.h"
+#include "storage/files/MediaLoading.h"
+#include "storage/files/MediaPaths.h"
+
+namespace Dravik::VelantoConnect {
+
+namespace {
+
+constexpr double MillisecondsPerSecond = 1000;
+constexpr double SignGrowSeconds = 0.5;
+constexpr double SignFadeSeconds = 1;
+constexpr double ThumbnailFadeSeconds = 1;
+constexpr double ControlsHideAfterSeconds = 3;
+constexpr double ControlsFadeSeconds = 0.3;
+
+} // namespace
+
+VideoView::VideoView(QObject* parent)
+    : MediaElement(parent)
+{
+    m_player.setAudioOutput(&m_audio);
+    connect(&m_player, &QMediaPlayer::positionChanged, this, &VideoView::timeChanged);
+    // Queued, because the player must not be stopped from inside its own notifications.
+    connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, &VideoView::OnStatusChanged,
+            Qt::QueuedConnection);
+    connect(
+        &m_player, &QMediaPlayer::errorOccurred, this, [this](auto, const QString& reason) { Fail(reason); },
+        Qt::QueuedConnection);
+}
+
+VideoView::~VideoView()
+{
+    m_player.disconnect(this);
+}
+
+void VideoView::SetContext(const MediaBoxData& box)
+{
+    const DFilePtr file = FileOf(box);
+    m_title = TitleOf(*file);
+    Tasks().Run(LoadPreview(file), [this](const QImage& preview) {
+        m_thumbnail = preview;
+        emit thumbnailChanged();
+    });
+    if (IsLocalDataReady(*file)) {
+        OnDataArrived(file, true);
+        return;
+    }
+    DownloadData(file, [view = QPointer(this), file](bool success) {
+        if (view)
+            view->OnDataArrived(file, success);
+    });
+}
+
+void VideoView::OnDataArrived(const DFilePtr& file, bool success)
+{
+    if (m_isDisposed)
+        return;
+    if (!success) {
+        Log::Info("Video Error");
+        return;
+    }
+    m_player.setSource(QUrl::fromLocalFile(ReadDataPath(*file)));
+    SetState(Ready);
+    if (PlayWhenReady)
+        PlayPause();
+    else
+        m_player.pause(); // Brings up the first frame.
+}
+
+void VideoView::Dispose()
+{
+    m_isDisposed = true;
+    Stop();
+}
+
+void VideoView::PlayPause()
+{
+    if (!CanPlay())
+        return;
+    if (m_state == Playing)
+        Pause();
+    else
+        Play();
+    ShowSign(true);
+}
+
+void VideoView::Pause()
+{
+    if (m_state != Playing)
+        return;
+    m_player.pause();
+    SetState(Paused);
+}
+
+void VideoView::Play()
+{
+    if (!CanPlay() || m_isDisposed || !IsEnabled())
+        return;
+    if (m_thumbnailOpacity == 1)
+        Animate(&VideoView::m_thumbnailOpacity, 0, ThumbnailFadeSeconds);
+    SetState(Playing);
+    m_player.play();
+}
+
+void VideoView::Skip()
+{
+    MoveTo(m_player.position() + FrameLoop::DeltaTime() * Speed * MillisecondsPerSecond);
+}
+
+void VideoView::SkipBack()
+{
+    MoveTo(m_player.position() - FrameLoop::DeltaTime() * Speed * MillisecondsPerSecond);
+}
+
+void VideoView::Restart()
+{
+    if (m_signAnimation.IsPlaying())
+        ShowSign(m_state != Ended);
+}
+
+void VideoView::Stop()
+{
+    m_player.stop();
+    if (CanPlay())
+        SetState(Ready);
+}
+
+double VideoView::Progress() const
+{
+    return m_player.duration() > 0 ? static_cast<double>(m_player.position()) / m_player.duration() : 0;
+}
+
+QString VideoView::TimeText() const
+{
+    return FormatTime(m_player.position() / MillisecondsPerSecond);
+}
+
+QString VideoView::FormatTime(double seconds)
+{
+    const auto whole = static_cast<int>(seconds);
+    return QString::asprintf("%02d:%02d", whole / 60, whole % 60);
+}
+
+void VideoView::seek(double progress)
+{
+    MoveTo(progress * m_player.duration());
+}
+
+void VideoView::MoveTo(double milliseconds)
+{
+    if (!CanPlay())
+        return;
+    // A stopped player neither keeps a position nor shows its frame.
+    if (m_state == Ready || m_state == Ended) {
+        m_player.pause();
+        m_signAnimation.Kill();
+        m_signOpacity = m_thumbnailOpacity = 0;
+        emit lookChanged();
+        SetState(Paused);
+    }
+    m_player.setPosition(
+        std::clamp<qint64>(std::llround(milliseconds), 0, std::max<qint64>(0, m_player.duration())));
+}
+
+void VideoView::Update()
+{
+    if (KeyboardSettings::GetKeyDown(Keys::VideoPlayPause))
+        PlayPause();
+    if (m_winding > 0)
+        Skip();
+    else if (m_winding < 0)
+        SkipBack();
+    UpdateControls();
+}
+
+void VideoView::UpdateControls()
+{
+    const bool isPointerBusy = !Input::MouseDelta().isNull() || Input::GetMouseButton(MouseButton::Left);
+    m_pointerRestSeconds = isPointerBusy ? 0 : m_pointerRestSeconds + FrameLoop::DeltaTime();
+    const double faded = (m_pointerRestSeconds - ControlsHideAfterSeconds) / ControlsFadeSeconds;
+    const double opacity = 1 - std::clamp(faded, 0.0, 1.0);
+    if (std::exchange(m_controlsOpacity, opacity) != opacity)
+        emit lookChanged();
+}
+
+void VideoView::OnStatusChanged(QMediaPlayer::MediaStatus status)
+{
+    if (status == QMediaPlayer::InvalidMedia) {
+        Fail(m_player.errorString());
+    } else if (status == QMediaPlayer::EndOfMedia && CanPlay() && m_state != Ready) {
+        SetState(Ended);
+        ShowSign(false);
+        OnEnded.Raise();
+    }
+}
+
+void VideoView::Fail(const QString& reason)
+{
+    if (m_state == Undecodable)
+        return;
+    Log::Warning("A video cannot be played: " + reason);
+    SetState(Undecodable);
+    m_player.stop();
+}
+
+void VideoView::SetState(State state)
+{
+    if (std::exchange(m_state, state) != state)
+        emit stateChanged();
+}
+
+void VideoView::ShowSign(bool fadesOut)
+{
+    m_signAnimation.Kill();
+    m_signScale = 0;
+    m_signOpacity = 1;
+    m_signAnimation = Tween::Sequence(this);
+    m_signAnimation.Append(Animate(&VideoView::m_signScale, 1, SignGrowSeconds));
+    if (fadesOut)
+        m_signAnimation.Join(Animate(&VideoView::m_signOpacity, 0, SignFadeSeconds));
+}
+
+Tween VideoView::Animate(double VideoView::* value, double target, double seconds)
+{
+    return Tween::To(this, this->*value, target, seconds, [this, value](double now) {
+        this->*value = now;
+        emit lookChanged();
+    });
+}
+
+} // namespace Dravik::VelantoConnect

@@ -1,0 +1,89 @@
+#include "MediaFixture.h"
+#include "media/video/VideoPlayerManager.h"
+#include "support/storage/SignedInDevice.h"
+#include "ui/progress/DProgress.h"
+
+namespace Dravik::VelantoConnect {
+
+using namespace Testing;
+using Video = MediaFixture;
+
+TEST_F(Video, PlaysPausesSeeksAndEnds)
+{
+    ShowFullScreen(MakeBox(MediaType::Video, {Clip("Clip")}));
+    auto* video = qobject_cast<VideoView*>(viewer.CurrentElement());
+    ASSERT_EQ(video->CurrentState(), VideoView::Ready);
+
+    window.Press(Qt::Key_Space);
+    EXPECT_TRUE(Shows(Qt::red));
+    EXPECT_TRUE(Shows(Qt::blue));
+    ASSERT_TRUE(StepUntil([&] { return video->CurrentState() == VideoView::Ended; }));
+
+    window.MoveTo({600, 600});
+    window.Click("Video position");
+    window.ClickAt(window.CenterOf("Video position") - QPoint(300, 0));
+    EXPECT_EQ(video->CurrentState(), VideoView::Paused);
+    EXPECT_TRUE(Shows(Qt::red));
+    window.MoveTo({600, 500});
+    window.Screenshot("video");
+
+    StepSeconds(3.5);
+    EXPECT_FALSE(window.Find("Video position"));
+    window.MoveTo({10, 10});
+    EXPECT_TRUE(window.Find("Video position"));
+
+    video->Play();
+    viewer.SetOpen(false);
+    EXPECT_EQ(video->CurrentState(), VideoView::Ready);
+    EXPECT_EQ(VideoView::FormatTime(125.7), "02:05");
+}
+
+TEST_F(Video, OneThatCannotBeDecodedShowsASign)
+{
+    ShowFullScreen(MakeBox(MediaType::Video, {LocalFile(FileFormat::mp4, QByteArray(5000, '\x7f'))}));
+    window.WaitFor("This video cannot be played");
+    window.Screenshot("video-error");
+}
+
+TEST_F(Video, TheFullScreenPlayerClosesAtTheEndOrOnEscapeButNotOnAClick)
+{
+    VideoPlayerManager::Play(Clip());
+    EXPECT_TRUE(Shows(Qt::red));
+    window.ClickAt({100, 100});
+    EXPECT_TRUE(VideoPlayerManager::IsPlaying());
+    EXPECT_TRUE(StepUntil([] { return !VideoPlayerManager::IsPlaying(); }));
+
+    VideoPlayerManager::Play(Clip());
+    StepFrames(2);
+    window.Press(Qt::Key_Escape);
+    EXPECT_FALSE(VideoPlayerManager::IsPlaying());
+
+    VideoPlayerManager::ShowImage(Picture(Qt::green));
+    EXPECT_TRUE(Shows(Qt::green));
+    window.ClickAt({100, 100});
+    EXPECT_FALSE(VideoPlayerManager::IsPlaying());
+}
+
+TEST_F(SignedInDevice, AVideoThatWasLeftDoesNotStartWhenItsDownloadEnds)
+{
+    const DFilePtr uploaded =
+        RunTask(FileWizard::ImportFileCoroutine(FileFormat::mp4, FixturePath("media/red-then-blue.mp4")));
+    ASSERT_TRUE(FinishUploads());
+    SwitchToDevice("other");
+    const auto file = std::make_shared<DFile>();
+    file->Id = uploaded->Id;
+
+    VideoView left;
+    VideoView shown;
+    for (VideoView* view : {&left, &shown}) {
+        view->PlayWhenReady = true;
+        view->SetContext(*MakeBox(MediaType::Video, {file}));
+    }
+    left.Dispose();
+
+    ASSERT_TRUE(
+        StepUntil([&] { return shown.CurrentState() == VideoView::Playing && !DProgress::InProgress(); }));
+    EXPECT_EQ(left.CurrentState(), VideoView::WaitingForData);
+}
+
+} // namespace Dravik::VelantoConnect
