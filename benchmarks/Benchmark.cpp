@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -28,6 +29,21 @@ double ResidentMegabytes()
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
+double PeakMegabytesOf(const std::function<void()>& work)
+{
+    malloc_trim(0);
+    const double before = ResidentMegabytes();
+    // Makes the kernel forget the peak so far.
+    std::ofstream("/proc/self/clear_refs") << 5;
+    work();
+
+    std::ifstream status("/proc/self/status");
+    double peakKilobytes = 0;
+    for (std::string word; status >> word && word != "VmHWM:";) {}
+    status >> peakKilobytes;
+    return peakKilobytes / 1024 - before;
 }
 
 void Report(const Figure& figure)

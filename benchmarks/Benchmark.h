@@ -17,6 +17,9 @@ double BestMilliseconds(const std::function<void()>& work, int runs = 5);
 /// The memory that this process occupies now, in megabytes.
 double ResidentMegabytes();
 
+/// The most memory that this process occupies during the work, beyond what it did before, in megabytes.
+double PeakMegabytesOf(const std::function<void()>& work);
+
 struct Figure
 {
     /// One word, such as "json-write".
