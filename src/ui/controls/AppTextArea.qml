@@ -11,6 +11,8 @@ FocusScope {
     property alias readOnly: area.readOnly
     property alias font: area.font
     property alias editor: area
+    // Sees the keys before the field does.
+    property Item keyHandler: null
 
     // Only for changes that the user makes.
     signal textEdited
@@ -63,6 +65,7 @@ FocusScope {
                     root.textEdited();
             }
             onEditingFinished: root.editingFinished()
+            Keys.forwardTo: root.keyHandler ? [root.keyHandler] : []
             Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
         }
     }

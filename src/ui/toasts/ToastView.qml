@@ -36,6 +36,7 @@ Item {
                 orientation: Gradient.Horizontal
 
                 GradientStop {
+                    position: 0
                     color: "#00FFFFFF"
                 }
                 GradientStop {

@@ -1,0 +1,10 @@
+import QtQuick
+import Velanto.Ui
+
+// A line between elements.
+SpacerView {
+    Divider {
+        anchors.centerIn: parent
+        width: parent.width
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Velanto.Ui
+
+// A column inside an outline.
+ColumnView {
+    border.color: Theme.border
+}
