@@ -1,11 +1,10 @@
 #pragma once
 
+#include "ui/theme/TextAlign.h"
+
 #include <Qt>
 
 namespace Dravik::VelantoConnect {
-
-/// The card editor's three alignment buttons.
-enum class TextAlign { Left, Center, Right };
 
 /// A stored alignment code is the sum of a vertical part (256 top, 512 middle, 1024 bottom, 2048 baseline,
 /// 4096 midline, 8192 capline) and a horizontal one (1 left, 2 centre, 4 right, 8 justified, 16 flush,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/canvas/Visual.h"
+#include "ui/theme/TextAlign.h"
 
 #include <QUuid>
 
@@ -25,8 +26,6 @@ public:
     virtual void SetInteractable(bool interactable) = 0;
     virtual bool IsInteractable() const = 0;
 };
-
-enum class TextAlign { Left, Center, Right };
 
 /// One row of a panel or window. `InspectContainer::Add` creates it and owns it; a caller that keeps it
 /// beyond the next `Clear` holds a QPointer.

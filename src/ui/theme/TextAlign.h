@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Dravik::VelantoConnect {
+
+enum class TextAlign { Left, Center, Right };
+
+} // namespace Dravik::VelantoConnect
