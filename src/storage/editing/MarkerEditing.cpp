@@ -78,7 +78,8 @@ void SetSelected(MarkerPtr marker, bool isSelected)
     std::vector<MarkerPtr>& selection = SelectionFor(*marker);
     if (isSelected) {
         DeselectIncompatible(*marker);
-        if (!Holds(selection, marker))
+        // The flag spares the search, so that selecting thousands of markers stays linear.
+        if (!marker->Selected || !Holds(selection, marker))
             selection.push_back(marker);
     } else {
         std::erase(selection, marker);
