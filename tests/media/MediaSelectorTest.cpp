@@ -1,15 +1,14 @@
 #include "media/inspector/InspectMediaSelector.h"
 
+#include "core/config/InitConfig.h"
 #include "core/files/PathOf.h"
 #include "core/text/STR.h"
 #include "media/video/VideoPlayerManager.h"
 #include "storage/uploads/FileWizard.h"
-#include "support/storage/SampleMedia.h"
-#include "ui/inspector/Inspect.h"
-
-#include "core/config/InitConfig.h"
 #include "support/TestEnvironment.h"
 #include "support/TestWindow.h"
+#include "support/storage/SampleMedia.h"
+#include "ui/inspector/Inspect.h"
 
 namespace Dravik::VelantoConnect {
 
@@ -56,7 +55,10 @@ TEST(MediaSelector, ImportsShowsAndRemovesAFile)
     logo->Set("Logo", FileWizard::UploadList.front(), FileFormat::png);
     window.Click("Show full screen");
     EXPECT_TRUE(StepUntil(VideoPlayerManager::IsPlaying));
-    window.Screenshot("media-selector-full");
+    EXPECT_FALSE(window.Find("Logo"));
+    window.ClickAt({100, 100});
+    window.WaitFor("Show full screen");
+    EXPECT_FALSE(VideoPlayerManager::IsPlaying());
 }
 
 } // namespace

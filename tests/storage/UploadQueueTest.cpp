@@ -3,6 +3,7 @@
 #include "core/state/Static.h"
 #include "core/text/STR.h"
 #include "server/session/ApplicationContainer.h"
+#include "storage/editing/StorageValidators.h"
 #include "storage/files/MediaLoading.h"
 #include "storage/files/MediaPaths.h"
 #include "storage/files/MediaStore.h"
@@ -156,8 +157,13 @@ TEST_F(UploadQueue, TheWindowGoesWithItsButton)
 
 TEST_F(UploadQueue, WaitingForAnUploadEndsWithoutAServer)
 {
-    EXPECT_FALSE(RunTask(GetForWeb(ImportPicture(Qt::red))));
-    EXPECT_EQ(FileWizard::UploadList.size(), 1u);
+    const DFilePtr file = ImportPicture(Qt::red);
+    const MediaBoxPtr box = MakeBox(MediaType::Picture, {file});
+    EXPECT_FALSE(RunTask(GetForWeb(file)));
+    EXPECT_TRUE(IsDFileUploadingValidator(box)() && !IsDFileSuspendedValidator(box)());
+
+    FileWizard::Cancel(file);
+    EXPECT_TRUE(!IsDFileUploadingValidator(box)() && IsDFileSuspendedValidator(box)());
 }
 
 TEST_F(UploadQueue, TheUserSeesCancelsAndRetriesUploads)

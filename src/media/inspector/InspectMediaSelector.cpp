@@ -24,6 +24,20 @@ void LetWindowsClose(bool canClose)
         window->SetCanClose(canClose);
 }
 
+/// Windows lie above the full-screen player, and would take the click or key that is meant to close it.
+Task<> HideWindowsWhilePlaying()
+{
+    const auto showWindows = [](bool isShown) {
+        LetWindowsClose(isShown);
+        for (InspectWindow* window : RuntimeInspectEditor::InstantiatedWindows())
+            window->SetActive(isShown);
+    };
+    showWindows(false);
+    co_await WaitUntil([] { return !VideoPlayerManager::IsPlaying(); });
+    co_await NextFrame();
+    showWindows(true);
+}
+
 } // namespace
 
 InspectMediaSelector::InspectMediaSelector()
@@ -44,8 +58,9 @@ void InspectMediaSelector::RefreshContext()
     const bool isVideo = m_fileFormat == FileFormat::mp4;
     Change(m_hasFile, m_file->IsValid());
     // A video may have no preview and still play, and the user must be able to remove it.
-    m_preview->AsyncLoadPreviewAt(m_file, isVideo ? MediaType::Video : MediaType::Picture, true,
-                                  [this, isVideo](bool hasPreview, const QImage&) { Change(m_hasFile, hasPreview || isVideo); });
+    m_preview->AsyncLoadPreviewAt(
+        m_file, isVideo ? MediaType::Video : MediaType::Picture, true,
+        [this, isVideo](bool hasPreview, const QImage&) { Change(m_hasFile, hasPreview || isVideo); });
     LetWindowsClose(true);
 }
 
@@ -58,27 +73,30 @@ void InspectMediaSelector::selectFile()
         }
         LetWindowsClose(true);
         if (paths.size() > 1)
-            Popup::Pop("Bu işlem için sadece 1 tane resim veya video seçebilirsiniz.", Popup::ErrorColor, TooManyFilesToastSeconds);
+            Popup::Pop("Bu işlem için sadece 1 tane resim veya video seçebilirsiniz.", Popup::ErrorColor,
+                       TooManyFilesToastSeconds);
     };
 
     LetWindowsClose(false);
-    const QStringList extensions = m_fileFormat == FileFormat::mp4 ? QStringList{"mp4"} : QStringList{"jpg", "png", "jpeg"};
+    const QStringList extensions =
+        m_fileFormat == FileFormat::mp4 ? QStringList{"mp4"} : QStringList{"jpg", "png", "jpeg"};
     FileDialogs::LoadFilePanel(extensions, onChosen, {}, false, {}, {}, PathOf::Data);
 }
 
 void InspectMediaSelector::Import(const QString& path)
 {
     Change(m_isImporting, true);
-    Araclar::RunLongTasks().Run(FileWizard::ImportFileCoroutine(m_fileFormat, path), [self = QPointer(this), path](const DFilePtr& file) {
-        LetWindowsClose(true);
-        if (!self)
-            return;
-        self->Change(self->m_isImporting, false);
-        if (file)
-            self->ReplaceFile(file);
-        else
-            Log::Warning("File import failed: " + path);
-    });
+    Araclar::RunLongTasks().Run(FileWizard::ImportFileCoroutine(m_fileFormat, path),
+                                [self = QPointer(this), path](const DFilePtr& file) {
+                                    LetWindowsClose(true);
+                                    if (!self)
+                                        return;
+                                    self->Change(self->m_isImporting, false);
+                                    if (file)
+                                        self->ReplaceFile(file);
+                                    else
+                                        Log::Warning("File import failed: " + path);
+                                });
 }
 
 void InspectMediaSelector::removeFile()
@@ -106,6 +124,7 @@ void InspectMediaSelector::showMedia()
         VideoPlayerManager::ShowImage(m_file);
     else if (m_file->Format == FileFormat::mp4)
         VideoPlayerManager::Play(m_file);
+    Araclar::RunLongTasks().Run(HideWindowsWhilePlaying());
 }
 
 } // namespace Dravik::VelantoConnect

@@ -31,7 +31,8 @@ ContextItemValidator IsPresentOwnedValidator(PresentPtr present)
 ContextItemValidator IsDFileUploadingValidator(MediaBoxPtr box)
 {
     return [box] {
-        return std::ranges::any_of(box->MediaDatas, [](const DFilePtr& file) { return GetDFileFromUploadList(file) != nullptr; });
+        return std::ranges::any_of(
+            box->MediaDatas, [](const DFilePtr& file) { return GetDFileFromUploadList(file) != nullptr; });
     };
 }
 

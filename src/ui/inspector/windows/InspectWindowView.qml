@@ -15,6 +15,7 @@ Item {
         return Math.round(item.dragged ? start : Math.max(Theme.gap, Math.min(start, room - length - Theme.gap)));
     }
 
+    visible: item.active
     Component.onCompleted: item.frame = panel
 
     Loader {
