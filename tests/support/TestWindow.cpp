@@ -50,6 +50,8 @@ public:
         , m_held(held)
     {
         Send(true);
+        if (held)
+            StepFrames(2);
     }
     ~HeldModifiers() { Send(false); }
 

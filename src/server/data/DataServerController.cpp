@@ -6,6 +6,7 @@
 #include "server/data/FailureDump.h"
 #include "server/data/VelantoHttpRequest.h"
 #include "server/session/ApplicationContainer.h"
+#include "ui/Araclar.h"
 
 #include <QCoreApplication>
 
@@ -112,7 +113,10 @@ Task<std::optional<QString>> DataServerController::FindAvailableAdress()
 
 void DataServerController::ReportInvalidSession()
 {
-    Log::Warning(STR::InvalidSession());
+    // Every request under way ends like this, and one box says it all.
+    static QPointer<QObject> box;
+    if (!box)
+        box = Araclar::uyariPenceresi(STR::InvalidSession(), [] { QCoreApplication::quit(); });
 }
 
 } // namespace Dravik::VelantoConnect

@@ -1,11 +1,9 @@
 #include "server/session/ConnectionStatus.h"
 
 #include "core/state/EventManager.h"
-#include "platform/loop/Behaviour.h"
 #include "platform/net/Http.h"
 #include "server/data/DataServerController.h"
-
-#include <QCoreApplication>
+#include "ui/Araclar.h"
 
 namespace Dravik::VelantoConnect {
 
@@ -18,12 +16,9 @@ constexpr double TimeoutSeconds = 2;
 
 void ConnectionStatus::BeginDataServerConnectionTests()
 {
-    // A child of the application, so that its request ends while the network is still there.
-    static QPointer<Behaviour> poller;
-    if (!poller)
-        poller = new Behaviour(QCoreApplication::instance());
-    poller->Tasks().StopAll();
-    poller->Tasks().Run(CheckDataServerConnection());
+    static TaskHandle poll;
+    poll.Stop();
+    poll = Araclar::RunLongTasks().Run(CheckDataServerConnection());
 }
 
 Task<> ConnectionStatus::CheckDataServerConnection()

@@ -74,13 +74,8 @@ void RemoveFromQueue(const DFilePtr& file)
 FileWizard::FileWizard(QObject* parent)
     : Behaviour(parent)
 {
-    if (FileManager::IsFileExist(PathOf::UploadListFile))
-        UploadList = RestoreQueue();
-    else
-        Save();
-
     Tasks().OnFailed.Attach(this, &FileWizard::RestartLoop);
-    RestartLoop();
+    ReloadQueue();
 }
 
 FileWizard::~FileWizard()
@@ -92,6 +87,20 @@ FileWizard::~FileWizard()
 void FileWizard::Save()
 {
     FileManager::SaveAsJson(StoredQueue{UploadList}, PathOf::UploadListFile);
+}
+
+void FileWizard::ReloadQueue()
+{
+    if (DFileInProgress)
+        EventManager::OnFileUploadStopped.Raise();
+    if (FileWizard* wizard = Instance())
+        wizard->RestartLoop();
+
+    UploadList.clear();
+    if (FileManager::IsFileExist(PathOf::UploadListFile))
+        UploadList = RestoreQueue();
+    else
+        Save();
 }
 
 void FileWizard::StackUploadingFiles()

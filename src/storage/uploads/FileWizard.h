@@ -42,6 +42,8 @@ public:
 
     /// Writes the queue to disk.
     static void Save();
+    /// Stops the running transfer and takes the queue from disk: for after the data folder was replaced.
+    static void ReloadQueue();
     /// Takes a file out of the queue, and stops its transfer if that is running. Its local files stay.
     static void Cancel(const DFilePtr& file);
     /// The file in progress has changed since its content was read, so it must go again.

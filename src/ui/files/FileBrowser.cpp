@@ -12,6 +12,7 @@ FileBrowser::FileBrowser(FileRequest request, const QString& view)
     , m_onClosed(std::move(request.OnClosed))
     , m_fileName(request.FileName.replace('/', '-'))
 {
+    m_asksToReplace = request.AsksToReplace;
     for (const QString& extension : request.Extensions) {
         if (!extension.isEmpty())
             m_extensions << extension.section('.', -1);
@@ -119,7 +120,7 @@ void FileBrowser::ConfirmSave(QString path)
 {
     if (!m_extensions.isEmpty() && !path.endsWith('.' + m_extensions.first(), Qt::CaseInsensitive))
         path += '.' + m_extensions.first();
-    if (!QFileInfo::exists(path)) {
+    if (!m_asksToReplace || !QFileInfo::exists(path)) {
         Finish({path});
         return;
     }

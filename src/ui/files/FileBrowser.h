@@ -67,6 +67,7 @@ private:
     QString m_fileName;
     QStringList m_selection;
     bool m_refused = false;
+    bool m_asksToReplace = true;
 };
 
 struct FileRequest
@@ -77,6 +78,7 @@ struct FileRequest
     QString Folder;
     QString FileName;
     QStringList Extensions;
+    bool AsksToReplace = true;
     /// Gets no paths when the user cancels.
     std::function<void(const QStringList&)> OnClosed;
 };

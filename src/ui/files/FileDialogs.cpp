@@ -69,7 +69,7 @@ void FileDialogs::SelectFolderPanel(PathAction OnSelectFolder, Action OnSelectFo
 void FileDialogs::SaveFilePanel(const QString& fileExtension, PathAction OnSaveFileSelected,
                                 Action OnSaveFileCancel, const QString& windowTitle,
                                 const QString& saveButtonText, const QString& defaultDirectory,
-                                const QString& defaultFileName)
+                                const QString& defaultFileName, bool asksToReplace)
 {
     if (!CheckStoragePermission())
         return;
@@ -81,6 +81,7 @@ void FileDialogs::SaveFilePanel(const QString& fileExtension, PathAction OnSaveF
           .Folder = defaultDirectory,
           .FileName = Static::IsMobile ? QString() : defaultFileName,
           .Extensions = {fileExtension},
+          .AsksToReplace = asksToReplace,
           .OnClosed = FirstPathOr(std::move(OnSaveFileSelected), std::move(OnSaveFileCancel))});
 }
 

@@ -25,10 +25,11 @@ public:
                                   const QString& defaultDirectory = {});
 
     /// A cancel calls `OnSaveFileCancel` on mobile, and `OnSaveFileSelected` with an empty path on desktop.
+    /// Without `asksToReplace`, asking about an existing file is the caller's part.
     static void SaveFilePanel(const QString& fileExtension, PathAction OnSaveFileSelected,
                               Action OnSaveFileCancel = {}, const QString& windowTitle = {},
                               const QString& saveButtonText = {}, const QString& defaultDirectory = {},
-                              const QString& defaultFileName = {});
+                              const QString& defaultFileName = {}, bool asksToReplace = true);
 
     /// Lets the desktop edition use the system's dialogs. Without this call, as in tests, it never does.
     static void AllowSystemDialogs();

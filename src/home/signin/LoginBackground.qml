@@ -1,0 +1,42 @@
+import QtQuick
+import Velanto.Home
+import Velanto.Ui
+
+// A turning earth, or on a modest device only a gradient.
+Rectangle {
+    id: root
+
+    readonly property bool simple: earth.simple
+
+    gradient: Gradient {
+        GradientStop {
+            position: 0
+            color: Theme.background
+        }
+        GradientStop {
+            position: 1
+            color: root.simple ? Theme.selected : Theme.background
+        }
+    }
+
+    AccountEarthInitializer {
+        id: earth
+    }
+    Loader {
+        x: root.width * 0.7 - width / 2
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(root.height, root.width * 0.6)
+        height: width
+        active: !root.simple
+
+        sourceComponent: ShaderEffect {
+            readonly property real spin: earth.spin
+            readonly property color glow: Theme.accent
+            readonly property Image land: Image {
+                source: "qrc:/home/land.png"
+            }
+
+            fragmentShader: "qrc:/home/shaders/Earth.frag.qsb"
+        }
+    }
+}

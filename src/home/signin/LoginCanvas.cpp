@@ -1,0 +1,320 @@
+#include "home/signin/LoginCanvas.h"
+
+#include "core/config/InitConfig.h"
+#include "core/settings/PreferenceKeys.h"
+#include "core/state/Static.h"
+#include "core/text/STR.h"
+#include "home/Prompts.h"
+#include "platform/input/Input.h"
+#include "platform/system/Log.h"
+#include "platform/system/Preferences.h"
+#include "platform/system/ScreenManager.h"
+#include "server/account/LicenseServer.h"
+#include "server/data/DataServer.h"
+#include "server/session/ApplicationContainer.h"
+#include "server/session/ConnectionStatus.h"
+#include "ui/dialogs/RayBlocker.h"
+#include "ui/toasts/Popup.h"
+
+#include <cmath>
+
+namespace Dravik::VelantoConnect {
+
+namespace {
+
+constexpr auto DeveloperAddress = "http://127.0.0.1:80";
+constexpr auto DefaultTeam = "0";
+constexpr int NoTeam = -1;
+constexpr float NoticeSeconds = 3;
+
+void ApplyUploadLimit(qint64 maxUploadBytes)
+{
+    constexpr qint64 bytesPerMegabyte = 1 << 20;
+    // The rest is left for the preview and the other fields of the form.
+    constexpr double usableShare = 0.96;
+    const qint64 wholeMegabytes = maxUploadBytes / bytesPerMegabyte;
+    const double limit = std::nearbyint(static_cast<double>(wholeMegabytes) * usableShare);
+    if (limit > 1)
+        InitConfig::Get().MaxSizePerFileInitial = static_cast<float>(limit);
+}
+
+DataServerConfig ConfigNamedBy(const LoginResponse& login)
+{
+    DataServerConfig config;
+    if (!login.DataServer.trimmed().isEmpty()) {
+        config.WAN = login.DataServer;
+        config.UsedAdressType = DataServerAddressType::WAN;
+    }
+    if (!login.DataServerLocal.trimmed().isEmpty()) {
+        config.LAN = login.DataServerLocal;
+        config.UsedAdressType = DataServerAddressType::LAN;
+    }
+    return config;
+}
+
+} // namespace
+
+LoginCanvas::LoginCanvas(QObject* parent)
+    : Behaviour(parent)
+{
+    ApplicationContainer::IsLoggedIn = false;
+    ApplicationContainer::ComputeApplicationId();
+    Tasks().OnFailed.Attach(this, [this] { SetBusy(false); });
+}
+
+void LoginCanvas::Start()
+{
+    if (LoginController::AskForLogin)
+        BecomeReady();
+}
+
+void LoginCanvas::Update()
+{
+    if (RayBlocker::Count() > 0)
+        return;
+    if (Input::GetKeyDown(KeyCode::F8)) {
+        m_usesDeveloperServer = true;
+        m_header = "Velanto Connect (127.0.0.1:80)";
+        emit changed();
+    }
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter))
+        onClicked_Login();
+}
+
+void LoginCanvas::onClicked_Login()
+{
+    if (m_isBusy)
+        return;
+    Tasks().StopAll();
+    Tasks().Run(m_showsFields ? SignIn() : TestConnection());
+}
+
+void LoginCanvas::onClicked_OfflinePlayer()
+{
+    Tasks().StopAll();
+    ScreenManager::Load(STR::SceneHome());
+}
+
+void LoginCanvas::onClicked_ForgetUser()
+{
+    Preferences::DeleteKey(PreferenceKeys::LastMail);
+    Preferences::Save();
+    SetEmail({});
+    emit emailWanted();
+}
+
+void LoginCanvas::onClicked_Exit()
+{
+    QCoreApplication::quit();
+}
+
+void LoginCanvas::onLanguageToggleChanged(int language)
+{
+    InitConfig::SetIsTurkish(language == 0);
+    Static::LoadLoginScreen();
+}
+
+void LoginCanvas::openLandingPage()
+{
+    LicenseServerController::OpenLandingPage();
+}
+
+void LoginCanvas::openVelantoPage()
+{
+    LicenseServerController::OpenVelantoPage();
+}
+
+void LoginCanvas::DisableAllInputFields()
+{
+    m_showsFields = false;
+    emit changed();
+}
+
+void LoginCanvas::EnableAllInputFields()
+{
+    m_showsFields = true;
+    emit changed();
+}
+
+bool LoginCanvas::RemembersUser()
+{
+    return !Preferences::GetString(PreferenceKeys::LastMail).isEmpty();
+}
+
+bool LoginCanvas::OffersLanguage()
+{
+    return !InitConfig::Get().IsLanguageOptionDisabled;
+}
+
+void LoginCanvas::SetBusy(bool isBusy)
+{
+    m_isBusy = isBusy;
+    emit changed();
+}
+
+void LoginCanvas::SetEmail(const QString& email)
+{
+    m_email = email;
+    emit emailChanged();
+    emit changed();
+}
+
+void LoginCanvas::BecomeReady()
+{
+    SetBusy(false);
+    SetEmail(Preferences::GetString(PreferenceKeys::LastMail));
+    EnableAllInputFields();
+    if (m_email.trimmed().isEmpty())
+        emit emailWanted();
+    else
+        emit passwordWanted();
+}
+
+void LoginCanvas::ChooseDataServer() const
+{
+    auto& config = DataServerController::DataServerConfig;
+    if (m_usesDeveloperServer) {
+        config = DataServerConfig{DataServerAddressType::LAN, DeveloperAddress, DeveloperAddress};
+    } else if (InitConfig::Get().UseTestServer) {
+        config = InitConfig::Get().TestServerConfig;
+        config->UsedAdressType = DataServerAddressType::LAN;
+    } else {
+        config = ConfigNamedBy(ApplicationContainer::LicenseLoginData);
+    }
+}
+
+Task<> LoginCanvas::TestConnection()
+{
+    SetBusy(true);
+    while (!co_await Process(LicenseServer_ConnectionTest{})) {
+        if (!co_await OfferRetry(STR::Confirm_TryAgain_ConnectLicenseServer()))
+            co_return;
+        SetBusy(true);
+    }
+    // No version is ever refused, so the answer does not matter.
+    co_await Process(LicenseServer_GetVersionInfo{});
+    BecomeReady();
+}
+
+Task<> LoginCanvas::SignIn()
+{
+    if (!co_await HasCredentials() || !co_await SignInAtAccountServer())
+        co_return;
+
+    ChooseDataServer();
+    const bool hasAddress =
+        DataServerController::DataServerConfig->UsedAdressType != DataServerAddressType::None;
+    if (!hasAddress && !co_await GetDefaultDataServer())
+        co_return;
+    if (!co_await FindDataServer() || !co_await CheckUser())
+        co_return;
+    co_await GetUploadLimit();
+
+    ApplicationContainer::IsLoggedIn = true;
+    ConnectionStatus::BeginDataServerConnectionTests();
+    ScreenManager::Load(STR::SceneHome());
+}
+
+Task<bool> LoginCanvas::HasCredentials()
+{
+    Preferences::SetString(PreferenceKeys::LastMail, m_email.trimmed());
+    Preferences::Save();
+    SetEmail(m_email.trimmed());
+
+    if (m_email.isEmpty()) {
+        co_await Warn(STR::Required_EMail());
+        emit emailWanted();
+        co_return false;
+    }
+    if (m_password.isEmpty()) {
+        co_await Warn(STR::Required_Password());
+        emit passwordWanted();
+        co_return false;
+    }
+    co_return true;
+}
+
+Task<bool> LoginCanvas::SignInAtAccountServer()
+{
+    SetBusy(true);
+    LicenseServerController::SetUserMail(m_email);
+    auto login = co_await Process(LicenseServer_Login{m_email, m_password});
+    if (login && login->Result == LoginResult::Success) {
+        if (login->TeamID < 1)
+            login->TeamID = NoTeam;
+        ApplicationContainer::LicenseLoginData = *login;
+        co_return true;
+    }
+
+    SetBusy(false);
+    if (!login)
+        Popup::Pop(STR::ConnectionWarning(), NoticeSeconds);
+    else if (login->Result == LoginResult::WrongInfo)
+        co_await Warn(STR::Wrong_UserNamePass());
+    else if (co_await Confirm(STR::Error_Unknown()))
+        openLandingPage();
+    emit passwordWanted();
+    co_return false;
+}
+
+Task<bool> LoginCanvas::GetDefaultDataServer()
+{
+    do {
+        if (const auto server = co_await Process(LicenseServer_GetDataServer{DefaultTeam})) {
+            DataServerController::DataServerConfig =
+                DataServerConfig{DataServerAddressType::WAN, server->DataServerLocal, server->DataServer};
+            co_return true;
+        }
+    } while (co_await OfferRetry(STR::Confirm_TryAgain_GetDataServer()));
+    co_return false;
+}
+
+Task<bool> LoginCanvas::FindDataServer()
+{
+    do {
+        if (const auto address = co_await DataServerController::FindAvailableAdress()) {
+            const bool isLan =
+                DataServerController::DataServerConfig->UsedAdressType == DataServerAddressType::LAN;
+            Log::Info(QString("Connected Server: %1: %2").arg(isLan ? "LAN" : "WAN", *address));
+            DataServerController::DataServerAdress = *address;
+            co_return true;
+        }
+    } while (co_await OfferRetry(STR::Error_NoAccessToDataServer()));
+    co_return false;
+}
+
+Task<bool> LoginCanvas::CheckUser()
+{
+    do {
+        const auto check =
+            co_await Process(DataServer_UserCheckRequest{ApplicationContainer::LicenseLoginData.TeamID});
+        if (check)
+            co_return true;
+        Log::Error("User Check Failed: " + check.Message);
+    } while (co_await OfferRetry(STR::Error_UserVerification()));
+    co_return false;
+}
+
+Task<> LoginCanvas::GetUploadLimit()
+{
+    while (true) {
+        if (const auto limit = co_await Process(DataServer_GetUploadFileSize{})) {
+            ApplyUploadLimit(limit->MaxUploadSize);
+            co_return;
+        }
+        if (!co_await OfferRetry(STR::Error_FailedToGetMaxUploadSize()))
+            break;
+        SetBusy(true);
+    }
+    co_await Warn(
+        STR::Format(STR::Message_UploadSizeLimitedToXmb(), InitConfig::Get().MaxSizePerFileInitial));
+    SetBusy(true);
+}
+
+Task<bool> LoginCanvas::OfferRetry(QString question)
+{
+    SetBusy(false);
+    return Confirm(std::move(question));
+}
+
+} // namespace Dravik::VelantoConnect

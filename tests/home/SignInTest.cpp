@@ -1,0 +1,200 @@
+#include "core/files/FileManager.h"
+#include "core/files/PathOf.h"
+#include "core/state/Static.h"
+#include "core/text/STR.h"
+#include "platform/system/Preferences.h"
+#include "platform/system/ScreenManager.h"
+#include "server/account/LicenseServer.h"
+#include "server/data/DataServer.h"
+#include "server/session/ApplicationContainer.h"
+#include "server/views/UserInfoView.h"
+#include "support/home/HomeFixture.h"
+
+#include <QDir>
+
+namespace Dravik::VelantoConnect::Testing {
+
+namespace {
+
+class SignIn : public HomeFixture
+{
+protected:
+    SignIn() { m_window.Open(STR::SceneLogin()); }
+
+    static bool ReachesHome()
+    {
+        return StepUntil([] { return ScreenManager::ActiveScreen() == STR::SceneHome(); });
+    }
+};
+
+struct Step
+{
+    QByteArray Path;
+    QString Question;
+    std::vector<Failure> Failures;
+};
+
+} // namespace
+
+TEST_F(SignIn, AsksForWhatIsMissingAndRemembersTheTrimmedMail)
+{
+    EXPECT_FALSE(ApplicationContainer::IsLoggedIn);
+    m_window.Press(Qt::Key_Return);
+    m_window.WaitFor("E-mail");
+    m_window.Press(Qt::Key_Return);
+    ExpectWarning("E-Mail is required");
+
+    m_window.Type("  " + Ayse.Mail + " ");
+    m_window.Press(Qt::Key_Return);
+    ExpectWarning("Password is required");
+    EXPECT_EQ(Preferences::GetString("last_mail"), Ayse.Mail);
+
+    m_window.Type("wrong");
+    m_window.Screenshot("sign-in");
+    m_window.Press(Qt::Key_Return);
+    m_window.WaitFor("Invalid e-mail/password combination");
+    StepFrames(2);
+    m_window.Press(Qt::Key_Return);
+    StepFrames(5);
+    EXPECT_FALSE(m_window.Find("OK"));
+
+    m_window.Click("Forget me");
+    EXPECT_FALSE(Preferences::HasKey("last_mail"));
+    EXPECT_FALSE(m_window.Find("Forget me"));
+    m_window.Type(Ayse.Mail);
+    m_window.Press(Qt::Key_Tab);
+    m_window.Press(Qt::Key_A, Qt::ControlModifier);
+    m_window.Type(Ayse.Password);
+    m_window.Click("Sign In");
+    ASSERT_TRUE(ReachesHome());
+    EXPECT_TRUE(ApplicationContainer::IsLoggedIn);
+    EXPECT_EQ(InitConfig::Get().MaxSizePerFileInitial, 192);
+}
+
+TEST_F(SignIn, EachFailingStepOffersARetryThatResumesThere)
+{
+    LicenseServerController::TimeoutSeconds = DataServerController::TimeoutSeconds = 1.5;
+    const std::vector all{Failure::Status500, Failure::ErrorNumber, Failure::Garbage,
+                          Failure::DroppedConnection, Failure::Silence};
+    const auto failThenRetry = [&](const Step& step) {
+        for (const Failure failure : step.Failures) {
+            m_window.WaitFor(step.Question);
+            EXPECT_FALSE(m_window.Find("Please Wait"));
+            m_server.StopFailing();
+            m_server.FailAlways(step.Path, failure);
+            m_window.Click("Yes");
+        }
+        m_window.WaitFor(step.Question);
+        m_server.StopFailing();
+    };
+
+    m_server.FailAlways("/test_endpoint.php", Failure::Status500);
+    m_window.Click("Sign In");
+    failThenRetry({"/test_endpoint.php", STR::Confirm_TryAgain_ConnectLicenseServer(), {Failure::Silence}});
+    m_server.FailAlways("/get-version-info.php", Failure::Garbage);
+    m_window.Click("Yes");
+    m_window.WaitFor("E-mail");
+
+    const int signIns = m_server.RequestCount("/rest.php");
+    m_server.FailAlways("/api/connection/test", Failure::DroppedConnection);
+    EnterCredentials(m_window, Ayse);
+    m_window.WaitFor(STR::Error_NoAccessToDataServer());
+    m_server.StopFailing();
+    for (const Step& step : {Step{"/api/user/check", STR::Error_UserVerification(), all},
+                             Step{"/api/settings/uploadsize", STR::Error_FailedToGetMaxUploadSize(), all}}) {
+        m_server.FailAlways(step.Path, Failure::Status500);
+        m_window.Click("Yes");
+        failThenRetry(step);
+    }
+
+    m_window.Click("No");
+    m_window.WaitFor("Max allowed media file size has been limited to 100 Mb.");
+    m_window.Click("OK");
+    ASSERT_TRUE(ReachesHome());
+    EXPECT_EQ(m_server.RequestCount("/rest.php"), signIns + 1);
+
+    const DataServerRequest credentials = ApplicationContainer::Credentials();
+    for (const QString& secret :
+         {credentials.SessionToken, credentials.UserToken, credentials.ApplicationId, Ayse.Password}) {
+        EXPECT_FALSE(LogContains(secret));
+        for (const QFileInfo& dump : QDir(PathOf::DebugFolder).entryInfoList(QDir::Files))
+            EXPECT_FALSE(FileManager::ReadAllText(dump.filePath()).contains(secret));
+    }
+}
+
+TEST_F(SignIn, AFailingAccountServerLeavesTheWayOffline)
+{
+    m_server.FailOnce("/rest.php", Failure::Status500);
+    EnterCredentials(m_window, Ayse);
+    m_window.WaitFor("Cannot connect to server.");
+
+    m_server.FailOnce("/rest.php", Failure::Garbage);
+    m_window.Click("Sign In");
+    m_window.WaitFor(STR::Error_Unknown());
+    m_window.Click("No");
+
+    m_window.Click("Continue Offline");
+    m_window.WaitFor("Ready to Play Presents");
+    m_window.Click("Not Signed In");
+    EXPECT_EQ(m_window.WaitFor("E-mail")->property("text"), Ayse.Mail);
+}
+
+TEST_F(SignIn, AReplyWithoutAddressesAsksForTheDefaultDataServer)
+{
+    QByteArray addresses = "garbage";
+    FakeHttpServer servers([&](const ReceivedRequest& request) {
+        if (request.Path() == "/rest.php")
+            return FakeAnswer{.Body = R"({"user_id":5,"TeamID":0,"DataServer":" "})"};
+        return FakeAnswer{.Body = request.Path() == "/get_server.php" ? addresses
+                                                                      : R"({"MaxUploadSize":1048576})"};
+    });
+    InitConfig::Get().LicenseWAN = servers.Url();
+
+    EnterCredentials(m_window, Ayse);
+    m_window.WaitFor(STR::Confirm_TryAgain_GetDataServer());
+    EXPECT_EQ(servers.Requests().back().Body, "teamid=0");
+    addresses = R"({"DataServer":")" + servers.Url().toUtf8() + R"("})";
+    m_window.Click("Yes");
+    ASSERT_TRUE(ReachesHome());
+    EXPECT_EQ(DataServerController::DataServerAdress, servers.Url());
+    EXPECT_EQ(ApplicationContainer::LicenseLoginData.TeamID, -1);
+    EXPECT_EQ(InitConfig::Get().MaxSizePerFileInitial, 100);
+}
+
+TEST_F(SignIn, TheLanguageChoiceRebuildsTheScreen)
+{
+    Static::IsMobile = true;
+    m_window.Click("Language");
+    m_window.Click("Türkçe");
+    m_window.Click("Giriş Yap");
+    m_window.WaitFor("E-posta");
+    m_window.Screenshot("sign-in-mobile-tr");
+}
+
+using UserBadge = HomeFixture;
+
+TEST_F(UserBadge, RetriesUntilTheAccountServerNamesTheUserAndSignsOut)
+{
+    m_server.FailOnce("/rest_user_info.php", Failure::Status500);
+    m_window.Open(STR::SceneHome());
+    m_window.WaitFor("Cannot connect to server.");
+    EXPECT_EQ(UserInfoView::ActiveUser().Name, "Guest");
+
+    m_window.WaitFor("Harita Dairesi");
+    EXPECT_EQ(Static::ActiveUserName, "Ayşe Yılmaz");
+    WaitForOverlayToEnd();
+    m_window.Click("Sign Out");
+    m_window.Click("Yes");
+    m_window.WaitFor("Continue Offline");
+    EXPECT_FALSE(ApplicationContainer::IsLoggedIn);
+}
+
+TEST_F(UserBadge, ASignInElsewhereEndsThisSessionWithOneWarning)
+{
+    RunTask(Process(LicenseServer_Login{Ayse.Mail, Ayse.Password}));
+    EXPECT_EQ(RunTask(Process(DataServer_GetTeamUsers{})).Status, OperationStatus::INVALID_SESSION);
+    OpenHome();
+    ExpectWarning("Your session is invalid. Signed in on another device.");
+}
+
+} // namespace Dravik::VelantoConnect::Testing
