@@ -1,6 +1,6 @@
 # Everything here is a Debian 12 package from scripts/packages.txt.
 find_package(Qt6 6.4 REQUIRED COMPONENTS
-    Concurrent Core Gui Multimedia Network Qml Quick QuickControls2 ShaderTools Svg Test)
+    Concurrent Core DBus Gui Multimedia Network Qml Quick QuickControls2 ShaderTools Svg Test)
 find_package(OpenSSL REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(simdjson REQUIRED)

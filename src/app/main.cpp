@@ -1,6 +1,8 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/ScreenSaver.h"
 #include "app/TerminationSignals.h"
+#include "core/state/Static.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/system/QmlSetup.h"
 #include "ui/files/FileDialogs.h"
@@ -27,6 +29,8 @@ int main(int argc, char** argv)
     QGuiApplication qt(argc, argv);
     QuitOnTerminationSignals();
     FileDialogs::AllowSystemDialogs();
+    if (Static::IsMobile)
+        KeepScreenAwake();
 
     const Application application;
     if (!application.Window())
