@@ -34,6 +34,10 @@ function(velanto_layer name)
 
     add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    # By itself, CMake does not run moc again when a header is only added.
+    _velanto_select(headers "\\.h$" ${files})
+    list(TRANSFORM headers PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${headers})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     list(TRANSFORM layer_USES PREPEND velanto_)
     target_link_libraries(${target} PUBLIC ${layer_USES} ${layer_LIBRARIES})

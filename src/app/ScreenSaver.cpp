@@ -11,7 +11,8 @@ void KeepScreenAwake()
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         return;
     const QString service = "org.freedesktop.ScreenSaver";
-    auto request = QDBusMessage::createMethodCall(service, "/org/freedesktop/ScreenSaver", service, "Inhibit");
+    auto request =
+        QDBusMessage::createMethodCall(service, "/org/freedesktop/ScreenSaver", service, "Inhibit");
     request << "Velanto Connect" << "Presenting";
     QDBusConnection::sessionBus().send(request);
 }

@@ -2,6 +2,8 @@
 #include "support/ui/DialogWindow.h"
 #include "ui/menus/ToggleContextMenuController.h"
 
+#include <QTest>
+
 namespace Dravik::VelantoConnect::Testing {
 
 namespace {
@@ -54,6 +56,21 @@ TEST(ContextMenus, TheToggleMenuReportsTheTickedPositionHoweverItCloses)
     StepFrames(2);
     window.ClickAt({600, 600});
     EXPECT_EQ(reported, std::vector({2, 1}));
+}
+
+TEST(ContextMenus, AHeldFingerIsARightClickAndATapIsNot)
+{
+    DialogWindow window(R"(property string log
+        Item { width: 200; height: 200
+            RightClickArea { onLeftClicked: root.log += "left;"; onRightClicked: root.log += "right;" } })");
+    QPointingDevice* screen = QTest::createTouchDevice();
+    for (const double seconds : {0.05, 0.3}) {
+        QTest::touchEvent(window.Window(), screen).press(0, {50, 50});
+        StepSeconds(seconds);
+        QTest::touchEvent(window.Window(), screen).release(0, {50, 50});
+        StepFrames(2);
+    }
+    EXPECT_EQ(window.Root()->property("log").toString(), "left;right;left;");
 }
 
 } // namespace

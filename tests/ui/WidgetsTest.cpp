@@ -63,7 +63,7 @@ TEST(Widgets, SmallOnesDoWhatTheirNamesSay)
     window.Click("Under", Qt::RightButton);
     EXPECT_EQ(window.Root()->property("log").toString(), "click;menu;");
     window.Click("Hide the instructions");
-    EXPECT_FALSE(window.Find("Draw a line"));
+    EXPECT_TRUE(window.Find("Show the instructions"));
     window.Press(Qt::Key_Space);
     EXPECT_TRUE(LogContains("1/8"));
 }
@@ -97,7 +97,8 @@ TEST(Widgets, AContainerInAPlainItemAndATetheredMiniWindowAreDrawn)
 {
     DialogWindow window(R"(Item { objectName: "page"; width: 300; height: 300 })");
     InspectContainer* page = InspectExtensions::ToInspectContainer(window.WaitFor("page"));
-    page->Add<InspectButton>()->Set("Open", [] { RuntimeInspectEditor::DrawWindow("Mini", true)->SetLine({300, 200}); });
+    page->Add<InspectButton>()->Set(
+        "Open", [] { RuntimeInspectEditor::DrawWindow("Mini", true)->SetLine({300, 200}); });
     InspectExtensions::ToMobileContainer(page);
     window.Click("Open");
     const QQuickItem* button = window.Find("Open");

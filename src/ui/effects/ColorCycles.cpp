@@ -34,8 +34,9 @@ void ColorCycle::SetShare(double share)
 
 void ImageColorAnimator::OnEnable()
 {
-    m_sequence = Tween::Progress(this, m_seconds, [this](double share) { SetShare(share); })
-                     .SetLoops(Tween::Forever, LoopType::Yoyo);
+    m_sequence = Tween::Progress(this, m_seconds, [this](double share) {
+                     SetShare(share);
+                 }).SetLoops(Tween::Forever, LoopType::Yoyo);
 }
 
 QColor RenkAnimasyonu::Emission() const

@@ -32,9 +32,11 @@ Tween MoveUIXYAnimation::RunAnimation(QQuickItem* target, double time)
 {
     Tween sequence = NewSequence();
     if (m_moveX)
-        sequence.Append(Tween::To(target, target->x(), m_end.x(), time, [target](double x) { target->setX(x); }));
+        sequence.Append(
+            Tween::To(target, target->x(), m_end.x(), time, [target](double x) { target->setX(x); }));
     if (m_moveY)
-        sequence.Append(Tween::To(target, target->y(), m_end.y(), time, [target](double y) { target->setY(y); }));
+        sequence.Append(
+            Tween::To(target, target->y(), m_end.y(), time, [target](double y) { target->setY(y); }));
     return sequence;
 }
 
@@ -55,8 +57,9 @@ Tween RichTextExtensions::TweenText(QObject* target, const QString& endValue, do
     const QString startValue = target->property("text").toString();
     return Tween::Progress(target, duration, [=](double share) {
         const QString typed = endValue.left(qRound(endValue.size() * share));
-        const QString rest = scrambleChars.isEmpty() ? startValue.mid(qRound(startValue.size() * share))
-                                                     : Scrambled(scrambleChars, endValue.size() - typed.size());
+        const QString rest = scrambleChars.isEmpty()
+                                 ? startValue.mid(qRound(startValue.size() * share))
+                                 : Scrambled(scrambleChars, endValue.size() - typed.size());
         target->setProperty("text", typed + rest);
     });
 }

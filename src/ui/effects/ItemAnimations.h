@@ -63,7 +63,8 @@ struct RichTextExtensions
 {
     /// Types over the `text` of a label, letter by letter. What is not typed yet shows the old text or, when
     /// there are scramble characters, random ones of those.
-    static Tween TweenText(QObject* target, const QString& endValue, double duration, const QString& scrambleChars = {});
+    static Tween TweenText(QObject* target, const QString& endValue, double duration,
+                           const QString& scrambleChars = {});
 };
 
 } // namespace Dravik::VelantoConnect

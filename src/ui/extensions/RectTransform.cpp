@@ -44,7 +44,8 @@ void RectTransform::StretchWithAnchors(Vector2 parentSize)
     offsetMin = offsetMax = {};
 }
 
-void RectTransform::ApplyAnchorPreset(Vector2 parentSize, TextAnchor preset, bool alsoSetPivot, bool alsoSetPosition)
+void RectTransform::ApplyAnchorPreset(Vector2 parentSize, TextAnchor preset, bool alsoSetPivot,
+                                      bool alsoSetPosition)
 {
     const Vector2 point = PointOf(preset);
     const Vector2 size = ActualSize(parentSize);

@@ -5,7 +5,15 @@
 namespace Dravik::VelantoConnect {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 /// A rectangle as cards store it, with y up: anchors are shares of the parent's size, and offsets lead from
@@ -34,7 +42,8 @@ struct RectTransform
     void StretchWithAnchors(Vector2 parentSize);
     /// Anchors it to one point of its parent. It keeps its size and, without `alsoSetPosition`, its place.
     /// Throws `std::out_of_range` for an unknown preset.
-    void ApplyAnchorPreset(Vector2 parentSize, TextAnchor preset, bool alsoSetPivot = false, bool alsoSetPosition = false);
+    void ApplyAnchorPreset(Vector2 parentSize, TextAnchor preset, bool alsoSetPivot = false,
+                           bool alsoSetPosition = false);
 };
 
 } // namespace Dravik::VelantoConnect

@@ -9,7 +9,8 @@ void UIExtensions::ScrollToCenter(QQuickItem* scrollRect, const QQuickItem* targ
     const double hiddenLength = scrollRect->property("contentHeight").toDouble() - scrollRect->height();
     if (hiddenLength <= 0)
         return;
-    const double offset = target->mapToItem(scrollRect, target->boundingRect().center()).y() - scrollRect->height() / 2;
+    const double offset =
+        target->mapToItem(scrollRect, target->boundingRect().center()).y() - scrollRect->height() / 2;
     const double top = scrollRect->property("originY").toDouble();
     const double wanted = scrollRect->property("contentY").toDouble() + offset;
     scrollRect->setProperty("contentY", std::clamp(wanted, top, top + hiddenLength));
@@ -22,8 +23,8 @@ int UIExtensions::CountCornersVisible(const QQuickItem* item)
     const QRectF screen({}, item->window()->size());
     const QRectF box = item->boundingRect();
     const std::array corners{box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()};
-    return static_cast<int>(
-        std::ranges::count_if(corners, [&](QPointF corner) { return screen.contains(item->mapToScene(corner)); }));
+    return static_cast<int>(std::ranges::count_if(
+        corners, [&](QPointF corner) { return screen.contains(item->mapToScene(corner)); }));
 }
 
 float TextureExtensions::GetAspectRatio(const QImage& texture)

@@ -12,8 +12,14 @@ struct UIExtensions
 
     /// How many of an item's four corners lie inside its window.
     static int CountCornersVisible(const QQuickItem* item);
-    static bool IsFullyVisible(const QQuickItem* item) { return item->isVisible() && CountCornersVisible(item) == 4; }
-    static bool IsVisible(const QQuickItem* item) { return item->isVisible() && CountCornersVisible(item) > 0; }
+    static bool IsFullyVisible(const QQuickItem* item)
+    {
+        return item->isVisible() && CountCornersVisible(item) == 4;
+    }
+    static bool IsVisible(const QQuickItem* item)
+    {
+        return item->isVisible() && CountCornersVisible(item) > 0;
+    }
 };
 
 struct TextureExtensions

@@ -8,7 +8,9 @@ namespace Dravik::VelantoConnect {
 
 QString VectorExtensions::GetAsString(Vector2 point)
 {
-    const auto text = [](double value) { return QString::number(value, 'f', QLocale::FloatingPointShortest); };
+    const auto text = [](double value) {
+        return QString::number(value, 'f', QLocale::FloatingPointShortest);
+    };
     return text(point.x) + ',' + text(point.y);
 }
 

@@ -62,7 +62,8 @@ void CanvasGroupValidator(QQuickItem* group, const ContextItemValidator& validat
     group->setEnabled(validator() != reverseValidator);
 }
 
-void DestroyValidator(QQuickItem* item, const ContextItemValidator& validator, bool reverseValidator, bool onlyDisable)
+void DestroyValidator(QQuickItem* item, const ContextItemValidator& validator, bool reverseValidator,
+                      bool onlyDisable)
 {
     const bool valid = validator() != reverseValidator;
     item->setVisible(valid);

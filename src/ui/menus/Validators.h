@@ -23,7 +23,8 @@ ContextItemValidator GroupCanHaveSubgroupsValidator(GroupPtr group);
 ContextItemValidator GroupHasAnyConnectionValidator(GroupPtr group);
 
 /// Lets an item take input exactly when the verdict, asked once, allows it.
-void CanvasGroupValidator(QQuickItem* group, const ContextItemValidator& validator, bool reverseValidator = false);
+void CanvasGroupValidator(QQuickItem* group, const ContextItemValidator& validator,
+                          bool reverseValidator = false);
 /// Hides an item, or without `onlyDisable` destroys it, when the verdict, asked once, is against it.
 void DestroyValidator(QQuickItem* item, const ContextItemValidator& validator, bool reverseValidator = false,
                       bool onlyDisable = true);

@@ -2,7 +2,9 @@ import QtQuick
 import Velanto.Ui
 
 // Changes the cursor over its parent while that is enabled.
-HoverHandler {
-    enabled: parent.enabled
+MouseArea {
+    anchors.fill: parent
+    visible: enabled && parent.enabled
+    acceptedButtons: Qt.NoButton
     cursorShape: Qt.PointingHandCursor
 }

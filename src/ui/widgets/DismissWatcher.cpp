@@ -16,7 +16,8 @@ void DismissWatcher::Update()
     if (Input::GetMouseButtonDown(MouseButton::Right))
         emit rightPressed();
     const QQuickItem* item = Target();
-    if (item && Input::GetMouseButtonDown(MouseButton::Left) && !item->contains(item->mapFromScene(Input::MousePosition())))
+    if (item && Input::GetMouseButtonDown(MouseButton::Left)
+        && !item->contains(item->mapFromScene(Input::MousePosition())))
         emit pressedBeside();
 }
 
