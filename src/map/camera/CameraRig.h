@@ -8,6 +8,14 @@
 
 namespace Dravik::VelantoConnect {
 
+/// A camera's speed, ground position and height, as a plain record.
+struct CameraMovementController
+{
+    float Speed = 0;
+    Vector2d Planar;
+    double Altitude = 0;
+};
+
 /// What the editor's and the presenter's cameras share: one flight at a time, and its events. A pose is
 /// (x, altitude, z) in map units.
 class CameraRig : public Behaviour

@@ -5,6 +5,7 @@
 #include "model/geometry/DMath.h"
 #include "platform/input/Input.h"
 #include "ui/dialogs/RayBlocker.h"
+#include "ui/inspector/windows/InspectWindow.h"
 
 #include <QLineF>
 
@@ -126,7 +127,8 @@ float EditorCamera::GetViewSize() const
 
 bool EditorCamera::IsMouseFree() const
 {
-    return !LockCam && !RayBlocker::LocksCamera() && !Input::IsPointerOverUi();
+    return !LockCam && !RayBlocker::LocksCamera() && !Input::IsPointerOverUi()
+           && InspectWindow::TotalWindowCount() == 0;
 }
 
 void EditorCamera::ReadInput()
@@ -205,6 +207,7 @@ void EditorCamera::Pan()
 void EditorCamera::Hold(Vector2d ground, QPointF viewportPoint)
 {
     StopMovement();
+    RefreshSpeedMultiplier();
     Camera.Position += ground - Camera.GroundAt(viewportPoint);
     OnViewMoved.Raise();
 }

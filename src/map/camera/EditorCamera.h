@@ -49,6 +49,10 @@ public:
     Vector2 GetMouseTarget() const { return Vector2(Camera.GroundUnderPointer()); }
     float GetViewSize() const;
 
+    /// The map units that a drag of one pixel covers, as of the last drag or refresh.
+    double SpeedMultiplier = 1;
+    void RefreshSpeedMultiplier() { SpeedMultiplier = Camera.UnitsPerPixel(); }
+
     bool IsMouseFree() const;
     bool IsDragging() const { return m_dragOrigin.has_value(); }
     void StopDrag() { m_dragOrigin.reset(); }

@@ -22,8 +22,6 @@ constexpr std::array<CategoryLook, 6> CategoryLooks{
     {{0.8f, 90}, {2, 40}, {1, 30}, {1, 30}, {2, 30}, {1, 60}}};
 /// Square to the presenter's camera.
 constexpr float LegacyPresenterAngle = 90 - MapCamera::PresenterPitchDegrees;
-/// The height of a pin of scale 1, in marker units.
-constexpr float PinSize = 1.2f;
 /// A map pin points with its tip, not with its middle.
 constexpr Vector2 TipOffset{0, 0.42f};
 
@@ -149,7 +147,7 @@ void GroupPinFactory::Draw(MapPainter& painter) const
             continue;
         const IconCategory category = entity.IconData.Category;
         // The rim tells pins apart where they crowd.
-        const SpriteStyle style{.Size = PinSize * LookOf(category).Scale,
+        const SpriteStyle style{.Size = LookOf(category).Scale,
                                 .Tint = entity.Color,
                                 .RimTint = Color::White().WithAlpha(entity.Color.a),
                                 .RimWidth = 0.05f,

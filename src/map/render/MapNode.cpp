@@ -41,9 +41,9 @@ void MapNode::UpdateUniforms(const MapCamera& camera, float markerScale)
 
 void MapNode::UpdateDrawings(const MapCamera& camera)
 {
-    const bool regionChanged = !m_region.Serves(camera);
+    const bool regionChanged = !m_region.Serves(camera, m_frame.MarkerScale);
     if (regionChanged)
-        m_region = DrawnRegion::Around(camera);
+        m_region = DrawnRegion::Around(camera, m_frame.MarkerScale);
     for (DrawingLayerNode* layer : m_layers)
         layer->Update(m_region, regionChanged, m_window);
 

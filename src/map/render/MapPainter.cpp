@@ -12,10 +12,10 @@ namespace {
 /// The second leaves room for the largest pin whose anchor is out of view.
 constexpr double RegionMargin = 0.45;
 constexpr double LeastRegionMargin = 0.15;
-/// Pins that are closer together than this many of the smallest details, 1.5 to 3 pixels, show as one.
-constexpr double SamePlaceDetails = 3;
+/// Pins that are closer together than this share of their size show as one.
+constexpr double SamePlaceShare = 1.0 / 3;
 /// Room around a sprite's rim for its blurred edge.
-constexpr float EdgeTexels = 5;
+constexpr float EdgeTexels = 3;
 
 int DetailLevelFor(const MapCamera& camera)
 {
@@ -56,14 +56,17 @@ std::array<SpriteVertex, 4> CornersOf(const AtlasPicture& picture, const SpriteS
 
 } // namespace
 
-DrawnRegion DrawnRegion::Around(const MapCamera& camera)
+DrawnRegion DrawnRegion::Around(const MapCamera& camera, float markerScale)
 {
-    return {camera.Footprint().Bounds.Grown(camera.Altitude * RegionMargin), DetailLevelFor(camera)};
+    const int level = DetailLevelFor(camera);
+    return {camera.Footprint().Bounds.Grown(camera.Altitude * RegionMargin), level,
+            markerScale * std::ldexp(1.0, level) / camera.UnitsPerPixel()};
 }
 
-bool DrawnRegion::Serves(const MapCamera& camera) const
+bool DrawnRegion::Serves(const MapCamera& camera, float markerScale) const
 {
-    return DetailLevel == DetailLevelFor(camera)
+    constexpr double Rounding = 1.001;
+    return DetailLevel == DetailLevelFor(camera) && markerScale * Rounding >= LeastMarkerScale
            && Bounds.Contains(camera.Footprint().Bounds.Grown(camera.Altitude * LeastRegionMargin));
 }
 
@@ -130,7 +133,8 @@ void MapPainter::DrawSprites(const AtlasPicture& picture, std::span<const Vector
         return;
 
     const auto corners = CornersOf(picture, style);
-    const double cellSize = std::ldexp(SamePlaceDetails, Region.DetailLevel);
+    const double unit = style.SizeUnit == SpriteStyle::Unit::Marker ? Region.LeastMarkerScale : 1;
+    const double cellSize = std::max(style.Size * unit * SamePlaceShare, std::ldexp(1.0, Region.DetailLevel));
     QSet<QPoint> takenCells;
     for (const Vector2 anchor : anchors) {
         if (!Region.Bounds.Contains(anchor))

@@ -16,9 +16,11 @@ struct DrawnRegion
     GroundBounds Bounds;
     /// Details smaller than 2^level map units, which is less than a pixel, are left out.
     int DetailLevel = 0;
+    /// The marker unit under the lowest camera of that level.
+    double LeastMarkerScale = 0;
 
-    static DrawnRegion Around(const MapCamera& camera);
-    bool Serves(const MapCamera& camera) const;
+    static DrawnRegion Around(const MapCamera& camera, float markerScale);
+    bool Serves(const MapCamera& camera, float markerScale) const;
 };
 
 /// The colour of an area over time. Times are those of `MapDrawing::Clock`.
