@@ -97,12 +97,11 @@ Item {
                     color: root.textColor
                     textColor: root.color
                 }
-                BodyText {
+                RichTextMovable {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: root.title !== ""
                     width: Math.min(implicitWidth, 420)
                     text: root.title
-                    elide: Text.ElideRight
                     color: root.textColor
                     font.pixelSize: root.fontSize
                     font.weight: Font.DemiBold
