@@ -5,13 +5,13 @@
 #include "geodata/kmltools/KmlDistribution.h"
 #include "geodata/kmltools/KmlMarkers.h"
 #include "platform/json/Json.h"
-#include "support/geodata/OpenPresentation.h"
+#include "support/geodata/PresentationInEditor.h"
 #include "ui/progress/DProgress.h"
 
 namespace Dravik::VelantoConnect::Testing {
 namespace {
 
-class Import : public OpenPresentation
+class Import : public PresentationInEditor
 {
 protected:
     /// Gives whether the run completed.

@@ -2,7 +2,7 @@
 #include "geodata/survey/SurveyImport.h"
 #include "geodata/survey/SurveyPhotos.h"
 #include "support/FakeHttpServer.h"
-#include "support/geodata/OpenPresentation.h"
+#include "support/geodata/PresentationInEditor.h"
 #include "ui/progress/DProgress.h"
 
 #include <QBuffer>
@@ -11,7 +11,7 @@
 namespace Dravik::VelantoConnect::Testing {
 namespace {
 
-class PlaceSearch : public OpenPresentation
+class PlaceSearch : public PresentationInEditor
 {
 protected:
     PlaceSearch() { InitConfig::Get().GeocoderAddress = m_geocoder.Url(); }
@@ -94,7 +94,7 @@ TEST(Catalogue, KeepsTheTickedAddressesAndEndsAtAnIncompleteEntry)
     EXPECT_TRUE(KatmanListesi::aktif_katmanlar.isEmpty());
 }
 
-class Survey : public OpenPresentation
+class Survey : public PresentationInEditor
 {
 protected:
     Survey() { InitConfig::Get().SurveyAddress = m_photos.Url(); }

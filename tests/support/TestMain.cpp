@@ -3,6 +3,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QGuiApplication>
+#include <QNetworkProxyFactory>
 
 #include <gmock/gmock.h>
 
@@ -22,6 +23,23 @@ void FailOnQmlWarning(QtMsgType type, const QMessageLogContext& context, const Q
         s_printMessage(type, context, message);
 }
 
+/// Qt asks this about a host before it looks the name up, so nothing leaves the machine.
+class LoopbackOnly : public QNetworkProxyFactory
+{
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
+    {
+        const QString host = query.peerHostName();
+        if (host.isEmpty() || host == "localhost" || QHostAddress(host).isLoopback())
+            return {QNetworkProxy::NoProxy};
+        ADD_FAILURE() << "Tests talk only to loopback, but this one asked for " << qPrintable(host);
+        return {QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", ClosedPort)};
+    }
+
+private:
+    static constexpr quint16 ClosedPort = 1;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -38,6 +56,7 @@ int main(int argc, char** argv)
     s_printMessage = qInstallMessageHandler(FailOnQmlWarning);
 
     const QGuiApplication application(argc, argv);
+    QNetworkProxyFactory::setApplicationProxyFactory(new LoopbackOnly);
     Preferences::Open(Testing::TempFolder() + "/preferences.json");
     return RUN_ALL_TESTS();
 }

@@ -37,8 +37,8 @@ std::vector<pugi::xml_node> CoordinateElements(pugi::xml_node placemark)
 
 } // namespace
 
-std::vector<DGeometry> GenerateNamedMarkersForPlacemark(pugi::xml_node placemark, const QString& name,
-                                                        const std::vector<Vector2>* filterPolygon)
+std::vector<DGeometry> ReadGeometries(pugi::xml_node placemark, const QString& name,
+                                      const std::vector<Vector2>* filterPolygon)
 {
     const std::vector<pugi::xml_node> elements = CoordinateElements(placemark);
     if (elements.empty())
@@ -52,6 +52,13 @@ std::vector<DGeometry> GenerateNamedMarkersForPlacemark(pugi::xml_node placemark
         else if (!filterPolygon || IsGeomInPolygon(*filterPolygon, geometry))
             geometries.push_back(std::move(geometry));
     }
+    return geometries;
+}
+
+std::vector<DGeometry> GenerateNamedMarkersForPlacemark(pugi::xml_node placemark, const QString& name,
+                                                        const std::vector<Vector2>* filterPolygon)
+{
+    std::vector<DGeometry> geometries = ReadGeometries(placemark, name, filterPolygon);
     RemoveNamedMarkerDuplices(geometries);
     return geometries;
 }
@@ -67,19 +74,28 @@ WfsBoundingBox ConvertPolygonToBBOX(const std::vector<Vector2>& polygon)
     return {.MinX = text(lowest.x), .MaxX = text(highest.x), .MinY = text(lowest.y), .MaxY = text(highest.y)};
 }
 
-std::optional<QDate> ParseIsoDate(const QString& text)
+std::optional<QDateTime> ParseIsoDate(const QString& text)
 {
     static const QRegularExpression pattern(
-        R"(^(\d{4}-\d\d-\d\d)([T ]\d\d:\d\d(:\d\d(\.\d+)?)?)?(Z|[+-]\d\d(:?\d\d)?)?$)");
-    const QDate date = QDate::fromString(pattern.match(text.trimmed()).captured(1), Qt::ISODate);
-    return date.isValid() ? std::optional(date) : std::nullopt;
+        R"(^(\d{4}-\d\d-\d\d)(?:[T ](\d\d:\d\d(?::\d\d(?:\.\d+)?)?))?(?:Z|[+-]\d\d(?::?\d\d)?)?$)");
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    const QDate date = QDate::fromString(match.captured(1), Qt::ISODate);
+    const QTime time = match.hasCaptured(2) ? QTime::fromString(match.captured(2), Qt::ISODate) : QTime(0, 0);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time, Qt::UTC);
+}
+
+std::optional<double> ParseGroupedNumber(QString text)
+{
+    return ReadNumber(text.remove(',').toStdString());
 }
 
 FilterPtr GetWfsFilterAdaptorByValue(const QString& value)
 {
     if (ParseIsoDate(value))
         return std::make_shared<DateFilter>();
-    if (ReadNumber(QString(value).remove(',').toStdString()))
+    if (ParseGroupedNumber(value))
         return std::make_shared<NumberFilter>();
     return std::make_shared<TextFilter>();
 }

@@ -1,6 +1,8 @@
 #include "ui/inspector/windows/RuntimeInspectEditor.h"
 
+#include "platform/input/Input.h"
 #include "ui/canvas/GeneralCanvas.h"
+#include "ui/inspector/windows/InspectWindowUtils.h"
 #include "ui/inspector/windows/RuntimeSelectable.h"
 
 namespace Dravik::VelantoConnect {
@@ -37,6 +39,13 @@ InspectWindow* RuntimeInspectEditor::DrawWindow(const QString& windowName, Vecto
 {
     InspectWindow* window = InstantiateInspectWindow(windowName, miniWindow);
     window->SetContext(windowName, startPosition - Vector2{static_cast<float>(window->Width() / 2), 0});
+    return window;
+}
+
+InspectWindow* RuntimeInspectEditor::DrawWindowAtPointer(const QString& windowName, bool miniWindow)
+{
+    InspectWindow* window = DrawWindow(windowName, miniWindow);
+    window->SetPosition(InspectWindowUtils::FromScene(Input::MousePosition()));
     return window;
 }
 

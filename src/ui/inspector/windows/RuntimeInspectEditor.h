@@ -19,6 +19,9 @@ public:
     static InspectWindow* DrawWindow(const QString& windowName, Vector2 startPosition,
                                      bool miniWindow = false);
 
+    /// Opens just below the pointer.
+    static InspectWindow* DrawWindowAtPointer(const QString& windowName, bool miniWindow = false);
+
     /// In opening order.
     static std::vector<InspectWindow*> InstantiatedWindows();
     /// Null when none is open.

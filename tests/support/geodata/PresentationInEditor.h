@@ -2,6 +2,7 @@
 
 #include "core/scenes/SceneListView.h"
 #include "core/state/Static.h"
+#include "map/tiles/MapStreamer.h"
 #include "model/Records.h"
 #include "server/session/ApplicationContainer.h"
 #include "support/geodata/GeodataSamples.h"
@@ -12,12 +13,13 @@ namespace Dravik::VelantoConnect::Testing {
 
 /// A presentation as the editor would have it open: one group with the scenes "West" and "East", each holding
 /// one square polygon, and "West" active.
-class OpenPresentation : public SignedInDevice
+class PresentationInEditor : public SignedInDevice
 {
 protected:
-    OpenPresentation()
+    PresentationInEditor()
     {
         Static::IsMobile = false;
+        MapStreamer::use_online = false;
         Static::InitImporterTypeNames();
         m_present->Id = 1;
         m_present->UserId = ApplicationContainer::UserId();
