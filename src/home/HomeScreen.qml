@@ -29,10 +29,10 @@ Rectangle {
     }
     CanvasGroupDragHelper {
         id: zone
-        x: list.pageX
-        y: bar.height + Theme.gapHuge
-        width: list.pageWidth
-        height: 180
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: bar.height + Theme.gap
+        width: list.pageWidth + 3 * Theme.gapHuge
+        height: 200
         dragging: dragHandler
     }
     DraggedRow {

@@ -250,4 +250,14 @@ TEST_F(HomeList, ALongListStartsAtItsTopAndShowsANewRow)
     EXPECT_LT(m_window.CenterOf("presentation:Newest").y(), m_window.Window()->height());
 }
 
+TEST(CreationForm, ShowsItsOtherFieldsOnRequest)
+{
+    const TestWindow window("import QtQuick\nimport Velanto.Home\n"
+                            "Item { id: page; PresenterCreationWizard { mainContent: page } }");
+    window.Fill("Sunum Adı", "Gezi");
+    EXPECT_FALSE(window.Find("Ünvan"));
+    window.Click("Diğer");
+    window.WaitFor("Ünvan");
+}
+
 } // namespace Dravik::VelantoConnect::Testing

@@ -74,7 +74,6 @@ TEST_F(Sharing, ATeamMateSeesPlaysAndCopiesButCannotChangeTheOriginal)
     EXPECT_EQ(ScreenManager::ActiveScreen(), STR::SceneHome());
 
     m_window.Drag(row, zone);
-    m_window.Screenshot("drop");
     WaitForOverlayToEnd();
     ASSERT_EQ(ListedNames(), (QStringList{"Data Sources", "Tour", "Tour"}));
     const PresentPtr copy = PresentListController::LoadedPresentations.back();
