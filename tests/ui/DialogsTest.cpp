@@ -76,6 +76,7 @@ TEST_F(Dialogs, TextInputRefusesUntilTheTextIsAcceptable)
         EXPECT_FALSE(window.Find(warning));
     }
     window.Type("cdefghijk");
+    window.ClickAt(window.CenterOf("OK") - QPoint(250, 0));
     window.Press(Qt::Key_Return);
     EXPECT_EQ(notes, QStringList{"abcdefgh"});
 }

@@ -1,3 +1,4 @@
+#include "ui/files/FileBrowser.h"
 #include "ui/files/FileDialogs.h"
 #include "core/state/Static.h"
 #include "platform/system/Files.h"
@@ -46,6 +47,18 @@ TEST_F(FileDialog, SavingAddsTheExtensionAndAsksBeforeReplacing)
     EXPECT_EQ(chosen, "");
     window.Click("Yes");
     EXPECT_EQ(chosen, folder + "/old.json");
+}
+
+TEST_F(FileDialog, AnExtensionAddedAfterTheSystemsDialogReplacesNothingUnasked)
+{
+    QStringList chosen{"no answer"};
+    const auto keep = [&](const QStringList& paths) { chosen = paths; };
+    auto* browser = new FileBrowser({.Mode = FileBrowser::SaveFile, .Extensions = {"json"}, .OnClosed = keep}, "MessageBoxView");
+    browser->Open();
+    browser->accept({QUrl::fromLocalFile(folder + "/old")});
+    window.Click("No");
+    EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_EQ(RayBlocker::Count(), 0);
 }
 
 TEST_F(FileDialog, ACancelledSaveIsReportedAsEachEditionDoes)

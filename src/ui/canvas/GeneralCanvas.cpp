@@ -3,6 +3,8 @@
 #include "platform/input/Input.h"
 #include "platform/loop/FrameLoop.h"
 
+#include <QQuickWindow>
+
 namespace Dravik::VelantoConnect {
 
 namespace {
@@ -69,6 +71,13 @@ void GeneralCanvas::SkipPendingInput()
 {
     // Qt delivers an event at once, and `Input` reports it in the following frame.
     Instance().m_skippedFrame = FrameLoop::FrameCount() + 1;
+}
+
+void GeneralCanvas::endTyping() const
+{
+    QQuickItem* focused = Input::Window() ? Input::Window()->activeFocusItem() : nullptr;
+    if (focused && (focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit")))
+        focused->setFocus(false);
 }
 
 void GeneralCanvas::PollTop()

@@ -47,6 +47,9 @@ public:
     /// Leaves the input that is on its way to whatever has just acted on it.
     static void SkipPendingInput();
 
+    /// Takes the keyboard from the text field that has it, which commits what was typed there.
+    Q_INVOKABLE void endTyping() const;
+
     ObjectListModel* Stack() { return &m_stack; }
     ObjectListModel* Floating() { return &m_floating; }
 

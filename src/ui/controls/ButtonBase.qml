@@ -20,11 +20,7 @@ T.AbstractButton {
     Accessible.name: Markups.plain(text) || help
 
     // What is being typed must be committed before the click acts on it.
-    onPressed: {
-        const focused = Window.activeFocusItem;
-        if (focused instanceof TextInput || focused instanceof TextEdit)
-            focused.focus = false;
-    }
+    onPressed: GeneralCanvas.endTyping()
 
     YardimMesaji {
         mesaj: root.help

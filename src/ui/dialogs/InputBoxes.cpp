@@ -1,6 +1,7 @@
 #include "ui/dialogs/InputBoxes.h"
 
 #include "core/text/STR.h"
+#include "platform/input/Input.h"
 #include "platform/math/Vector.h"
 #include "ui/canvas/GeneralCanvas.h"
 #include "ui/dialogs/MessageBoxes.h"
@@ -33,7 +34,9 @@ void InputBox::SetInputText(const QString& text)
 
 void InputBox::PollInput()
 {
-    if (GeneralCanvas::TakeKey({KeyCode::Escape}))
+    if (!m_multiline && !Input::IsTextFieldFocused())
+        DialogBox::PollInput();
+    else if (GeneralCanvas::TakeKey({KeyCode::Escape}))
         cancel();
 }
 

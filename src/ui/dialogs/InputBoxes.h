@@ -24,7 +24,7 @@ public:
     /// Hides what is typed, for a password or an access code.
     void SetMasked(bool masked) { Change(m_masked, masked); }
 
-    /// Escape cancels.
+    /// Escape cancels. Return confirms one line, also when its field has lost the keyboard.
     void PollInput() override;
 
 signals:

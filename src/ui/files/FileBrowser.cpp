@@ -17,6 +17,8 @@ FileBrowser::FileBrowser(FileRequest request, const QString& view)
         if (!extension.isEmpty())
             m_extensions << extension.section('.', -1);
     }
+    if (!m_fileName.isEmpty())
+        m_fileName = WithExtension(m_fileName);
     const QString verb = m_mode == SaveFile ? STR::Save() : STR::Select();
     m_title = request.Title.isEmpty() ? verb : request.Title;
     m_confirmText = request.ButtonText.isEmpty() ? verb : request.ButtonText;
@@ -88,7 +90,11 @@ void FileBrowser::accept(const QList<QUrl>& urls)
     QStringList paths;
     for (const QUrl& url : urls)
         paths << url.toLocalFile();
-    Guarded([&] { Finish(paths); });
+    // The system has asked about replacing the name as it was typed, not about that name with its extension.
+    if (m_mode == SaveFile && !paths.isEmpty() && WithExtension(paths.first()) != paths.first())
+        Guarded([&] { ConfirmSave(WithExtension(paths.first()), [this] { Cancel(); }); });
+    else
+        Guarded([&] { Finish(paths); });
 }
 
 void FileBrowser::PollInput()
@@ -110,23 +116,27 @@ void FileBrowser::Confirm()
         m_fileName.clear();
         SetFolder(paths.first());
     } else if (m_mode == SaveFile && !first.isDir() && first.dir().exists()) {
-        ConfirmSave(paths.first());
+        ConfirmSave(WithExtension(paths.first()));
     } else {
         Change(m_refused, true);
     }
 }
 
-void FileBrowser::ConfirmSave(QString path)
+QString FileBrowser::WithExtension(const QString& path) const
 {
-    if (!m_extensions.isEmpty() && !path.endsWith('.' + m_extensions.first(), Qt::CaseInsensitive))
-        path += '.' + m_extensions.first();
+    const QString ending = m_extensions.isEmpty() ? QString() : '.' + m_extensions.first();
+    return path.endsWith(ending, Qt::CaseInsensitive) ? path : path + ending;
+}
+
+void FileBrowser::ConfirmSave(const QString& path, Action onRefused)
+{
     if (!m_asksToReplace || !QFileInfo::exists(path)) {
         Finish({path});
         return;
     }
     const QString question =
         STR::Pick("\"%1\" zaten var. Üzerine yazılsın mı?", "\"%1\" already exists. Replace it?");
-    Araclar::onayPenceresi(question.arg(QFileInfo(path).fileName()), [this, path] { Finish({path}); });
+    Araclar::onayPenceresi(question.arg(QFileInfo(path).fileName()), [this, path] { Finish({path}); }, std::move(onRefused));
 }
 
 void FileBrowser::Finish(const QStringList& paths)

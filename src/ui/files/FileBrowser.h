@@ -54,7 +54,8 @@ signals:
 private:
     void Confirm() override;
     void Cancel() override { Finish({}); }
-    void ConfirmSave(QString path);
+    QString WithExtension(const QString& path) const;
+    void ConfirmSave(const QString& path, Action onRefused = {});
     void Finish(const QStringList& paths);
     void List();
 

@@ -18,7 +18,6 @@ Item {
         currentFolder: root.item.folderUrl
         nameFilters: [`${root.item.title} (${root.item.patterns.join(" ")})`]
         fileMode: root.item.mode === FileBrowser.SaveFile ? FileDialog.SaveFile : root.item.mode === FileBrowser.OpenFiles ? FileDialog.OpenFiles : FileDialog.OpenFile
-        defaultSuffix: root.item.patterns[0].slice(2)
         onAccepted: root.item.accept(selectedFiles)
         onRejected: root.item.cancel()
         Component.onCompleted: {

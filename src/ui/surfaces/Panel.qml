@@ -11,5 +11,6 @@ Rectangle {
     border.color: Theme.border
 
     PointerBlocker {
+        onPressed: GeneralCanvas.endTyping()
     }
 }
