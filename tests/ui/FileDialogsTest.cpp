@@ -1,8 +1,8 @@
-#include "ui/files/FileBrowser.h"
 #include "ui/files/FileDialogs.h"
 #include "core/state/Static.h"
 #include "platform/system/Files.h"
 #include "support/ui/DialogWindow.h"
+#include "ui/files/FileBrowser.h"
 
 #include <QDir>
 
@@ -53,7 +53,8 @@ TEST_F(FileDialog, AnExtensionAddedAfterTheSystemsDialogReplacesNothingUnasked)
 {
     QStringList chosen{"no answer"};
     const auto keep = [&](const QStringList& paths) { chosen = paths; };
-    auto* browser = new FileBrowser({.Mode = FileBrowser::SaveFile, .Extensions = {"json"}, .OnClosed = keep}, "MessageBoxView");
+    auto* browser = new FileBrowser({.Mode = FileBrowser::SaveFile, .Extensions = {"json"}, .OnClosed = keep},
+                                    "MessageBoxView");
     browser->Open();
     browser->accept({QUrl::fromLocalFile(folder + "/old")});
     window.Click("No");

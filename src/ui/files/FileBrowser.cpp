@@ -136,7 +136,8 @@ void FileBrowser::ConfirmSave(const QString& path, Action onRefused)
     }
     const QString question =
         STR::Pick("\"%1\" zaten var. Üzerine yazılsın mı?", "\"%1\" already exists. Replace it?");
-    Araclar::onayPenceresi(question.arg(QFileInfo(path).fileName()), [this, path] { Finish({path}); }, std::move(onRefused));
+    Araclar::onayPenceresi(
+        question.arg(QFileInfo(path).fileName()), [this, path] { Finish({path}); }, std::move(onRefused));
 }
 
 void FileBrowser::Finish(const QStringList& paths)

@@ -21,7 +21,7 @@ class InspectImage : public InspectControl
 
 public:
     InspectImage()
-        : InspectControl("PictureView")
+        : InspectControl("InspectImageView")
     {}
 
     /// Takes a QImage too.
