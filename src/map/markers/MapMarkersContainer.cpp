@@ -55,11 +55,11 @@ MapMarker& MapMarkersContainer::Spawn(MarkerPtr record)
     return marker;
 }
 
-std::vector<MapMarker*> MapMarkersContainer::SpawnedMapMarkers() const
+std::vector<MapMarker*> MapMarkersContainer::LiveMarkers(bool fixedPoints) const
 {
     std::vector<MapMarker*> spawned;
     for (const auto& marker : m_markers) {
-        if (!marker->IsRemoved() && marker->Record()->MarkerType != MarkerType::POI)
+        if (!marker->IsRemoved() && (marker->Record()->MarkerType == MarkerType::POI) == fixedPoints)
             spawned.push_back(marker.get());
     }
     return spawned;

@@ -27,7 +27,8 @@ public:
     MapMarker& Spawn(MarkerPtr record);
 
     /// Every object but the fixed points, in order of creation.
-    std::vector<MapMarker*> SpawnedMapMarkers() const;
+    std::vector<MapMarker*> SpawnedMapMarkers() const { return LiveMarkers(false); }
+    std::vector<MapMarker*> FixedPointMarkers() const { return LiveMarkers(true); }
     /// The point under a viewport point (`MapCamera::Pointer`), or null.
     Nokta* PointAt(QPointF viewportPoint) const;
     /// The active point nearest to a ground point; null only when there is none.
@@ -37,6 +38,7 @@ private:
     friend class MapMarker;
 
     void Update() override;
+    std::vector<MapMarker*> LiveMarkers(bool fixedPoints) const;
     /// Deletes the removed objects, all in one go, when the next frame begins.
     void DeleteLater() { m_hasRemovedMarkers = true; }
     void DeleteRemoved();

@@ -50,7 +50,7 @@ std::vector<const TileProviderBase*> MapsConfig::OfferedProviders()
 {
     std::vector<const TileProviderBase*> offered;
     for (const auto& [id, provider] : TileProviders()) {
-        if (provider->Release && provider->IsConfigured())
+        if ((provider->Release || Static::IsDeveloper()) && provider->IsConfigured())
             offered.push_back(provider.get());
     }
     return offered;

@@ -7,6 +7,8 @@
 #include "platform/input/Input.h"
 #include "storage/editing/TreeEditing.h"
 
+#include <unordered_set>
+
 namespace Dravik::VelantoConnect {
 
 namespace {
@@ -140,10 +142,12 @@ void AddMapMarkers(const ScenePtr& scene, const MarkerPtr& marker)
 
 void RemoveMapMarkers(const ScenePtr& scene, std::vector<MarkerPtr> markers)
 {
-    for (const MarkerPtr& marker : markers) {
+    const std::unordered_set removed(markers.begin(), markers.end());
+    const auto isRemoved = [&removed](const MarkerPtr& marker) { return removed.contains(marker); };
+    std::erase_if(Static::ActiveMapMarkerSelections(), isRemoved);
+    for (const MarkerPtr& marker : markers)
         Bilesenleri_Kaldir(marker);
-        std::erase(scene->MapData->MapMarkers, marker);
-    }
+    std::erase_if(scene->MapData->MapMarkers, isRemoved);
     FinishRemoval(scene);
 }
 
