@@ -28,6 +28,8 @@ public:
     static inline std::function<void(const QString& text, Action action)> ShowWaitScreen;
     /// Asks the editor to write its unsaved edits to this device before it is left.
     static inline Event<> OnSaveToCacheRequired;
+    /// For a hand-over from the editor: makes the presenter a preview that starts at this scene, if any.
+    static inline Event<const ScenePtr&, const GroupPtr&> OnPreviewStart;
 
     static void LoadLoginScreen();
     static void LoadHomeScreen();
