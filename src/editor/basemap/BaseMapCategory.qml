@@ -17,6 +17,7 @@ Column {
     ListRow {
         width: root.width
         text: root.item.name
+        help: text
         font: Theme.strongFont
         onClicked: root.item.toggle()
 

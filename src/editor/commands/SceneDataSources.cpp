@@ -26,8 +26,7 @@ void DrawSources(const ScenePtr& scene, std::vector<DataSourcePtr> offered)
 
 void SceneDataSources::ShowWindow(const ScenePtr& scene)
 {
-    const QPointer window = RuntimeInspectEditor::DrawWindow(
-        STR::DataSourcesTitle(), InspectWindowUtils::GetTargetLocation("DataSourcesWindow"));
+    const QPointer window = RuntimeInspectEditor::DrawWindow(STR::DataSourcesTitle());
     window->SetWidth(WindowWidthPixels);
 
     const auto say = [window](const QString& text) {

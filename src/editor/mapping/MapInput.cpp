@@ -2,6 +2,7 @@
 
 #include "map/camera/MapCamera.h"
 #include "map/markers/MapMarkersContainer.h"
+#include "media/video/VideoPlayerManager.h"
 #include "platform/input/Input.h"
 #include "ui/dialogs/RayBlocker.h"
 #include "ui/inspector/windows/InspectWindow.h"
@@ -12,7 +13,8 @@ namespace Dravik::VelantoConnect {
 
 bool MapInput::IsKeyboardCanBeUsed()
 {
-    return InspectWindow::TotalWindowCount() == 0 && RayBlocker::Count() == 0;
+    return InspectWindow::TotalWindowCount() == 0 && RayBlocker::Count() == 0
+           && !VideoPlayerManager::IsPlaying();
 }
 
 bool MapInput::IsInputFree()

@@ -13,7 +13,7 @@ class Nokta;
 /// What the mouse and the keyboard mean for the editor's map in this frame.
 struct MapInput
 {
-    /// No inspector window and no modal box is open.
+    /// No inspector window, modal box or full-screen medium is open.
     static bool IsKeyboardCanBeUsed();
     /// No text field has the keyboard.
     static bool IsInputFree();

@@ -18,13 +18,15 @@ Panel {
         anchors.centerIn: parent
 
         IconButton {
-            icon.name: "add_circle_outline"
+            icon.name: "pin_drop"
+            iconSize: 26
             text: Str.pick("Göstergeleri büyüt", "Larger markers")
             help: text + Str.pick(" (Ctrl + tekerlek)", " (Ctrl + wheel)")
             onClicked: root.mapModule.tiklandi_arti_gosterge_boyutu()
         }
         IconButton {
-            icon.name: "remove_circle_outline"
+            icon.name: "pin_drop"
+            iconSize: 14
             text: Str.pick("Göstergeleri küçült", "Smaller markers")
             help: text + Str.pick(" (Ctrl + tekerlek)", " (Ctrl + wheel)")
             onClicked: root.mapModule.tiklandi_eksi_gosterge_boyutu()

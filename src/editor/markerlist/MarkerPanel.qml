@@ -45,7 +45,7 @@ Item {
                 onClicked: root.list.toggleFilter(MarkerListView.LineFilter)
             }
             HeaderButton {
-                icon.name: "highlight_alt"
+                icon.name: "pentagon"
                 text: Str.pick("Yalnızca alanlar", "Only areas")
                 highlighted: root.list.filter === MarkerListView.AreaFilter
                 onClicked: root.list.toggleFilter(MarkerListView.AreaFilter)

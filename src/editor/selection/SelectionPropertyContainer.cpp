@@ -15,7 +15,7 @@ namespace Dravik::VelantoConnect {
 
 namespace {
 
-constexpr int ButtonsPerRow = 3;
+constexpr int ButtonsPerRow = 2;
 constexpr double RowGapPixels = 8;
 constexpr Color DeleteHighlight{1, 0, 0, 1};
 constexpr Color MovingColor{0.2f, 0.7f, 0.7f, 1};

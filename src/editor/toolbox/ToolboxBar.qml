@@ -49,7 +49,7 @@ Panel {
     }
     InspectWindowTargetLocation {
         // The colour window opens to the left of this, and so beside the toolbox.
-        x: root.width + 360
+        x: root.width + 380
         y: Theme.barHeight
         targetName: "ColorBucketSettings"
     }

@@ -4,6 +4,7 @@
 #include "core/state/Static.h"
 #include "platform/input/Input.h"
 #include "storage/editing/Permissions.h"
+#include "ui/dialogs/RayBlocker.h"
 
 namespace Dravik::VelantoConnect {
 
@@ -100,7 +101,7 @@ Nokta* MapMarkersContainer::NearestPoint(Vector2d ground) const
 
 void MapMarkersContainer::Update()
 {
-    if (Input::GetKeyDown(KeyCode::W) && !Input::IsTextFieldFocused())
+    if (Input::GetKeyDown(KeyCode::W) && !Input::IsTextFieldFocused() && RayBlocker::Count() == 0)
         ToggleMoveHandler();
 }
 

@@ -27,7 +27,7 @@ class ToolbarGeneralResourceIconProvider : public IResourceIconProvider
 {
 public:
     Sprite GetPointerIcon() const override { return "near_me"; }
-    Sprite GetAreaSelectionIcon() const override { return "highlight_alt"; }
+    Sprite GetAreaSelectionIcon() const override { return "pentagon"; }
     Sprite GetPinIcon() const override { return "place"; }
     Sprite GetMagicPointerIcon() const override { return "auto_fix_high"; }
     Sprite GetColorBucketIcon() const override { return "format_color_fill"; }
