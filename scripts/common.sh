@@ -19,3 +19,8 @@ on_virtual_display() {
     QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 WAYLAND_DISPLAY='' \
         xvfb-run --auto-servernum --server-args='-screen 0 4000x2400x24 -noreset -nolisten tcp' "$@"
 }
+
+# test_names PROGRAM [TEXT]: the GoogleTest cases of a program whose names contain the text.
+test_names() {
+    "$1" --gtest_list_tests --gtest_filter="*${2:-}*" | awk '/^[^ ]/ { suite = $1; next } { print suite $1 }'
+}

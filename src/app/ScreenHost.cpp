@@ -1,6 +1,7 @@
 #include "app/ScreenHost.h"
 
 #include "core/text/STR.h"
+#include "platform/system/Log.h"
 #include "platform/system/ScreenManager.h"
 
 #include <QQmlComponent>
@@ -44,7 +45,9 @@ void ScreenHost::Load(const QString& name)
         {"parent", QVariant::fromValue(this)}, {"width", width()}, {"height", height()}};
     if (component.isReady())
         m_screen.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(placement)));
-    if (!m_screen)
+    if (m_screen)
+        Log::Info("Screen: " + name);
+    else
         qWarning().noquote() << "The screen" << name << "cannot be built:" << component.errorString();
 }
 

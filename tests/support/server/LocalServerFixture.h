@@ -66,6 +66,7 @@ public:
     /// A settings file with the token, the salt and the relay's address.
     QString SettingsFile() const;
     QString DatabaseFile() const;
+    qint64 ProcessId() const { return m_process.processId(); }
 
 private:
     struct Fault
