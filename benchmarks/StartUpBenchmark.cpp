@@ -10,7 +10,8 @@ namespace {
 constexpr int Runs = 7;
 
 /// From the start of the process to the first frame that it draws after it has logged `marker`.
-double MillisecondsToFirstFrame(const QString& program, const QStringList& arguments, const QByteArray& marker)
+double MillisecondsToFirstFrame(const QString& program, const QStringList& arguments,
+                                const QByteArray& marker)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true");
@@ -26,7 +27,8 @@ double MillisecondsToFirstFrame(const QString& program, const QStringList& argum
     QElapsedTimer clock;
     clock.start();
     process.start(QCoreApplication::applicationDirPath() + '/' + program, arguments);
-    for (QByteArray log; !log.contains(marker) || log.indexOf("rendered", log.indexOf(marker)) < 0; log += process.readAll()) {
+    for (QByteArray log; !log.contains(marker) || log.indexOf("rendered", log.indexOf(marker)) < 0;
+         log += process.readAll()) {
         if (!process.waitForReadyRead())
             throw std::runtime_error("No frame was drawn: " + log.toStdString());
     }
@@ -41,7 +43,8 @@ TEST(StartUpBenchmark, ToTheFirstFrameOfTheSignInScreen)
     std::vector<double> product;
     std::vector<double> empty;
     for (int run = 0; run < Runs; ++run) {
-        product.push_back(MillisecondsToFirstFrame("velanto", {"--edition", "desktop", "--data-dir", Testing::TempFolder()}, "Screen: Login"));
+        product.push_back(MillisecondsToFirstFrame(
+            "velanto", {"--edition", "desktop", "--data-dir", Testing::TempFolder()}, "Screen: Login"));
         empty.push_back(MillisecondsToFirstFrame("velanto-empty-window", {}, ""));
     }
     Report({"start-up", std::ranges::min(product), std::ranges::min(empty), 2});

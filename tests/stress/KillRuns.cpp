@@ -47,7 +47,8 @@ int Edit(PresentData& present)
     std::vector<ScenePtr>& scenes = present.RootGroup->Groups.front()->Scenes;
     if (scenes.size() == ScenesKept)
         scenes.erase(scenes.begin());
-    scenes.emplace_back(ToSceneData({}, present.Name, present.UserId))->Medias = {MakeBox(MediaType::Picture, {ImportPicture(QColor::fromHsv(number % 360, 255, 255))})};
+    scenes.emplace_back(ToSceneData({}, present.Name, present.UserId))->Medias = {
+        MakeBox(MediaType::Picture, {ImportPicture(QColor::fromHsv(number % 360, 255, 255))})};
     return number;
 }
 
@@ -64,7 +65,9 @@ protected:
 
     static void ExpectEveryRecordToRead()
     {
-        for (QDirIterator file(PathOf::Data, {"*.dprs", "*.dprc", "*.dfile", "u"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        for (QDirIterator file(PathOf::Data, {"*.dprs", "*.dprc", "*.dfile", "u"}, QDir::Files,
+                               QDirIterator::Subdirectories);
+             file.hasNext();)
             EXPECT_NO_THROW(JsonDocument(ReadWholeFile(file.next()).value())) << qPrintable(file.filePath());
     }
 
@@ -76,7 +79,8 @@ protected:
         ASSERT_TRUE(stored) << qPrintable(stored.Message);
         EXPECT_GE((*stored)->Name.toInt(), edit);
         for (const ScenePtr& scene : (*stored)->GetScenes()) {
-            const auto picture = RunTask(Process(DataServer_GetFile{scene->Medias.at(0)->MediaDatas.at(0)->Id}));
+            const auto picture =
+                RunTask(Process(DataServer_GetFile{scene->Medias.at(0)->MediaDatas.at(0)->Id}));
             EXPECT_TRUE(picture) << "scene " << qPrintable(scene->Name);
         }
     }
@@ -115,7 +119,8 @@ TEST(SavingProcess, DISABLED_Run)
 TEST_F(Saving, SurvivesKillsOfTheApplication)
 {
     constexpr int Kills = 200;
-    const Job job{TempFolder() + "/first", m_server.DirectUrl(), ApplicationContainer::LicenseLoginData, ApplicationContainer::ApplicationId, m_present->Id};
+    const Job job{TempFolder() + "/first", m_server.DirectUrl(), ApplicationContainer::LicenseLoginData,
+                  ApplicationContainer::ApplicationId, m_present->Id};
     qputenv("VELANTO_JOB", Json::ToText(job));
     // The killed processes leave their own temporary folders behind.
     qputenv("TMPDIR", TempFolder().toUtf8());
@@ -123,11 +128,13 @@ TEST_F(Saving, SurvivesKillsOfTheApplication)
     QHash<QByteArray, int> reported;
     for (int kill = 0; kill < Kills && !HasFailure(); ++kill) {
         QProcess process;
-        process.start(QCoreApplication::applicationFilePath(), {"--gtest_also_run_disabled_tests", "--gtest_filter=SavingProcess.*"});
+        process.start(QCoreApplication::applicationFilePath(),
+                      {"--gtest_also_run_disabled_tests", "--gtest_filter=SavingProcess.*"});
         QByteArray output;
         while (!(output += process.readAll()).contains("ready"))
             ASSERT_TRUE(process.waitForReadyRead(60'000)) << process.readAllStandardError().constData();
-        ASSERT_FALSE(process.waitForFinished(m_random.bounded(800))) << process.readAllStandardError().constData();
+        ASSERT_FALSE(process.waitForFinished(m_random.bounded(800)))
+            << process.readAllStandardError().constData();
         process.kill();
         process.waitForFinished();
         for (const QByteArray& line : (output + process.readAll()).split('\n'))
@@ -154,7 +161,8 @@ TEST_F(Saving, SurvivesKillsOfTheServer)
                 std::this_thread::sleep_for(std::chrono::milliseconds(delay));
                 ::kill(static_cast<pid_t>(process), SIGKILL);
             });
-            for (int edit = Edit(*m_present); RunTask(SaveToServerCoroutine(m_present)); edit = Edit(*m_present))
+            for (int edit = Edit(*m_present); RunTask(SaveToServerCoroutine(m_present));
+                 edit = Edit(*m_present))
                 saved = edit;
         }
         m_server.Stop();
@@ -176,7 +184,8 @@ TEST_F(Saving, AFullOrReadOnlyDiskIsAnErrorAndKeepsTheOldData)
     // A small disk that only this process sees.
     const QByteArray disk = TempFolder().toUtf8() + "/disk";
     QDir().mkpath(disk);
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 || mount("disk", disk, "tmpfs", 0, "size=256k") != 0)
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+        || mount("disk", disk, "tmpfs", 0, "size=256k") != 0)
         GTEST_SKIP() << "Mounting needs root.";
     SwitchToDevice("disk");
     const int kept = Edit(*m_present);
@@ -186,7 +195,8 @@ TEST_F(Saving, AFullOrReadOnlyDiskIsAnErrorAndKeepsTheOldData)
         m_present->Name = "lost";
         EXPECT_FALSE(SaveToCache(*m_present));
         EXPECT_FALSE(SaveToDisk(*m_present));
-        EXPECT_FALSE(RunTask(FileWizard::ImportFileCoroutine(FileFormat::png, WritePicture("new.png", Qt::red))));
+        EXPECT_FALSE(
+            RunTask(FileWizard::ImportFileCoroutine(FileFormat::png, WritePicture("new.png", Qt::red))));
         ExpectEveryRecordToRead();
         EXPECT_EQ(ReadLocalCopy(m_present->Id)->Name.toInt(), kept);
     };

@@ -37,7 +37,8 @@ public:
         if (dice < 48)
             m_window.ClickAt(SomeControl());
         else if (dice < 62)
-            m_window.ClickAt(SomePoint(), Qt::LeftButton, Any<Qt::KeyboardModifiers>({{}, {}, Qt::ControlModifier, Qt::ShiftModifier}));
+            m_window.ClickAt(SomePoint(), Qt::LeftButton,
+                             Any<Qt::KeyboardModifiers>({{}, {}, Qt::ControlModifier, Qt::ShiftModifier}));
         else if (dice < 69)
             m_window.ClickAt(dice < 66 ? SomeControl() : SomePoint(), Qt::RightButton);
         else if (dice < 75)
@@ -49,10 +50,14 @@ public:
         else if (dice < 82)
             m_window.Type(Any<QString>({"Işık", "-12,5", "<b>x", "1e99"}));
         else if (dice < 86)
-            m_window.Press(Any<Qt::Key>({Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_D, Qt::Key_Z, Qt::Key_S}), Qt::ControlModifier);
+            m_window.Press(
+                Any<Qt::Key>({Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_D, Qt::Key_Z, Qt::Key_S}),
+                Qt::ControlModifier);
         else
-            m_window.Press(Any<Qt::Key>({Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Tab,
-                                         Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_N, Qt::Key_B, Qt::Key_F, Qt::Key_W, Qt::Key_F2, Qt::Key_F5}));
+            m_window.Press(Any<Qt::Key>({Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down,
+                                         Qt::Key_Return, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space,
+                                         Qt::Key_Tab, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_N, Qt::Key_B,
+                                         Qt::Key_F, Qt::Key_W, Qt::Key_F2, Qt::Key_F5}));
         StepFrames(Any<int>({0, 0, 0, 15}));
     }
 
@@ -63,7 +68,10 @@ private:
         return choices[m_random.bounded(static_cast<int>(choices.size()))];
     }
 
-    QPoint SomePoint() { return {m_random.bounded(m_window.Window()->width()), m_random.bounded(m_window.Window()->height())}; }
+    QPoint SomePoint()
+    {
+        return {m_random.bounded(m_window.Window()->width()), m_random.bounded(m_window.Window()->height())};
+    }
 
     QPoint SomeControl()
     {
@@ -83,7 +91,8 @@ private:
         if (!item->isVisible() || !item->isEnabled())
             return;
         const QPoint centre = item->mapToScene(item->boundingRect().center()).toPoint();
-        if ((item->inherits("QQuickControl") || item->inherits("QQuickTextInput")) && QRect({}, m_window.Window()->size()).contains(centre))
+        if ((item->inherits("QQuickControl") || item->inherits("QQuickTextInput"))
+            && QRect({}, m_window.Window()->size()).contains(centre))
             centres.push_back(centre);
         for (const QQuickItem* child : item->childItems())
             CollectControls(child, centres);
@@ -107,11 +116,14 @@ void CancelAll()
 bool OverlayEnds()
 {
     const auto isGone = [] { return !DProgress::InProgress(); };
-    return StepUntil(isGone, 3) || StepUntil([&] {
-        CancelAll<DialogBox>();
-        DProgress::Instance().cancel();
-        return isGone();
-    }, 120);
+    return StepUntil(isGone, 3)
+           || StepUntil(
+               [&] {
+                   CancelAll<DialogBox>();
+                   DProgress::Instance().cancel();
+                   return isGone();
+               },
+               120);
 }
 
 class RandomInput : public testing::TestWithParam<int>
@@ -147,7 +159,8 @@ protected:
 TEST_P(RandomInput, BreaksNothing)
 {
     const bool isMobile = GetParam() == Runs - 1;
-    m_app.emplace(m_server, AppSetup{.Edition = isMobile ? "mobile" : "desktop", .IsTurkish = GetParam() % 2 == 1});
+    m_app.emplace(m_server,
+                  AppSetup{.Edition = isMobile ? "mobile" : "desktop", .IsTurkish = GetParam() % 2 == 1});
     const FakeTileServer tiles;
     InitConfig::Get().GeocoderAddress = tiles.Url();
     // No link may start a browser.

@@ -49,10 +49,11 @@ void ReadGeodata(const QByteArray& bytes)
         file.write(bytes);
     const ContentFilter filter = bytes.size() % 2 ? ContentFilter::None : ContentFilter::NotContainsAll;
     TaskOwner owner;
-    owner.Run(ReadFile(Scratch("input"), {.ContentFilter = {{"zzz"}, filter}, .UseNames = true}), [](const DPlacemarkCollection& collection) {
-        for (const MarkerPtr& marker : collection.ToMapMarkers())
-            marker->PrepareTriangles();
-    });
+    owner.Run(ReadFile(Scratch("input"), {.ContentFilter = {{"zzz"}, filter}, .UseNames = true}),
+              [](const DPlacemarkCollection& collection) {
+                  for (const MarkerPtr& marker : collection.ToMapMarkers())
+                      marker->PrepareTriangles();
+              });
     while (!owner.IsIdle())
         FrameLoop::Step();
 }
@@ -108,7 +109,8 @@ void ReadReply(const QByteArray& bytes)
 QByteArray KmlSeed()
 {
     return R"(<?xml version="1.0" encoding="ISO-8859-9"?><kml><Placemark><name><![CDATA[a]]></name><outerBoundaryIs>)"
-           "<coordinates>30,40,0 31,40,5\n31,41 30.5,40.2 30,40</coordinates></outerBoundaryIs></Placemark></kml>";
+           "<coordinates>30,40,0 31,40,5\n31,41 30.5,40.2 "
+           "30,40</coordinates></outerBoundaryIs></Placemark></kml>";
 }
 
 QByteArray KmzSeed()
@@ -116,7 +118,9 @@ QByteArray KmzSeed()
     const QByteArray kml = KmlSeed();
     zip_t* archive = zip_open(qPrintable(Scratch("seed")), ZIP_CREATE, nullptr);
     for (const char* name : {"doc.kml", "files/../a.kml"})
-        zip_set_file_compression(archive, zip_file_add(archive, name, zip_source_buffer(archive, kml.data(), kml.size(), 0), 0), ZIP_CM_STORE, 0);
+        zip_set_file_compression(
+            archive, zip_file_add(archive, name, zip_source_buffer(archive, kml.data(), kml.size(), 0), 0),
+            ZIP_CM_STORE, 0);
     zip_close(archive);
     return FileManager::ReadAllBytes(Scratch("seed"));
 }
@@ -155,15 +159,18 @@ QByteArray PresentationSeed()
 QByteArray LegacySeed()
 {
     namespace Old = Version::Version1;
-    const Old::SceneData scene{.MapMarkers = {{.MarkerType = Old::MarkerType::Polygon, .Coordinates = SeedRing}},
-                               .Medias = {{.MediaDatas = {{.FileName = "a.JPG", .RawData = "AAAA"}}}}};
-    return Json::ToText(Old::PresentationData{.RootGroup = {.Groups = {{.Scenes = {scene}}}}}, JsonStyle::Compact);
+    const Old::SceneData scene{
+        .MapMarkers = {{.MarkerType = Old::MarkerType::Polygon, .Coordinates = SeedRing}},
+        .Medias = {{.MediaDatas = {{.FileName = "a.JPG", .RawData = "AAAA"}}}}};
+    return Json::ToText(Old::PresentationData{.RootGroup = {.Groups = {{.Scenes = {scene}}}}},
+                        JsonStyle::Compact);
 }
 
 QByteArray ReplySeed()
 {
     PresentGetResponse reply;
-    reply.Present.emplace().RootGroup.Groups.emplace_back().Scenes.emplace_back().MapData = SerializeObject(SeedMap());
+    reply.Present.emplace().RootGroup.Groups.emplace_back().Scenes.emplace_back().MapData =
+        SerializeObject(SeedMap());
     return Json::ToText(reply, JsonStyle::Compact);
 }
 
@@ -172,10 +179,14 @@ const Reader Readers[] = {
     {"kmz", ReadGeodata<DImporter::GetKMZMapData>, KmzSeed},
     {"gml", ReadGeodata<DImporter::GetGMLMapData>, GmlSeed},
     {"geojson", ReadGeodata<DImporter::GetGEOJSONMapData>, GeoJsonSeed},
-    {"presentation", [](const QByteArray& bytes) { Use(Version::Loader::LoadFromJson(bytes)); }, PresentationSeed},
+    {"presentation", [](const QByteArray& bytes) { Use(Version::Loader::LoadFromJson(bytes)); },
+     PresentationSeed},
     {"legacy", [](const QByteArray& bytes) { Use(Version::Loader::Upgrade(1, bytes)); }, LegacySeed},
     {"card", ReadCard, [] { return Json::ToText(ElementList{.List = {{.Text = "a"}}}, JsonStyle::Compact); }},
-    {"chart", ReadChart, [] { return Json::ToText(ChartModel{.YAxisPieceCount = 4, .ChartPieces = {{.Value = 3}, {.Value = -1}}}); }},
+    {"chart", ReadChart,
+     [] {
+         return Json::ToText(ChartModel{.YAxisPieceCount = 4, .ChartPieces = {{.Value = 3}, {.Value = -1}}});
+     }},
     {"reply", ReadReply, ReplySeed},
 };
 
