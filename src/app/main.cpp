@@ -9,9 +9,28 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 using namespace Dravik::VelantoConnect;
+
+namespace {
+
+int Refuse(const QString& problem)
+{
+    std::fprintf(stderr, "velanto: %s\n", qUtf8Printable(problem));
+    return EXIT_FAILURE;
+}
+
+/// Without one Qt aborts, with advice to reinstall the application.
+bool HasDisplay()
+{
+    return !std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                                qEnvironmentVariableIsEmpty);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -20,10 +39,10 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(VELANTO_VERSION);
 
     // All that can be answered or refused without a display comes before the window system.
-    if (const auto problem = ApplyDeploymentSettings(ReadCommandLine(argc, argv))) {
-        std::fprintf(stderr, "velanto: %s\n", qUtf8Printable(*problem));
-        return EXIT_FAILURE;
-    }
+    if (const auto problem = ApplyDeploymentSettings(ReadCommandLine(argc, argv)))
+        return Refuse(*problem);
+    if (!HasDisplay())
+        return Refuse("There is no display to open the window on.");
 
     PrepareQtQuick();
     QGuiApplication qt(argc, argv);

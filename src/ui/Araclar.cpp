@@ -4,6 +4,7 @@
 #include "core/config/InitConfig.h"
 #include "core/config/UserConfig.h"
 #include "core/files/PathOf.h"
+#include "core/settings/PreferenceKeys.h"
 #include "core/state/Static.h"
 #include "platform/system/Files.h"
 #include "platform/system/Log.h"
@@ -19,8 +20,6 @@ namespace Dravik::VelantoConnect {
 
 namespace {
 
-const QString TileRequestKey = "TileReq";
-
 class RunLongTaskHost : public QObject, public RunLong<RunLongTaskHost>
 {
 public:
@@ -34,7 +33,7 @@ Araclar::Araclar(QObject* parent)
 {
     m_runTime.start();
     PathOf::CreatePaths();
-    TileRequestCounter = Preferences::GetInt(TileRequestKey);
+    TileRequestCounter = Preferences::GetInt(PreferenceKeys::TileRequestCount);
     IsInitialized = true;
     Clipboard::TimeoutControl();
 }
@@ -42,7 +41,7 @@ Araclar::Araclar(QObject* parent)
 Araclar::~Araclar()
 {
     RunLongTasks().StopAll();
-    Preferences::SetInt(TileRequestKey, TileRequestCounter);
+    Preferences::SetInt(PreferenceKeys::TileRequestCount, TileRequestCounter);
     Preferences::Save();
 
     const QString path = PathOf::DebugFolder + "LocalAnalytics.txt";

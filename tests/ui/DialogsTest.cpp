@@ -1,7 +1,9 @@
+#include "core/behaviours/GetKeyDownQuick.h"
 #include "core/state/Static.h"
 #include "support/ui/DialogWindow.h"
 #include "ui/Araclar.h"
 #include "ui/dialogs/TiklamaDuvari.h"
+#include "ui/progress/DProgress.h"
 #include "ui/theme/Markup.h"
 
 namespace Dravik::VelantoConnect::Testing {
@@ -45,6 +47,54 @@ TEST_F(Dialogs, SpaceOnATabbedButtonIsThatButtonsAnswer)
     window.Press(Qt::Key_Tab);
     window.Press(Qt::Key_Space);
     EXPECT_EQ(notes, QStringList{"no"});
+}
+
+TEST(ModalKeys, TabGoesRoundTheTopBoxAndNeverReachesTheScreen)
+{
+    DialogWindow window(R"(AppButton { text: "Beneath" })");
+    const auto focusAfter = [&window](Qt::Key key) {
+        window.Press(key);
+        return window.Window()->activeFocusItem()->property("text").toString();
+    };
+    Araclar::onayPenceresi("Delete?", {});
+    StepFrames(2);
+    for (const QString expected : {"No", "Yes", "No"})
+        EXPECT_EQ(focusAfter(Qt::Key_Tab), expected);
+    EXPECT_EQ(focusAfter(Qt::Key_Backtab), "Yes");
+    window.Press(Qt::Key_Escape);
+
+    DProgress::Begin("Working");
+    StepFrames(2);
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab})
+        EXPECT_EQ(focusAfter(key), "");
+    DProgress::Begin("Working", true);
+    EXPECT_EQ(focusAfter(Qt::Key_Tab), "Cancel");
+    window.Press(Qt::Key_Space);
+    EXPECT_FALSE(DProgress::InProgress());
+}
+
+TEST_F(Dialogs, TypingGoesOnAfterABoxThatCameInBetween)
+{
+    Araclar::metinGiris("Name", "", {}, {}, NoteText());
+    StepFrames(2);
+    window.Type("An");
+    Araclar::uyariPenceresi("The connection is lost.");
+    StepFrames(2);
+    window.Press(Qt::Key_Escape);
+    window.Type("kara");
+    window.Press(Qt::Key_Return);
+    EXPECT_EQ(notes, QStringList{"Ankara"});
+}
+
+TEST_F(Dialogs, TheScreenThatIsBeingLeftGetsNoKeys)
+{
+    GetKeyDownQuick shortcut(nullptr, KeyCode::S, Note("shortcut"));
+    Araclar::yukluIslem("Loading", Note("left"));
+    StepFrames();
+    window.Press(Qt::Key_S);
+    StepSeconds(1);
+    window.Press(Qt::Key_S);
+    EXPECT_EQ(notes, QStringList({"left", "shortcut"}));
 }
 
 TEST_F(Dialogs, ButtonsGiveTheirAnswers)

@@ -74,6 +74,16 @@ TEST_F(Elements, TheSliderReadsItsOwnBoxInAnyLanguageAndRoundsToEven)
     EXPECT_EQ(reported, std::vector<float>({7.5, 8.25, 2, 4}));
 }
 
+TEST_F(Elements, TheSlidersHandleStandsAtItsValueWhateverTheRangeWasBefore)
+{
+    auto* slider = panel->Add<InspectSlider>();
+    for (const SliderData& data : {SliderData{.Max = 20, .Min = 3, .Title = "Speed", .Value = 5},
+                                   SliderData{.Max = 0, .Min = -90, .Title = "Speed", .Value = -45}}) {
+        slider->ApplyData(data);
+        EXPECT_EQ(window.WaitFor("Speed")->property("value").toFloat(), data.Value);
+    }
+}
+
 TEST_F(Elements, OnlyTheUserMakesAToggleOrADropdownReport)
 {
     auto* toggle = panel->Add<InspectToggle>()->Set("Show", true);

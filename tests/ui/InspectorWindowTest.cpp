@@ -75,6 +75,16 @@ TEST_F(InspectorWindow, IsReusedByTitleAndReopensWhereItWasDraggedTo)
     EXPECT_EQ(window.CenterOf("Filter"), start + QPoint(-300, 200));
 }
 
+TEST_F(InspectorWindow, ADraggedOneStaysWithinReachWhenTheCanvasShrinks)
+{
+    const InspectWindow* tool = Open("Tool");
+    window.Drag(window.CenterOf("Tool"), {1200, 40});
+    window.Root()->setSize({640, 400});
+    StepFrames(2);
+    const QPointF corner = tool->Frame()->mapToScene({});
+    EXPECT_TRUE(QRectF(0, 0, 600, 360).contains(corner)) << corner.x() << ' ' << corner.y();
+}
+
 TEST_F(InspectorWindow, AHandlerMayRebuildOrCloseTheWindowItRunsIn)
 {
     struct Drawer : InspectWindowDrawer

@@ -1,5 +1,6 @@
 #include "map/markers/OtomatikBoyut.h"
 
+#include "core/settings/PreferenceKeys.h"
 #include "core/state/EventManager.h"
 #include "core/state/Static.h"
 #include "map/camera/MapCamera.h"
@@ -10,7 +11,6 @@ namespace Dravik::VelantoConnect {
 
 namespace {
 
-const QString MarkerSizeKey = "gb";
 constexpr float DefaultMarkerSize = 4.75f;
 constexpr float SmallestMarkerSize = 1.5f;
 constexpr float LargestMarkerSize = 10;
@@ -43,12 +43,12 @@ void OtomatikBoyut::degistir_gosterge_boyutu(float factor)
 
 float OtomatikBoyut::UserMarkerScaleRatio()
 {
-    return Preferences::GetFloat(MarkerSizeKey, DefaultMarkerSize);
+    return Preferences::GetFloat(PreferenceKeys::MarkerScale, DefaultMarkerSize);
 }
 
 void OtomatikBoyut::SetUserMarkerScaleRatio(float ratio)
 {
-    Preferences::SetFloat(MarkerSizeKey, ratio);
+    Preferences::SetFloat(PreferenceKeys::MarkerScale, ratio);
 }
 
 } // namespace Dravik::VelantoConnect

@@ -1,6 +1,7 @@
 #include "ui/canvas/VisualView.h"
 
 #include "platform/system/QmlSetup.h"
+#include "ui/extensions/ObjectExtensions.h"
 
 #include <QQmlComponent>
 #include <QQmlInfo>
@@ -32,10 +33,8 @@ void VisualView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
 
 void VisualView::Rebuild()
 {
-    if (m_drawing) {
-        m_drawing->setVisible(false);
-        m_drawing->deleteLater();
-    }
+    if (m_drawing)
+        SceneObjectExtensions::DisableAndDestroy(m_drawing);
     m_drawing = m_visual ? CreateDrawing() : nullptr;
     TakeImplicitSize();
     if (!m_drawing)

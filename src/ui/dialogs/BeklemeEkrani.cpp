@@ -1,6 +1,7 @@
 #include "ui/dialogs/BeklemeEkrani.h"
 
 #include "core/text/STR.h"
+#include "platform/input/Input.h"
 #include "ui/canvas/GeneralCanvas.h"
 
 namespace Dravik::VelantoConnect {
@@ -22,10 +23,17 @@ void BeklemeEkrani::Baslat(const QString& islem_metni, Action islem)
     m_tasks.Run(RunCovered(std::move(islem)));
 }
 
+void BeklemeEkrani::PollInput()
+{
+    if (!m_hasRun)
+        std::ranges::for_each(Input::KeysDown(), Input::ConsumeKey);
+}
+
 Task<> BeklemeEkrani::RunCovered(Action action)
 {
     co_await WaitSeconds(MarginSeconds);
     Guarded([&action] { Invoke(action); });
+    m_hasRun = true;
     co_await WaitSeconds(MarginSeconds);
     GeneralCanvas::Remove(this);
 }

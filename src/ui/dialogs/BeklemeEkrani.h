@@ -17,10 +17,14 @@ public:
     BeklemeEkrani();
     void Baslat(const QString& islem_metni, Action islem);
 
+    /// Until the action has run, keys are kept from the screen: it may have lost its presentation already.
+    void PollInput() override;
+
 private:
     Task<> RunCovered(Action action);
 
     QString m_text;
+    bool m_hasRun = false;
     TaskOwner m_tasks;
 };
 

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Velanto.Ui
 
 // The dimmed screen and the panel of a DialogBox. Children go between the message and the choices.
-FocusScope {
+ModalScope {
     id: root
 
     required property DialogBox item
@@ -11,14 +11,7 @@ FocusScope {
     property real panelWidth: 440
     readonly property point center: item.host ? mapFromItem(item.host, item.host.width / 2, item.host.height / 2) : Qt.point(width / 2, height / 2)
 
-    // Keeps Tab among the box's own controls.
-    function keepFocusInside() {
-        if (!activeFocus && GeneralCanvas.stack.at(GeneralCanvas.stack.count - 1) === item)
-            forceActiveFocus();
-    }
-
-    onActiveFocusChanged: Qt.callLater(keepFocusInside)
-    Component.onCompleted: forceActiveFocus()
+    owner: item
 
     Scrim {
     }

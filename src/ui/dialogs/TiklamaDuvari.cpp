@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/loop/FrameLoop.h"
+#include "ui/extensions/ObjectExtensions.h"
 
 #include <QQuickWindow>
 
@@ -25,7 +26,7 @@ TiklamaDuvari* TiklamaDuvari::Hazirla(Action tiklandiginda, QQuickItem* hedefNes
 
 void TiklamaDuvari::tiklandi()
 {
-    Remove();
+    SceneObjectExtensions::DisableAndDestroy(this);
     Invoke(m_onClicked);
 }
 
@@ -37,7 +38,7 @@ void TiklamaDuvari::mouseReleaseEvent(QMouseEvent*)
 void TiklamaDuvari::Update()
 {
     if (!m_guarded || !m_guarded->isVisible() || (!m_required && Input::GetKeyDown(KeyCode::Escape)))
-        Remove();
+        SceneObjectExtensions::DisableAndDestroy(this);
     else
         CoverWindow();
 }
@@ -49,12 +50,6 @@ void TiklamaDuvari::CoverWindow()
     const QRectF area = parentItem()->mapRectFromScene(QRectF({}, window()->size()));
     setPosition(area.topLeft());
     setSize(area.size());
-}
-
-void TiklamaDuvari::Remove()
-{
-    setVisible(false);
-    deleteLater();
 }
 
 } // namespace Dravik::VelantoConnect

@@ -22,7 +22,6 @@ protected:
 private:
     void Update();
     void CoverWindow();
-    void Remove();
 
     Action m_onClicked;
     QPointer<QQuickItem> m_guarded;

@@ -21,11 +21,6 @@ struct VectorExtensions
     static MarkerPtr ToMarkerGroup(std::vector<Vector2> points);
     /// A fiftieth of a line's length, measured in x and y.
     static float TotalLength(std::span<const Vector3> line);
-    /// The position moved over the ground, which is the x-z plane; its height stays.
-    static constexpr Vector3 WithPlanarPosition(Vector3 position, Vector2 planar)
-    {
-        return {planar.x, position.y, planar.y};
-    }
 };
 
 } // namespace Dravik::VelantoConnect

@@ -18,7 +18,7 @@ bool MayOpen(const ContextContainer& container)
 
 bool IsShown(const ContextData& item)
 {
-    return (!item.Development || BuildInfo().IsDebugBuild()) && (!item.DestroyIfNotValid || item.IsValid());
+    return (!item.Development || BuildInfo::IsDebugBuild()) && (!item.DestroyIfNotValid || item.IsValid());
 }
 
 ContextView ViewOf(const ContextData& item)

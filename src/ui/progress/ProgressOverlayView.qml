@@ -2,12 +2,12 @@ import QtQuick
 import Velanto.Ui
 
 // Covers the screen while a long job runs.
-Item {
+ModalScope {
     id: root
 
     required property DProgress item
 
-    Component.onCompleted: forceActiveFocus()
+    owner: item
 
     Scrim {
         color: Qt.rgba(0, 0, 0, root.item.fullScreen ? 1 : 0.5)

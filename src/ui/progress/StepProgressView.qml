@@ -2,10 +2,12 @@ import QtQuick
 import Velanto.Ui
 
 // Covers the screen while the steps of one job are counted off.
-Item {
+ModalScope {
     id: root
 
     required property StepProgress item
+
+    owner: item
 
     Scrim {
     }

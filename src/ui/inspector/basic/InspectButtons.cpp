@@ -36,11 +36,6 @@ InspectIconButton* InspectIconButton::Set(const QString& title, const Sprite& ic
     return this;
 }
 
-void butonBoya(InspectButton* buton, float renk_r, float renk_g, float renk_b, float renk_a)
-{
-    buton->setProperty("color", Color{renk_r, renk_g, renk_b, renk_a}.ToQColor());
-}
-
 InspectToggle::InspectToggle()
     : InspectControl("ToggleView")
 {}

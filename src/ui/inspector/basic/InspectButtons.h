@@ -53,9 +53,6 @@ public:
     InspectIconButton* Set(const QString& title, const Sprite& icon, Action action);
 };
 
-/// Sets a button's normal colour and keeps its other colours.
-void butonBoya(InspectButton* buton, float renk_r, float renk_g, float renk_b, float renk_a);
-
 class InspectToggle : public InspectControl
 {
     Q_OBJECT

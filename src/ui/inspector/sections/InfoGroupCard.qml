@@ -45,7 +45,7 @@ FieldSurface {
             }
             IconButton {
                 icon.name: root.item.visibility ? "visibility" : "visibility_off"
-                text: Str.visibility
+                text: root.item.visibility ? Str.pick("Gizle", "Hide") : Str.pick("Göster", "Show")
                 onClicked: root.item.visibility = !root.item.visibility
             }
             IconButton {

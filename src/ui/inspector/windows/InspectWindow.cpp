@@ -1,5 +1,6 @@
 #include "ui/inspector/windows/InspectWindow.h"
 
+#include "core/settings/PreferenceKeys.h"
 #include "platform/input/Input.h"
 #include "platform/motion/Tween.h"
 #include "platform/system/Preferences.h"
@@ -118,9 +119,9 @@ void InspectWindow::ShakeOncePerInstallation()
     constexpr double Seconds = 0.5;
     constexpr double StrengthPixels = 10;
     constexpr double HalfSwings = 5;
-    if (Preferences::HasKey("Shake"))
+    if (Preferences::HasKey(PreferenceKeys::InspectorHasShaken))
         return;
-    Preferences::SetInt("Shake", 1);
+    Preferences::SetInt(PreferenceKeys::InspectorHasShaken, 1);
     Tween::Progress(this, Seconds, [this](double share) {
         const double phase = share * HalfSwings * std::numbers::pi;
         m_shake = QPointF(std::sin(phase), std::sin(2 * phase) / 2) * StrengthPixels;

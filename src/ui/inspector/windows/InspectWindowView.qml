@@ -11,8 +11,11 @@ Item {
     readonly property real margin: item.mini ? Theme.gap : Theme.gapLarge
     readonly property point anchorPoint: item.position ?? Qt.point(0, -panel.height / 2)
 
-    function placed(start, length, room) {
-        return Math.round(item.dragged ? start : Math.max(Theme.gap, Math.min(start, room - length - Theme.gap)));
+    // A dragged window may hang over an edge, but a canvas that shrinks leaves its title bar within reach.
+    function placed(start, length, room, overhang) {
+        const lowest = item.dragged ? -overhang : Theme.gap;
+        const highest = item.dragged ? room - Theme.barHeight : room - length - Theme.gap;
+        return Math.round(Math.max(lowest, Math.min(start, highest)));
     }
 
     visible: item.active
@@ -27,8 +30,8 @@ Item {
     }
     Panel {
         id: panel
-        x: root.placed((root.width - width) / 2 + root.anchorPoint.x, width, root.width) + root.item.shake.x
-        y: root.placed(root.height / 2 + root.anchorPoint.y, height, root.height) + root.item.shake.y
+        x: root.placed((root.width - width) / 2 + root.anchorPoint.x, width, root.width, width / 2) + root.item.shake.x
+        y: root.placed(root.height / 2 + root.anchorPoint.y, height, root.height, 0) + root.item.shake.y
         width: Math.min(root.item.preferredWidth, root.width - 2 * Theme.gap)
         height: Math.min(root.item.preferredHeight >= 0 ? root.item.preferredHeight : titleBar.height + body.contentHeight, root.height - 2 * Theme.gap)
         border.color: Qt.lighter(Theme.border, 1.2)
