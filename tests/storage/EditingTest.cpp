@@ -56,6 +56,18 @@ TEST_F(Editing, OnlyOneKindOfMarkerAndTheStopsOfOnePathAreSelected)
     EXPECT_TRUE(Static::ActivePathPointSelections().empty());
 }
 
+TEST_F(Editing, DeselectingSomeKeepsTheRestInOrder)
+{
+    std::vector<MarkerPtr> points(4);
+    std::ranges::generate(points, [] { return MakeMarker(MarkerType::Point); });
+    std::ranges::for_each(points, Select);
+
+    Deselect({points[2], points[0], MakeMarker(MarkerType::POI)});
+
+    EXPECT_EQ(SelectedMarkers(), (std::vector{points[1], points[3]}));
+    EXPECT_EQ(std::ranges::count(points, true, &MapMarkerData::Selected), 2);
+}
+
 TEST_F(Editing, DeletingADuplicateLeavesItsSource)
 {
     const MarkerPtr source = MakeMarker(MarkerType::Point);

@@ -2,8 +2,10 @@
 
 #include "core/files/FileManager.h"
 #include "core/scenes/SceneListView.h"
+#include "core/state/EventManager.h"
 #include "core/state/Static.h"
 #include "core/text/STR.h"
+#include "model/DCache.h"
 #include "model/web/Holders.h"
 #include "server/session/ApplicationContainer.h"
 #include "storage/editing/Unlinking.h"
@@ -14,6 +16,7 @@
 #include "storage/forms/LocalForms.h"
 #include "storage/forms/ReceivedForms.h"
 #include "storage/forms/ServerForms.h"
+#include "storage/presents/DataSources.h"
 #include "storage/presents/Loader.h"
 #include "storage/presents/PresentFiles.h"
 #include "support/storage/SampleMedia.h"
@@ -187,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, FailingSave,
                          testing::Values(Failure::Status500, Failure::ErrorNumber,
                                          Failure::DroppedConnection));
 
-TEST_F(PresentSync, TheFetchPrefersUnsavedEditsUntilTheServerHasSomethingNewer)
+TEST_F(PresentSync, TheFetchPrefersTheLocalCopyUntilTheServerHasSomethingNewer)
 {
     const PresentPtr present = Saved(MakeWithScene("Saved"));
     present->Name = "Edited";
@@ -199,6 +202,64 @@ TEST_F(PresentSync, TheFetchPrefersUnsavedEditsUntilTheServerHasSomethingNewer)
     SaveToCache(*present);
     EXPECT_EQ((*RunTask(GetPresentCoroutine(present->Id)))->Name, "Saved");
     EXPECT_FALSE(FileManager::IsFileExist(CachePath(*present)));
+}
+
+TEST_F(PresentSync, ASaveThatWaitedForUploadsLeavesNothingUnsaved)
+{
+    const PresentPtr present = Static::ActivePresent = Saved(MakeWithScene("One"));
+    present->Logo = ImportPicture(Qt::red);
+    present->IsChanged = true;
+    // The queue's pass ends a moment after its last file; a quick server has finished the save by then.
+    const QObject listener;
+    bool hasQueueStopped = false;
+    EventManager::OnFileUploadStopped.Attach(&listener, [&] {
+        present->IsChanged = false;
+        SaveToDisk(*present);
+        hasQueueStopped = true;
+    });
+
+    ASSERT_TRUE(StepUntil([&] { return hasQueueStopped; }));
+
+    EXPECT_FALSE(FileManager::IsFileExist(CachePath(*present)));
+}
+
+TEST_F(PresentSync, TheDataSourcesAreListedByKindAndFollowTheServer)
+{
+    const PresentPtr sources = MakeWithScene("Schools");
+    sources->Properties.IsDataSource = true;
+    auto& groups = sources->RootGroup->Groups;
+    groups.push_back(MakeWithScene("Districts")->RootGroup->Groups[0]);
+    groups[0]->ExtraData = {.UniqueId = 71, .DataSourceType = DataSourceType::MapMarkers};
+    groups[1]->ExtraData = {.UniqueId = 72, .DataSourceType = DataSourceType::GroupingPolygons};
+    DCache::DataSourcePresentId = Saved(sources)->Id;
+    const ScenePtr schools = groups[0]->Scenes[0];
+    const auto listMarkerSources = [] {
+        QString answer = "no answer";
+        GetMyDataSources(
+            {DataSourceType::MapMarkers},
+            [&](const std::vector<DataSourcePtr>& links) {
+                answer.clear();
+                for (const DataSourcePtr& link : links)
+                    answer += QString("%1 %2/%3;").arg(link->Name).arg(link->GroupId).arg(link->SceneId);
+            },
+            [&](const QString& failure) { answer = failure; });
+        EXPECT_TRUE(StepUntil([&] { return answer != "no answer"; }));
+        return answer;
+    };
+
+    SwitchToDevice("second");
+    m_server.FailOnce("/api/present/get", Failure::ErrorNumber);
+    EXPECT_EQ(listMarkerSources(), STR::PresentRequestFailed());
+    EXPECT_EQ(listMarkerSources(), QString("Schools 71/%1;").arg(schools->Id));
+
+    // Once it is saved on this device, and once it has to be downloaded.
+    for (const char* device : {"second", "first"}) {
+        SwitchToDevice(device);
+        schools->Name = device;
+        Saved(sources);
+        SwitchToDevice("second");
+        EXPECT_EQ(listMarkerSources(), QString("%1 71/%2;").arg(device).arg(schools->Id));
+    }
 }
 
 TEST_F(PresentSync, AnUnreadableCopyIsReportedOfflineAndDownloadedOnline)

@@ -13,12 +13,6 @@ namespace Dravik::VelantoConnect {
 
 namespace {
 
-std::array<std::vector<MarkerPtr>*, 3> SelectionLists()
-{
-    return {&Static::ActiveMapMarkerSelections(), &Static::ActivePathPointSelections(),
-            &Static::ActivePOISelections()};
-}
-
 std::vector<MarkerPtr> StopsBeside(const MapMarkerData& stop)
 {
     std::vector<MarkerPtr> stops;
@@ -33,10 +27,7 @@ std::vector<MarkerPtr> StopsBeside(const MapMarkerData& stop)
 
 std::vector<MarkerPtr> MarkerSelection::All()
 {
-    std::vector<MarkerPtr> all;
-    for (const auto* list : SelectionLists())
-        all.insert(all.end(), list->begin(), list->end());
-    return all;
+    return SelectedMarkers();
 }
 
 void MarkerSelection::DeselectAll()
@@ -49,11 +40,7 @@ void MarkerSelection::DeselectAll()
 
 void MarkerSelection::Clear()
 {
-    // Emptying a list first spares each marker the search for itself.
-    for (auto* list : SelectionLists()) {
-        for (const MarkerPtr& marker : std::exchange(*list, {}))
-            SetSelected(marker, false);
-    }
+    Deselect(All());
 }
 
 void MarkerSelection::tumunu_sec()

@@ -164,7 +164,7 @@ DataServerResponse Answer(const ApiCall& call, const DataServer_RemovePresent& r
 
 PresentRenameResponse Answer(const ApiCall& call, const DataServer_RenamePresent& request)
 {
-    // The date stays, because a newer one makes a device drop its unsaved edits.
+    // The date stays, because a newer one would count as a conflict with unsaved edits.
     RequireOwner(call, Resource::Present, request.PresentId);
     call.Store.Run("UPDATE presents SET name = ? WHERE id = ?", request.Name, request.PresentId);
     return {};

@@ -87,8 +87,8 @@ NewAccount AccountFrom(const QCommandLineParser& options)
 
 void AddUser(Database& database, Accounts& accounts, NewAccount account)
 {
-    if (account.Mail.isEmpty() && IsInteractive())
-        account.Mail = AskLine("E-mail: ");
+    while (account.Mail.isEmpty() && IsInteractive())
+        account.Mail = AskLine("E-mail: ").trimmed();
     if (account.Password.isEmpty())
         account.Password = AskNewPassword();
     const int id = database.InTransaction([&] { return accounts.Add(account); });

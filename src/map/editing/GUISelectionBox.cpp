@@ -73,20 +73,27 @@ void GUISelectionBox::End()
 
 void GUISelectionBox::SelectWhatIsInside(const MapData& scene) const
 {
+    std::vector<MarkerPtr> leftOutside;
     for (const MarkerPtr& marker : scene.MapMarkers) {
         if (marker->IsGroupMarker || m_currentActiveMarkers.contains(marker))
             continue;
-        if (const bool isInside = IsWithinSelectionBounds(*marker); isInside != marker->Selected)
-            SetSelected(marker, isInside);
+        const bool isInside = IsWithinSelectionBounds(*marker);
+        if (isInside && !marker->Selected)
+            SetSelected(marker, true);
+        else if (!isInside && marker->Selected)
+            leftOutside.push_back(marker);
     }
+    Deselect(std::move(leftOutside));
 }
 
 void GUISelectionBox::DeselectWhatWasSelected() const
 {
+    std::vector<MarkerPtr> inside;
     for (const MarkerPtr& marker : m_currentActiveMarkers) {
         if (!marker->IsGroupMarker && IsWithinSelectionBounds(*marker))
-            SetSelected(marker, false);
+            inside.push_back(marker);
     }
+    Deselect(std::move(inside));
 }
 
 bool GUISelectionBox::IsWithinSelectionBounds(const MapMarkerData& marker) const

@@ -7,11 +7,18 @@
 #include "platform/input/Input.h"
 #include "storage/editing/TreeEditing.h"
 
+#include <array>
 #include <unordered_set>
 
 namespace Dravik::VelantoConnect {
 
 namespace {
+
+std::array<std::vector<MarkerPtr>*, 3> SelectionLists()
+{
+    return {&Static::ActiveMapMarkerSelections(), &Static::ActivePathPointSelections(),
+            &Static::ActivePOISelections()};
+}
 
 std::vector<MarkerPtr>& SelectionFor(const MapMarkerData& marker)
 {
@@ -30,17 +37,25 @@ bool Holds(const std::vector<MarkerPtr>& markers, const MarkerPtr& marker)
     return std::ranges::find(markers, marker) != markers.end();
 }
 
+void ShowSelected(MapMarkerData& marker, bool isSelected)
+{
+    marker.Selected = isSelected;
+    if (auto* row = LinkedView<IRecordRow>(marker.MapMarkerBox))
+        row->SetSelection(isSelected);
+    if (auto* object = LinkedView<IMarkerObject>(marker.MapMarker))
+        object->SetSelected(isSelected);
+}
+
 void DeselectIncompatible(const MapMarkerData& marker)
 {
-    const std::vector<MarkerPtr>* own = &SelectionFor(marker);
-    for (const auto* selection : {&Static::ActiveMapMarkerSelections(), &Static::ActivePathPointSelections(),
-                                  &Static::ActivePOISelections()}) {
-        if (selection == own && marker.MarkerType != MarkerType::PathPoint)
+    for (const auto* selection : SelectionLists()) {
+        if (selection->empty())
             continue;
-        for (const MarkerPtr& other : std::vector(*selection)) {
-            if (selection != own || other->ParentMapMarker != marker.ParentMapMarker)
-                SetSelected(other, false);
-        }
+        // The selected stops all lie on one path, so the first speaks for them.
+        const bool isOtherPath = marker.MarkerType == MarkerType::PathPoint
+                                 && selection->front()->ParentMapMarker != marker.ParentMapMarker;
+        if (selection != &SelectionFor(marker) || isOtherPath)
+            Deselect(*selection);
     }
 }
 
@@ -87,11 +102,27 @@ void SetSelected(MarkerPtr marker, bool isSelected)
         std::erase(selection, marker);
     }
 
-    marker->Selected = isSelected;
-    if (auto* row = LinkedView<IRecordRow>(marker->MapMarkerBox))
-        row->SetSelection(isSelected);
-    if (auto* object = LinkedView<IMarkerObject>(marker->MapMarker))
-        object->SetSelected(isSelected);
+    ShowSelected(*marker, isSelected);
+}
+
+void Deselect(std::vector<MarkerPtr> markers)
+{
+    if (markers.empty())
+        return;
+
+    const std::unordered_set leaving(markers.begin(), markers.end());
+    for (auto* selection : SelectionLists())
+        std::erase_if(*selection, [&](const MarkerPtr& marker) { return leaving.contains(marker); });
+    for (const MarkerPtr& marker : markers)
+        ShowSelected(*marker, false);
+}
+
+std::vector<MarkerPtr> SelectedMarkers()
+{
+    std::vector<MarkerPtr> all;
+    for (const auto* selection : SelectionLists())
+        all.insert(all.end(), selection->begin(), selection->end());
+    return all;
 }
 
 void Select(const MarkerPtr& marker)

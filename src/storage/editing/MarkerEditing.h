@@ -23,6 +23,10 @@ struct MarkerEditingEvents
 /// Markers, stops and points of interest are never selected together, nor are stops of different paths.
 void SetSelected(MarkerPtr marker, bool isSelected);
 void Select(const MarkerPtr& marker);
+/// For many markers: `SetSelected` would search the selection for each of them.
+void Deselect(std::vector<MarkerPtr> markers);
+/// Whichever kind is selected.
+std::vector<MarkerPtr> SelectedMarkers();
 /// A click on the marker: it selects or deselects by the modifier keys that are held.
 void tiklandi(MarkerPtr marker);
 

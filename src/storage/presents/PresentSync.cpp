@@ -9,6 +9,7 @@
 #include "storage/editing/Unlinking.h"
 #include "storage/forms/ReceivedForms.h"
 #include "storage/forms/ServerForms.h"
+#include "storage/presents/EditConflictBox.h"
 #include "storage/presents/PresentFiles.h"
 #include "ui/progress/DProgress.h"
 
@@ -16,10 +17,21 @@ namespace Dravik::VelantoConnect {
 
 namespace {
 
-Task<bool> IsOutdated(PresentPtr local)
+/// The server has a newer version, and the local copy has no edits that the user wants to keep.
+Task<bool> ShouldBeReplaced(PresentPtr local)
 {
     const auto reply = co_await Process(DataServer_GetPresentInfo{local->Id});
-    co_return reply && reply->PresentInfo && local->Date < reply->PresentInfo->Date;
+    if (!reply || !reply->PresentInfo || local->Date >= reply->PresentInfo->Date)
+        co_return false;
+    if (!local->IsChanged || co_await EditConflictBox::Ask(local->Name) == EditConflictBox::Choice::TakeServerVersion)
+        co_return true;
+
+    // With this date only a further change on the server asks again. The saved copy keeps its older one, so
+    // that reverting the edits leads to a download.
+    local->Date = reply->PresentInfo->Date;
+    Save(local, false);
+    SaveToCache(*local);
+    co_return false;
 }
 
 Task<PresentResult> DownloadPresent(int presentId)
@@ -81,7 +93,7 @@ Task<PresentResult> GetPresentCoroutine(int presentId)
     const bool isSignedIn = ApplicationContainer::IsLoggedIn;
     if (!isReadable && !isSignedIn)
         co_return PresentResult::Failure(STR::ErrorOnReadingPresent());
-    if (local && !(isSignedIn && co_await IsOutdated(local)))
+    if (local && !(isSignedIn && co_await ShouldBeReplaced(local)))
         co_return PresentResult::Success(local);
 
     DProgress::SetInfo(STR::UpdatingPresent());

@@ -6,7 +6,8 @@
 /// overlay; showing and ending the overlay is the caller's part.
 namespace Dravik::VelantoConnect {
 
-/// The local copy, or the server's when that is newer or the only one. A download replaces the local files.
+/// The local copy, or the server's when that is newer or the only one. A download replaces the local files,
+/// so the user is asked first when they hold unsaved edits.
 Task<PresentResult> GetPresentCoroutine(int presentId);
 void GetPresent(int presentId, PresentCallback onSuccess, TextCallback onFailed = {});
 

@@ -146,7 +146,8 @@ Task<> FileWizard::UploadWizard()
 
         if (processed)
             EventManager::OnFileUploadStopped.Raise();
-        if (uploaded && Static::ActivePresent)
+        // A save that was waiting for these uploads may be over by now, and has left nothing unsaved.
+        if (uploaded && Static::ActivePresent && Static::ActivePresent->IsChanged)
             SaveToCache(*Static::ActivePresent);
         co_await WaitSeconds(PollSeconds);
     }
@@ -177,7 +178,7 @@ Task<bool> FileWizard::SendFirstFile()
                                [file, wasUpdate] { SaveToServer(file, wasUpdate); });
     else if (s_mustSendAgain)
         SaveToServer(file, true);
-    co_return isSent&& wasNew;
+    co_return (isSent && wasNew);
 }
 
 void FileWizard::ReleaseFile(const DFilePtr& file)
