@@ -59,6 +59,7 @@ TEST_F(EditConflict, EscapeKeepsTheEditsAndTheQuestionIsNotRepeated)
     OpenTour();
     m_window.WaitFor("Keep My Edits");
     m_window.Screenshot("edit-conflict-en");
+    StepFrames(2); // A box takes no keys in the frame in which it opens.
     m_window.Press(Qt::Key_Escape);
 
     EXPECT_EQ(Opened()->Properties.PresenterName, "Edited");

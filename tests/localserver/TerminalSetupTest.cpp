@@ -56,8 +56,9 @@ TEST(LocalServerSetup, OnATerminalItAsksUntilTheAnswersWillDoAndShowsNoPassword)
     QProcess setup;
     setup.setStandardInputFile(terminal.Device());
     setup.setStandardErrorFile(terminal.Device());
-    setup.start(QCoreApplication::applicationDirPath() + "/velanto-localserver",
-                {"setup", "--config", TempFolder() + "/settings.json", "--database", TempFolder() + "/data.sqlite"});
+    setup.start(
+        QCoreApplication::applicationDirPath() + "/velanto-localserver",
+        {"setup", "--config", TempFolder() + "/settings.json", "--database", TempFolder() + "/data.sqlite"});
 
     const std::pair<const char*, const char*> dialogue[] = {
         {"E-mail: ", " "},

@@ -7,9 +7,11 @@
 #include "core/text/STR.h"
 #include "model/DCache.h"
 #include "model/web/Holders.h"
+#include "server/data/DataServer.h"
 #include "server/session/ApplicationContainer.h"
 #include "storage/editing/Unlinking.h"
 #include "storage/files/MediaLoading.h"
+#include "storage/files/MediaPaths.h"
 #include "storage/files/TextCards.h"
 #include "storage/forms/ExportForms.h"
 #include "storage/forms/Importing.h"
@@ -19,6 +21,7 @@
 #include "storage/presents/DataSources.h"
 #include "storage/presents/Loader.h"
 #include "storage/presents/PresentFiles.h"
+#include "storage/uploads/UploadRequests.h"
 #include "support/storage/SampleMedia.h"
 #include "support/storage/SignedInDevice.h"
 #include "ui/dialogs/MessageBoxes.h"
@@ -322,6 +325,34 @@ TEST_F(PresentSync, UnlinkingKeepsTheRecordsAndWhatIsHidden)
     EXPECT_NE(scene->Id, oldId);
     EXPECT_EQ(scene->Medias[0]->Id, 0);
     EXPECT_EQ(group->DisabledScenes, std::vector{scene->Id});
+}
+
+TEST_F(PresentSync, ATeamMatesUnlinkedCopyHasCardsOfItsOwn)
+{
+    const DFilePtr card = MakeCard("Hers", ImportPicture(Qt::green));
+    const PresentPtr source = Saved(MakeWithScene("Source", {MakeBox(MediaType::Text, {card})}));
+    const QString expected = Describe(card);
+    ASSERT_TRUE(RunTask(Process(DataServer_TogglePresentShare{source->Id, true})));
+    const auto cardOf = [](const PresentPtr& present) {
+        return present->GetScenes()[0]->Medias[0]->MediaDatas[0];
+    };
+
+    SwitchToDevice("burak");
+    const int burak = m_server.SignIn(Burak);
+    const PresentPtr copy = OpenForEdit(source->Id)->GetLinked(burak);
+    m_server.FailOnce("/api/file/download", Failure::Status500);
+    EXPECT_FALSE(RunTask(UnlinkCoroutine(copy)));
+    EXPECT_EQ(copy->GetScenes()[0]->Id, source->GetScenes()[0]->Id);
+
+    ASSERT_TRUE(RunTask(UnlinkCoroutine(copy)));
+    const DFilePtr ownCard = cardOf(Saved(copy));
+    ownCard->DataString = FileManager::ReadAllText(ReadDataPath(*ownCard)).replace("Hers", "His");
+    SaveData(ownCard, true);
+    ASSERT_TRUE(FinishUploads());
+
+    SwitchToDevice("third");
+    EXPECT_EQ(Describe(cardOf(OpenForEdit(copy->Id))), QString(expected).replace("Hers", "His"));
+    EXPECT_EQ(Describe(cardOf(OpenForEdit(source->Id))), expected);
 }
 
 TEST_F(PresentSync, ACopyIsANewPresentationAndAFailedUnlinkEndsTheOverlay)

@@ -4,9 +4,14 @@
 #include "core/text/STR.h"
 #include "model/Records.h"
 #include "model/tree/ViewLinks.h"
+#include "platform/loop/Waits.h"
 #include "platform/system/Log.h"
 #include "server/data/DataServer.h"
 #include "server/session/ApplicationContainer.h"
+#include "storage/files/MediaLoading.h"
+#include "storage/files/MediaStore.h"
+#include "storage/uploads/FileWizard.h"
+#include "storage/uploads/UploadRequests.h"
 #include "ui/Araclar.h"
 #include "ui/progress/DProgress.h"
 
@@ -16,6 +21,56 @@ namespace {
 
 constexpr int SceneIdAttempts = 3;
 const QString NewSceneFailure = "New Scene Request Failed!";
+
+/// Cards and charts: the files whose content is edited in place.
+std::vector<DFilePtr> TextsOf(const std::vector<ScenePtr>& scenes)
+{
+    std::vector<DFilePtr> texts;
+    for (const ScenePtr& scene : scenes) {
+        for (const MediaBoxPtr& box : scene->Medias) {
+            if (box->MediaType == MediaType::Text || box->MediaType == MediaType::Chart)
+                box->GetDFiles(texts);
+        }
+    }
+    return texts;
+}
+
+/// Gets each text onto the device, and lets a transfer that goes through the very same object end.
+Task<bool> PrepareForCopying(std::vector<DFilePtr> texts)
+{
+    for (const DFilePtr& text : texts) {
+        const auto isQueued = [&text] { return GetDFileFromUploadList(text) == text; };
+        co_await WaitUntil([&] { return !isQueued() || !CanUpload(); });
+        if (isQueued() || (text->IsValid() && !co_await DownloadDataCoroutine(text)))
+            co_return false;
+    }
+    co_return true;
+}
+
+/// Makes the record stand for a new file with the same content.
+void MoveToOwnFile(const DFilePtr& text)
+{
+    if (!text->IsValid() || !LoadLocalData(*text, true))
+        return;
+    const DFilePtr copy = FileWizard::CreateNewDFile(text->Format);
+    copy->DataBytes = text->DataBytes;
+    if (!WriteData(*copy))
+        return;
+
+    text->Id = 0;
+    text->CacheId = copy->CacheId;
+    SaveToServer(text, false);
+}
+
+/// Otherwise editing a card of the copy would overwrite the original's, or be refused as another user's.
+Task<bool> SeparateTexts(std::vector<ScenePtr> scenes)
+{
+    const std::vector<DFilePtr> texts = TextsOf(scenes);
+    if (!co_await PrepareForCopying(texts))
+        co_return false;
+    std::ranges::for_each(texts, MoveToOwnFile);
+    co_return true;
+}
 
 void Renew(const ScenePtr& scene, int newId)
 {
@@ -66,7 +121,10 @@ Task<bool> RequestSceneId(ScenePtr scene)
 Task<ScenePtr> GetNewCoroutine(ScenePtr scene)
 {
     const int id = co_await ReserveSceneId(scene->Name);
-    co_return id == 0 ? nullptr : scene->GetRenewed(id, ApplicationContainer::UserId());
+    if (id == 0)
+        co_return nullptr;
+    const ScenePtr copy = scene->GetRenewed(id, ApplicationContainer::UserId());
+    co_return (co_await SeparateTexts(std::vector(1, copy))) ? copy : nullptr;
 }
 
 Task<GroupPtr> GetNewCoroutine(GroupPtr group)
@@ -90,7 +148,7 @@ void GetNew(ScenePtr scene, std::function<void(const ScenePtr&)> onSuccess,
 Task<bool> UnlinkCoroutine(ScenePtr scene)
 {
     const int id = co_await ReserveSceneId(scene->Name);
-    if (id == 0) {
+    if (id == 0 || !co_await SeparateTexts(std::vector(1, scene))) {
         Log::Error("GetNewScene failed for Unlink Process: " + QString::number(scene->Id));
         co_return false;
     }
@@ -109,6 +167,8 @@ Task<bool> UnlinkCoroutine(GroupPtr group)
             co_return false;
         }
     }
+    if (!co_await SeparateTexts(scenes))
+        co_return false;
 
     group->LinkChildren();
     for (std::size_t index = 0; index < scenes.size(); ++index)

@@ -21,7 +21,8 @@ void GetNew(ScenePtr scene, std::function<void(const ScenePtr&)> onSuccess,
             std::function<void(const QString&)> onFailed = {});
 
 /// Makes scenes independent of those they are linked to. Groups, scenes and media boxes remain the same
-/// objects, and hidden scenes stay hidden. After a failure nothing has changed.
+/// objects, and hidden scenes stay hidden. Cards and charts become files of their own; pictures and videos
+/// stay shared. After a failure nothing has changed.
 Task<bool> UnlinkCoroutine(ScenePtr scene);
 Task<bool> UnlinkCoroutine(GroupPtr group);
 Task<bool> UnlinkCoroutine(PresentPtr present);

@@ -23,7 +23,8 @@ Task<bool> ShouldBeReplaced(PresentPtr local)
     const auto reply = co_await Process(DataServer_GetPresentInfo{local->Id});
     if (!reply || !reply->PresentInfo || local->Date >= reply->PresentInfo->Date)
         co_return false;
-    if (!local->IsChanged || co_await EditConflictBox::Ask(local->Name) == EditConflictBox::Choice::TakeServerVersion)
+    if (!local->IsChanged
+        || co_await EditConflictBox::Ask(local->Name) == EditConflictBox::Choice::TakeServerVersion)
         co_return true;
 
     // With this date only a further change on the server asks again. The saved copy keeps its older one, so
