@@ -111,6 +111,8 @@ GroupBox* GroupListView::MakeRow(const GroupPtr& group, const GroupPtr& parentGr
 void GroupListView::CollectRows(const std::vector<GroupBox*>& boxes, std::vector<RecordRow*>& rows)
 {
     for (GroupBox* box : boxes) {
+        if (box->IsFilteredOut)
+            continue;
         rows.push_back(box);
         if (box->IsSubgroupsVisible())
             CollectRows(box->m_subgroupBoxes, rows);

@@ -33,6 +33,7 @@ public:
     void RemoveGroupBox(GroupBox* box);
     /// Makes the rows anew from the presentation, all collapsed.
     void RebuildRows();
+    void ShowRows() override;
     const std::vector<GroupBox*>& TopLevelBoxes() const { return m_topLevelBoxes; }
 
     const std::vector<ScenePtr>& SceneSequence() const { return m_sequence; }
@@ -65,7 +66,6 @@ private:
     GroupBox* MakeRow(const GroupPtr& group, const GroupPtr& parentGroup);
     static void CollectRows(const std::vector<GroupBox*>& boxes, std::vector<RecordRow*>& rows);
     static void NotifyRows(std::vector<GroupBox*> boxes);
-    void ShowRows();
     void AppendSubgroupsOf(const GroupPtr& parent, int levelsLeft, HiddenScenes hiddenScenes);
 
     static inline GroupPtr s_activeGroup;

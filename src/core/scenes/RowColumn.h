@@ -18,6 +18,9 @@ class RowColumn : public Behaviour
 public:
     RowListModel* Rows() const { return m_rows; }
 
+    /// Hands the view the rows that are to be shown now.
+    virtual void ShowRows() = 0;
+
     /// Brings the row into the middle of the view.
     void ScrollToCenter(const RecordRow& row)
     {

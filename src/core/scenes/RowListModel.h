@@ -22,6 +22,9 @@ public:
     /// The position among the rows shown; -1 while it is not shown.
     int RowIndex() const { return m_index; }
 
+    /// A search leaves this row out, from its column's next `ShowRows` on.
+    bool IsFilteredOut = false;
+
 private:
     friend class RowListModel;
 
@@ -55,6 +58,8 @@ public:
     /// Rows that stay at the start and at the end keep their delegates, and the view its position.
     void SetRows(std::vector<RecordRow*> rows);
     void UpdateAllRows();
+    /// Null outside the list.
+    RecordRow* RowAt(int index) const { return index >= 0 && index < rowCount() ? m_rows[index] : nullptr; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

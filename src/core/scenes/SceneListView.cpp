@@ -94,7 +94,9 @@ SceneBox* SceneListView::MakeRow(const ScenePtr& scene, const GroupPtr& parentGr
 
 void SceneListView::ShowRows()
 {
-    Rows()->SetRows({m_boxes.begin(), m_boxes.end()});
+    std::vector<RecordRow*> rows(m_boxes.begin(), m_boxes.end());
+    std::erase_if(rows, std::mem_fn(&RecordRow::IsFilteredOut));
+    Rows()->SetRows(std::move(rows));
 }
 
 } // namespace Dravik::VelantoConnect

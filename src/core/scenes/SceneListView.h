@@ -30,6 +30,7 @@ public:
 
     /// Refreshes every row and scrolls to the active scene's.
     void UpdateViews();
+    void ShowRows() override;
     bool IsShown() const { return m_isShown; }
 
     /// Rebuilds the rows.
@@ -49,7 +50,6 @@ private:
     friend class GroupListView;
 
     SceneBox* MakeRow(const ScenePtr& scene, const GroupPtr& parentGroup);
-    void ShowRows();
 
     static inline ScenePtr s_activeScene;
 

@@ -4,6 +4,7 @@
 #include "editor/commands/EditRights.h"
 #include "editor/commands/MarkerSelection.h"
 #include "editor/mapping/EditorHaritaModuluAraclari.h"
+#include "editor/screen/EditorAyarlari.h"
 #include "map/camera/EditorCamera.h"
 #include "map/markers/MapMarkersContainer.h"
 #include "map/markers/OtomatikBoyut.h"
@@ -110,8 +111,8 @@ void MarkerDrawing::StartMapMarkerDraw(Vector2 position)
     // The way it is finished settles its type.
     const auto record = std::make_shared<MapMarkerData>();
     record->MarkerType = MarkerType::Polygon;
-    record->Color = MapMarkersContainer::DefaultMarkerColor;
-    record->OutlineColor = DefaultOutlineColor;
+    record->Color = EditorAyarlari::DefaultMarkerColor;
+    record->OutlineColor = EditorAyarlari::DefaultOutlineColor;
     m_mapMarkerInDraw = &MapMarkersContainer::Instance()->Create(record);
     m_mapMarkerInDraw->AddPoint(position);
 

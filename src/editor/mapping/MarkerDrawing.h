@@ -17,8 +17,6 @@ enum class MapStatus { ReadyForNewMarker, BeginningMarker, WorkingOnMarker };
 class MarkerDrawing
 {
 public:
-    static constexpr Color DefaultOutlineColor = Color::White();
-
     /// What the active tool allows.
     struct Mode
     {

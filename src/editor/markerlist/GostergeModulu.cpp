@@ -5,6 +5,7 @@
 #include "editor/commands/MarkerCommands.h"
 #include "editor/commands/MarkerSelection.h"
 #include "editor/mapping/EditorHaritaModulu.h"
+#include "editor/screen/EditorAyarlari.h"
 #include "editor/selection/GostergeSecimModulu.h"
 #include "map/markers/MapMarkersContainer.h"
 #include "storage/editing/MarkerEditing.h"
@@ -16,7 +17,7 @@ namespace {
 
 void ResetColors()
 {
-    MarkerCommands::renk(MapMarkersContainer::DefaultMarkerColor, MarkerDrawing::DefaultOutlineColor, true);
+    MarkerCommands::renk(EditorAyarlari::DefaultMarkerColor, EditorAyarlari::DefaultOutlineColor, true);
     GostergeModulu::Refresh();
 }
 

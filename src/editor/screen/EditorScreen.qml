@@ -1,53 +1,53 @@
 import QtQuick
-import QtQuick.Layouts
 import Velanto.Editor
 import Velanto.Ui
 
 // The editor: groups and scenes on the left, the map in the middle, the open scene on the right.
 Item {
+    id: root
+
+    readonly property int columnWidth: Math.min(260, Math.max(200, Math.round(width / 8)))
+
     EditorModules {
-        id: editor
+        id: editorModules
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 0
-
-        TopBar {
-            Layout.fillWidth: true
-            z: 1
-        }
-        RowLayout {
-            spacing: 0
-
-            Panel {
-                Layout.preferredWidth: 408
-                Layout.fillHeight: true
-                z: 1
-                docked: true
-            }
-            MapArea {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                modules: editor.map
-            }
-            Panel {
-                Layout.preferredWidth: 320
-                Layout.fillHeight: true
-                docked: true
-
-                SelectionPanel {
-                    width: parent.width
-                    height: parent.height / 2
-                    modules: editor.map
-                }
-                MarkerPanel {
-                    y: parent.height / 2
-                    width: parent.width
-                    height: parent.height / 2
-                    modules: editor.map
-                }
-            }
-        }
+    MapArea {
+        objectName: "mapArea"
+        anchors.left: sceneColumn.right
+        anchors.right: sidePanel.left
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        modules: editorModules.map
+    }
+    GroupColumn {
+        id: groupColumn
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: root.columnWidth
+        groups: editorModules.groups
+        search: editorModules.search.groupSearch
+    }
+    SceneColumn {
+        id: sceneColumn
+        anchors.left: groupColumn.right
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: root.columnWidth
+        scenes: editorModules.scenes
+        search: editorModules.search.sceneSearch
+        onDroppedOutside: position => scenes.placeholder.dropOnGroupRow(groupColumn.rowAt(position))
+    }
+    SidePanel {
+        id: sidePanel
+        anchors.right: parent.right
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        editor: editorModules
+    }
+    EditorBar {
+        id: bar
+        width: parent.width
+        editor: editorModules
     }
 }

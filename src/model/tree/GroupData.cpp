@@ -15,11 +15,17 @@ bool AnyScene(const GroupData& group, Predicate matches)
 }
 
 template <typename Predicate>
-void RemoveScenes(GroupData& group, Predicate matches)
+void RemoveScenes(GroupData& group, GroupData::SceneTest isSpared, Predicate matches)
 {
     for (const GroupPtr& child : group.Groups)
-        RemoveScenes(*child, matches);
-    std::erase_if(group.Scenes, [&](const ScenePtr& scene) { return matches(*scene); });
+        RemoveScenes(*child, isSpared, matches);
+    std::erase_if(group.Scenes,
+                  [&](const ScenePtr& scene) { return matches(*scene) && !(isSpared && isSpared(*scene)); });
+}
+
+bool HoldsSpared(const GroupData& group, GroupData::SceneTest isSpared)
+{
+    return isSpared && AnyScene(group, isSpared);
 }
 
 bool HasNoMarker(const SceneData& scene)
@@ -163,17 +169,19 @@ bool GroupData::HasAnyConnectedScene() const
     return AnyScene(*this, [](const SceneData& scene) { return scene.ExtraData.IsConnected; });
 }
 
-void GroupData::DeletePointMarkers()
+void GroupData::DeletePointMarkers(SceneTest isSpared)
 {
     for (const ScenePtr& scene : GetScenes()) {
+        if (isSpared && isSpared(*scene))
+            continue;
         std::erase_if(scene->MapData->MapMarkers,
                       [](const MarkerPtr& marker) { return marker->MarkerType == MarkerType::Point; });
     }
 }
 
-void GroupData::RemoveEmptyScenes()
+void GroupData::RemoveEmptyScenes(SceneTest isSpared)
 {
-    RemoveScenes(*this, HasNoMarker);
+    RemoveScenes(*this, isSpared, HasNoMarker);
 }
 
 void GroupData::DisableNonCountableScenes()
@@ -185,38 +193,43 @@ void GroupData::DisableNonCountableScenes()
     }
 }
 
-void GroupData::DisableEmptyGroups()
+void GroupData::DisableEmptyGroups(SceneTest isSpared)
 {
-    std::ranges::for_each(Groups, &GroupData::DisableEmptyGroups);
-    if (ShowsNothing(*this))
+    for (const GroupPtr& child : Groups)
+        child->DisableEmptyGroups(isSpared);
+    if (ShowsNothing(*this) && !HoldsSpared(*this, isSpared))
         Active = false;
 }
 
-void GroupData::RemoveDisabledGroups()
+void GroupData::RemoveDisabledGroups(SceneTest isSpared)
 {
-    std::erase_if(Groups, [](const GroupPtr& child) { return !child->Active; });
-    std::ranges::for_each(Groups, &GroupData::RemoveDisabledGroups);
+    std::erase_if(Groups,
+                  [=](const GroupPtr& child) { return !child->Active && !HoldsSpared(*child, isSpared); });
+    for (const GroupPtr& child : Groups)
+        child->RemoveDisabledGroups(isSpared);
 }
 
-void GroupData::RemoveTemporaryDataSourceScenes()
+void GroupData::RemoveTemporaryDataSourceScenes(SceneTest isSpared)
 {
-    RemoveScenes(*this,
+    RemoveScenes(*this, isSpared,
                  [](const SceneData& scene) { return scene.ExtraData.IsDataBinded && scene.IsDataSource(); });
 }
 
-void GroupData::RemoveBindedData()
+void GroupData::RemoveBindedData(SceneTest isSpared)
 {
-    RemoveScenes(
-        *this, [](const SceneData& scene) { return scene.ExtraData.IsDataBinded && !scene.IsDataSource(); });
+    RemoveScenes(*this, isSpared, [](const SceneData& scene) {
+        return scene.ExtraData.IsDataBinded && !scene.IsDataSource();
+    });
 }
 
-void GroupData::RemoveEmptyGeneratedGroups()
+void GroupData::RemoveEmptyGeneratedGroups(SceneTest isSpared)
 {
-    std::ranges::for_each(Groups, &GroupData::RemoveEmptyGeneratedGroups);
-    std::erase_if(Groups, [](const GroupPtr& child) {
+    for (const GroupPtr& child : Groups)
+        child->RemoveEmptyGeneratedGroups(isSpared);
+    std::erase_if(Groups, [=](const GroupPtr& child) {
         const bool holdsHandMade =
             AnyScene(*child, [](const SceneData& scene) { return !scene.ExtraData.IsDataBinded; });
-        return !holdsHandMade && (!child->Active || ShowsNothing(*child));
+        return !holdsHandMade && !HoldsSpared(*child, isSpared) && (!child->Active || ShowsNothing(*child));
     });
 }
 

@@ -74,17 +74,18 @@ struct GroupData : Dated<GroupData>, std::enable_shared_from_this<GroupData>
     bool HasAnyLinkableScene() const;
     bool HasAnyConnectedScene() const;
 
-    // Clean-ups of the whole sub-tree.
-    void DeletePointMarkers();
-    void RemoveEmptyScenes();
+    // Clean-ups of the whole sub-tree. Scenes that pass `isSpared` stay as they are, with their groups.
+    using SceneTest = bool (*)(const SceneData&);
+    void DeletePointMarkers(SceneTest isSpared = nullptr);
+    void RemoveEmptyScenes(SceneTest isSpared = nullptr);
     void DisableNonCountableScenes();
-    void DisableEmptyGroups();
-    void RemoveDisabledGroups();
-    void RemoveTemporaryDataSourceScenes();
-    void RemoveBindedData();
+    void DisableEmptyGroups(SceneTest isSpared = nullptr);
+    void RemoveDisabledGroups(SceneTest isSpared = nullptr);
+    void RemoveTemporaryDataSourceScenes(SceneTest isSpared = nullptr);
+    void RemoveBindedData(SceneTest isSpared = nullptr);
     /// What ends a data-source refresh: removes the groups that are empty or switched off, but never one
     /// that holds a hand-made scene.
-    void RemoveEmptyGeneratedGroups();
+    void RemoveEmptyGeneratedGroups(SceneTest isSpared = nullptr);
 
     // These concern the group's own scenes only.
     void UnbindData();

@@ -58,6 +58,8 @@ struct PresentData : Dated<PresentData>
     JSON_FIELDS(Id, Name, Date, IsShared, UserId, Properties, Intro, Logo, Version, RootGroup, StartCam, POIs,
                 IsChanged, IsEditable, IsPlayable)
 
+    /// Goes up with every edit, so that a save can tell whether it holds them all.
+    int EditCount = 0;
     std::vector<int> SharedUsers;
     std::optional<VelantoConnect::UserInfo> UserInfo;
 

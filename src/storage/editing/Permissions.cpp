@@ -32,6 +32,11 @@ bool IsOwned(const SceneData& scene)
     return scene.UserId == ApplicationContainer::UserId();
 }
 
+bool IsForeign(const SceneData& scene)
+{
+    return !IsOwned(scene);
+}
+
 bool TryToEdit(const PresentData& present)
 {
     return AllowOrRefuse(IsOwned(present), STR::PermissionDenied_EditPresent());

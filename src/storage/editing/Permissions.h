@@ -11,6 +11,8 @@ namespace Dravik::VelantoConnect {
 
 bool IsOwned(const PresentData& present);
 bool IsOwned(const SceneData& scene);
+/// Another user's.
+bool IsForeign(const SceneData& scene);
 
 bool TryToEdit(const PresentData& present);
 /// The scene and the active presentation must both be the user's.

@@ -15,6 +15,7 @@ void Save(const PresentPtr& present, bool isChanged)
     if (present->IsDataSource())
         DCache::DataSourcePresent = present;
     present->IsChanged |= isChanged;
+    present->EditCount += isChanged;
     if (present == Static::ActivePresent)
         EventManager::OnPresentSaveRequired.Raise();
 }

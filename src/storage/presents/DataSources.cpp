@@ -4,6 +4,7 @@
 #include "model/DCache.h"
 #include "model/Records.h"
 #include "platform/system/Log.h"
+#include "storage/editing/Permissions.h"
 #include "storage/editing/TreeEditing.h"
 #include "storage/forms/LocalForms.h"
 #include "storage/presents/PresentSync.h"
@@ -88,7 +89,7 @@ Task<> UpdateDataSources(ScenePtr scene, DataSourceUpdater updater)
 Task<> UpdateDataSources(GroupPtr group, DataSourceUpdater updater)
 {
     DProgress::SetInfo(ProgressLabel(*group));
-    if (!group->Scenes.empty()) {
+    if (!group->Scenes.empty() && IsOwned(*group->Scenes.front())) {
         group->Scenes.front()->ParentGroup = group;
         co_await UpdateDataSources(group->Scenes.front(), updater);
     }
@@ -98,14 +99,19 @@ Task<> UpdateDataSources(GroupPtr group, DataSourceUpdater updater)
     }
 }
 
+void RemoveLeftoversOfUpdate(const PresentData& present)
+{
+    present.RootGroup->RemoveTemporaryDataSourceScenes(IsForeign);
+    present.RootGroup->RemoveEmptyGeneratedGroups(IsForeign);
+}
+
 Task<> UpdateDataSourcesCoroutine(PresentPtr present, DataSourceUpdater updater)
 {
     const GroupPtr root = present->RootGroup;
-    root->RemoveTemporaryDataSourceScenes();
-    root->RemoveBindedData();
+    root->RemoveTemporaryDataSourceScenes(IsForeign);
+    root->RemoveBindedData(IsForeign);
     co_await UpdateDataSources(root, updater);
-    root->RemoveTemporaryDataSourceScenes();
-    root->RemoveEmptyGeneratedGroups();
+    RemoveLeftoversOfUpdate(*present);
 
     Save(present, true);
     DProgress::End();

@@ -21,7 +21,10 @@ using DataSourceUpdater = std::function<Task<>(DataSourcePtr)>;
 Task<> UpdateDataSources(ScenePtr scene, DataSourceUpdater updater);
 /// Updates the first scene of each group, also of the groups that this adds on its way.
 Task<> UpdateDataSources(GroupPtr group, DataSourceUpdater updater);
-/// Replaces all that was generated before, ends the progress overlay and reopens the editor.
+/// Removes the scenes and groups that an update needed only on its way, also after it was stopped.
+void RemoveLeftoversOfUpdate(const PresentData& present);
+/// Replaces all that was generated before, ends the progress overlay and reopens the editor. Other users'
+/// scenes are left alone.
 Task<> UpdateDataSourcesCoroutine(PresentPtr present, DataSourceUpdater updater);
 /// Runs that on the progress overlay.
 void UpdateDataSources(PresentPtr present, DataSourceUpdater updater);

@@ -109,7 +109,7 @@ void GetPresent(int presentId, PresentCallback onSuccess, TextCallback onFailed)
     RunOnOverlay(GetPresentCoroutine(presentId), std::move(onSuccess), std::move(onFailed));
 }
 
-Task<PresentResult> SaveToServerCoroutine(PresentPtr present)
+Task<PresentResult> SaveToServerCoroutine(PresentPtr present, Action onSending)
 {
     if (!TryToEdit(*present))
         co_return PresentResult::Failure(STR::PermissionDenied_EditPresent());
@@ -120,6 +120,8 @@ Task<PresentResult> SaveToServerCoroutine(PresentPtr present)
     if (!form)
         co_return PresentResult::Failure(STR::ConversionToWebPresentationfailed());
 
+    const int editsSent = present->EditCount;
+    Invoke(onSending);
     const auto reply = co_await AddOrUpdate(std::move(*form));
     if (!reply)
         co_return PresentResult::Failure(reply.Message);
@@ -128,8 +130,11 @@ Task<PresentResult> SaveToServerCoroutine(PresentPtr present)
 
     present->Id = reply->PresentInfo->Id;
     present->Date = reply->PresentInfo->Date;
-    present->IsChanged = false;
-    SaveToDisk(*present);
+    present->IsChanged = present->EditCount != editsSent;
+    if (present->IsChanged)
+        SaveToCache(*present);
+    else
+        SaveToDisk(*present);
     co_return PresentResult::Success(present);
 }
 

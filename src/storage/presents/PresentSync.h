@@ -13,7 +13,8 @@ void GetPresent(int presentId, PresentCallback onSuccess, TextCallback onFailed 
 
 /// Uploads what the server lacks and then adds or updates the presentation. After a failure the edits are
 /// still in the unsaved-edits file, and another call goes on where this one stopped.
-Task<PresentResult> SaveToServerCoroutine(PresentPtr present);
+/// `onSending` runs when all is prepared; edits made after that stay unsaved.
+Task<PresentResult> SaveToServerCoroutine(PresentPtr present, Action onSending = {});
 /// Calls neither callback when the user may not edit the presentation; a toast has said so.
 void SaveToServer(PresentPtr present, Action onSuccess, TextCallback onFailed = {});
 

@@ -1,0 +1,50 @@
+#include "editor/saving/SavePresentationButton.h"
+
+#include "core/state/EventManager.h"
+#include "core/state/Static.h"
+#include "model/Records.h"
+#include "platform/input/Input.h"
+
+namespace Dravik::VelantoConnect {
+
+SavePresentationButton::SavePresentationButton(FileToolbar& toolbar)
+    : m_toolbar(toolbar)
+{
+    EventManager::OnPresentSaveRequired.Attach(this, [this] { Show(PresentSaveRequired()); });
+    Show(PresentSaveRequired());
+}
+
+bool SavePresentationButton::PresentSaveRequired()
+{
+    return Static::ActivePresent && Static::ActivePresent->IsChanged;
+}
+
+void SavePresentationButton::actButtonPress()
+{
+    Guarded([this] {
+        FileToolbar::CommitOpenEdits();
+        if (PresentSaveRequired() && m_toolbar.SaveToCache())
+            Show(false);
+    });
+}
+
+void SavePresentationButton::Update()
+{
+    const bool isRequired = PresentSaveRequired();
+    if (std::exchange(m_lastPresentSaveRequired, isRequired) != isRequired)
+        Show(isRequired);
+    if (Input::GetKey(KeyCode::LeftControl) && Input::GetKeyDown(KeyCode::S)
+        && !FileToolbar::IsScreenCovered())
+        actButtonPress();
+}
+
+void SavePresentationButton::Show(bool unsaved)
+{
+    if (!Static::ActivePresent)
+        return;
+    m_toolbar.SetTitle(Static::ActivePresent->Name + (unsaved ? "*" : ""));
+    if (std::exchange(m_looksUnsaved, unsaved) != unsaved)
+        emit changed();
+}
+
+} // namespace Dravik::VelantoConnect

@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Layouts
+import Velanto.Core
+import Velanto.Editor
+import Velanto.Ui
+
+// The open scene's properties, its media and what is selected on the map. The markers stay below the first
+// and the last, because a click on one of them changes the tab.
+Panel {
+    id: root
+
+    enum Tab {
+        Scene,
+        Medias,
+        Selection
+    }
+
+    required property EditorModules editor
+    readonly property bool hasSelection: editor.map.inspector.shown
+    property int tab: SidePanel.Scene
+    property int tabBeforeSelection: SidePanel.Scene
+
+    implicitWidth: 332
+    docked: true
+    onHasSelectionChanged: {
+        if (hasSelection) {
+            tabBeforeSelection = tab;
+            tab = SidePanel.Selection;
+        } else if (tab === SidePanel.Selection) {
+            tab = tabBeforeSelection;
+        }
+    }
+
+    InspectWindowTargetLocation {
+        x: -Theme.gap
+        y: Theme.barHeight
+        targetName: "DataSourcesWindow"
+    }
+    Tabs {
+        id: tabs
+        width: parent.width
+        model: [Str.pick("Sahne", "Scene"), Str.medias, Str.pick("Seçim", "Selection")]
+        currentIndex: root.tab
+        onActivated: index => root.tab = index
+    }
+    Item {
+        id: page
+        anchors.top: tabs.bottom
+        width: parent.width
+        height: Math.min(560, Math.round((root.height - tabs.height) * 0.62))
+
+        ScrollColumn {
+            anchors.fill: parent
+            visible: root.tab === SidePanel.Scene
+            padding: Theme.gapLarge
+
+            VisualView {
+                Layout.fillWidth: true
+                visual: root.editor.sceneProperties
+            }
+        }
+        SelectionPanel {
+            anchors.fill: parent
+            visible: root.tab === SidePanel.Selection
+            modules: root.editor.map
+        }
+    }
+    Item {
+        anchors.top: page.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: !medias.visible
+
+        Divider {
+            width: parent.width
+            visible: root.editor.map.markerPanel.shown
+        }
+        MarkerPanel {
+            anchors.fill: parent
+            modules: root.editor.map
+        }
+    }
+    Item {
+        id: medias
+        anchors.top: tabs.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: root.tab === SidePanel.Medias
+    }
+}

@@ -1,0 +1,233 @@
+#include "core/scenes/GroupListView.h"
+#include "core/scenes/SceneListView.h"
+#include "core/state/Static.h"
+#include "core/text/STR.h"
+#include "editor/columns/TreeLookup.h"
+#include "storage/editing/TreeEditing.h"
+#include "support/TestEnvironment.h"
+#include "support/app/EditingApp.h"
+#include "support/home/HomeSteps.h"
+
+namespace Dravik::VelantoConnect::Testing {
+
+namespace {
+
+const QString UntouchedTree = "Transport[Roads Bridges Tunnels Rail[Freight Yards[Depot]]] Housing[Blocks]";
+
+class EditorColumns : public testing::Test
+{
+protected:
+    static QString Sequence() { return NamesOf(GroupListView::Instance()->SceneSequence()).join(' '); }
+    static QString ScenesOf(const QString& group) { return NamesOf(GroupNamed(group)->Scenes).join(' '); }
+
+    static bool WaitForScenes(const QString& group, const QString& scenes)
+    {
+        return StepUntil([&] { return ScenesOf(group) == scenes; });
+    }
+
+    /// A list adds and drops its items when it is drawn.
+    bool IsShown(const QString& row) const
+    {
+        app.Grab();
+        return app.Find(row);
+    }
+
+    QPoint Below(const QString& row) const { return app.CenterOf(row) + QPoint(0, 200); }
+
+    LocalServerFixture server;
+    EditingApp app{server};
+};
+
+TEST_F(EditorColumns, ArrowKeysStepThroughTheTreeUnlessTheUserTypes)
+{
+    for (int step = 0; step < 5; ++step)
+        app.Press(Qt::Key_Down);
+    EXPECT_EQ(SceneListView::ActiveScene()->Name, "Depot");
+    EXPECT_TRUE(IsShown("group:Yards"));
+    EXPECT_EQ(app.WaitFor("breadcrumb")->property("text"), "TRANSPORT  ›  RAIL  ›  YARDS  ›  DEPOT");
+
+    app.Press(Qt::Key_Left);
+    app.Click("Search scenes");
+    app.Press(Qt::Key_Up);
+    EXPECT_EQ(SceneListView::ActiveScene()->Name, "Freight");
+    EXPECT_FALSE(Static::ActivePresent->IsChanged);
+}
+
+TEST_F(EditorColumns, SearchFiltersInPlaceAndEndsWithAChoice)
+{
+    app.Fill("Search groups", "SPORT");
+    EXPECT_FALSE(IsShown("group:Housing"));
+    app.Click("group:Transport");
+    EXPECT_TRUE(IsShown("group:Housing"));
+
+    SceneNamed("Tunnels")->Medias.push_back(std::make_shared<MediaBoxData>());
+    const auto rowsAfterTyping = [&](const QString& text) {
+        app.Fill("Search scenes", text);
+        QStringList names = {"Roads", "Bridges", "Tunnels"};
+        names.removeIf([&](const QString& name) { return !IsShown("scene:" + name); });
+        return names.join(' ');
+    };
+    EXPECT_EQ(rowsAfterTyping("medias=1"), "Tunnels");
+    EXPECT_EQ(rowsAfterTyping("medias=0"), "Roads Bridges");
+    EXPECT_EQ(rowsAfterTyping("RIDG"), "Bridges");
+    app.Click("scene:Bridges");
+    EXPECT_TRUE(IsShown("scene:Roads"));
+}
+
+TEST_F(EditorColumns, ScenesAreDraggedToEveryPlace)
+{
+    app.Click("group:Transport");
+    app.Drag(app.CenterOf("scene:Roads"), app.CenterOf("scene:Tunnels"));
+    EXPECT_EQ(ScenesOf("Transport"), "Bridges Roads Tunnels");
+    app.Drag(app.CenterOf("scene:Bridges"), Below("scene:Tunnels"));
+    EXPECT_EQ(ScenesOf("Transport"), "Roads Tunnels Bridges");
+    app.Drag(app.CenterOf("scene:Tunnels"), app.CenterOf("mapArea"));
+    EXPECT_EQ(ScenesOf("Transport"), "Roads Tunnels Bridges");
+    app.Drag(app.CenterOf("scene:Roads"), app.CenterOf("group:Housing"));
+    EXPECT_EQ(Sequence(), "Tunnels Bridges Freight Depot Blocks Roads");
+}
+
+TEST_F(EditorColumns, AHiddenSceneStaysHiddenInItsNewGroup)
+{
+    app.Click("group:Transport");
+    app.ChooseFromMenu("scene:Bridges", STR::Move());
+    app.Press(Qt::Key_Escape);
+    app.Click("scene:Roads");
+    EXPECT_EQ(Outline(), UntouchedTree);
+
+    app.ChooseFromMenu("scene:Bridges", STR::Disable());
+    app.ChooseFromMenu("scene:Bridges", STR::Move());
+    app.Click("group:Housing");
+    app.MoveTo(app.CenterOf("scene:Blocks"));
+    app.Screenshot("editor-move");
+    app.Click("scene:Blocks");
+    EXPECT_EQ(ScenesOf("Housing"), "Bridges Blocks");
+    EXPECT_EQ(SceneListView::ActiveScene()->Name, "Bridges");
+    EXPECT_TRUE(GroupNamed("Transport")->DisabledScenes.empty());
+    EXPECT_TRUE(GroupNamed("Housing")->IsSceneDisabled(SceneNamed("Bridges")->Id));
+
+    app.ChooseFromMenu("scene:Bridges", STR::Enable());
+    EXPECT_TRUE(GroupNamed("Housing")->DisabledScenes.empty());
+}
+
+TEST_F(EditorColumns, MovingAGroupFoldsWhatComesToLieTooDeep)
+{
+    app.Drag(app.CenterOf("group:Transport"), Below("group:Housing"));
+    EXPECT_EQ(Sequence(), "Blocks Roads Bridges Tunnels Freight Depot");
+
+    app.ChooseFromMenu("group:Housing", "Add subgroup");
+    AnswerNamePrompt(app, "Plots");
+    app.Click("group:Transport");
+    app.Click("group:Rail");
+    app.OpenScene("Yards", "Depot");
+    app.Drag(app.CenterOf("group:Transport"), app.CenterOf("group:Plots"));
+    EXPECT_EQ(Outline(), "Housing[Blocks Transport[Roads Bridges Tunnels Rail[Freight Depot]] Plots[]]");
+    EXPECT_EQ(GroupListView::ActiveGroup()->Name, "Rail");
+    EXPECT_TRUE(IsShown("scene:Depot"));
+
+    app.Click("group:Rail", Qt::RightButton);
+    EXPECT_FALSE(app.WaitFor("Add subgroup")->isEnabled());
+}
+
+TEST_F(EditorColumns, PastedScenesGoWhereTheCommandWasGiven)
+{
+    app.Click("group:Transport");
+    app.ChooseFromMenu("group:Rail", STR::Copy());
+    app.ChooseFromMenu("scene:Roads", "Paste linked");
+    app.WaitFor(STR::CannotPasteLinkedAvailableScene());
+    app.Click("OK");
+
+    app.ChooseFromMenu("scene:Roads", "Paste the group's scenes");
+    GroupListView::SetActiveGroup(GroupNamed("Housing"));
+    ASSERT_TRUE(WaitForScenes("Transport", "Roads Freight Depot Bridges Tunnels"));
+    EXPECT_NE(GroupNamed("Transport")->Scenes[1]->Id, GroupNamed("Rail")->Scenes[0]->Id);
+    EXPECT_EQ(ScenesOf("Housing"), "Blocks");
+    EXPECT_TRUE(Static::ActivePresent->IsChanged);
+}
+
+TEST_F(EditorColumns, ADeletedGroupLeavesTheSequenceAndCanComeBackLinked)
+{
+    app.Click("group:Transport");
+    app.OpenScene("Rail", "Freight");
+    app.ChooseFromMenu("group:Rail", STR::Copy());
+    app.ChooseFromMenu("group:Transport", STR::Delete());
+    app.Click("Yes");
+    EXPECT_EQ(Sequence(), "Blocks");
+    EXPECT_FALSE(SceneListView::ActiveScene());
+    EXPECT_FALSE(GroupListView::ActiveGroup());
+
+    Static::ActivePresent->IsChanged = false;
+    app.Click("Paste a group");
+    app.Click("Paste linked");
+    EXPECT_EQ(Sequence(), "Blocks Freight Depot");
+    EXPECT_TRUE(std::exchange(Static::ActivePresent->IsChanged, false));
+    ASSERT_TRUE(GroupNamed("Rail")->HasAnyConnectedScene());
+
+    app.ChooseFromMenu("group:Rail", "Unlink all scenes");
+    EXPECT_TRUE(StepUntil([] { return Static::ActivePresent->IsChanged; }));
+    EXPECT_FALSE(GroupNamed("Rail")->HasAnyConnectedScene());
+}
+
+TEST_F(EditorColumns, ARefusedIdMakesNoScene)
+{
+    app.Click("group:Housing");
+    server.FailOnce("/api/scene/new", Failure::ErrorNumber);
+    app.Click("Add scene");
+    AnswerNamePrompt(app, "Parks");
+    app.WaitFor(STR::TheSceneIsNotLoaded());
+    EXPECT_EQ(Outline(), UntouchedTree);
+}
+
+TEST_F(EditorColumns, SceneTextsAreEditedWithoutARowAndNeverCut)
+{
+    const QString longNotes(400, 'n');
+    const ScenePtr scene = SceneNamed("Blocks");
+    scene->Notes = longNotes;
+    app.OpenScene("Housing", "Blocks");
+    app.Click("group:Transport");
+
+    app.Fill(STR::SceneName(), "Towers");
+    app.Press(Qt::Key_Return);
+    EXPECT_EQ(scene->Name, "Towers");
+    EXPECT_TRUE(Static::ActivePresent->IsChanged);
+
+    app.Click("Scene details");
+    app.Screenshot("editor-details");
+    app.Click(STR::RenameScene());
+    AnswerNamePrompt(app, "Estates");
+    EXPECT_EQ(app.WaitFor(STR::SceneName())->property("text"), "Estates");
+
+    app.ClickAt(app.CenterOf(STR::Notes()) + QPoint(0, 30));
+    app.WaitFor("Sahne notları");
+    app.Press(Qt::Key_End, Qt::ControlModifier);
+    app.Type("more");
+    app.Click("OK");
+    EXPECT_EQ(scene->Notes, longNotes);
+}
+
+TEST_F(EditorColumns, CleanUpsLeaveOtherUsersScenesAlone)
+{
+    const auto cleanUp = [&](const QString& command) {
+        app.Click("group:Transport");
+        app.Click("More commands");
+        app.Click("Update and clean up");
+        app.Screenshot("editor-menu");
+        app.Click(command);
+        app.WaitForScreen(STR::SceneEditor());
+    };
+    for (const char* name : {"Roads", "Bridges"}) {
+        const auto pin = std::make_shared<MapMarkerData>();
+        pin->Coordinates = {{100, 100}};
+        SceneNamed(name)->MapData->MapMarkers = {pin};
+    }
+    SceneNamed("Bridges")->UserId = SceneNamed("Freight")->UserId = 99;
+
+    cleanUp("Delete all pins in the group");
+    cleanUp("Delete the group's empty scenes and disabled subgroups");
+    EXPECT_EQ(Outline(), "Transport[Bridges Rail[Freight]] Housing[Blocks]");
+    EXPECT_EQ(SceneNamed("Bridges")->MapData->MapMarkers.size(), 1);
+}
+
+} // namespace
+
+} // namespace Dravik::VelantoConnect::Testing

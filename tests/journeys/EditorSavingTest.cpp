@@ -1,0 +1,145 @@
+#include "core/state/Static.h"
+#include "core/text/STR.h"
+#include "platform/loop/FrameLoop.h"
+#include "storage/editing/TreeEditing.h"
+#include "storage/presents/PresentFiles.h"
+#include "support/TestEnvironment.h"
+#include "support/app/EditingApp.h"
+#include "support/home/HomeSteps.h"
+#include "ui/progress/DProgress.h"
+
+namespace Dravik::VelantoConnect::Testing {
+
+namespace {
+
+class EditorSaving : public testing::Test
+{
+protected:
+    EditorSaving() { app->OpenScene("Housing", "Blocks"); }
+
+    void Rename(const QString& name) const
+    {
+        app->Fill(STR::SceneName(), name);
+        app->Press(Qt::Key_Return);
+    }
+
+    QString NameOnDevice() const { return ReadLocalCopy(presentId)->GetScenes().back()->Name; }
+    QString Title() const { return app->WaitFor("presentationTitle")->property("text").toString(); }
+
+    LocalServerFixture server;
+    std::optional<EditingApp> app{server};
+    const int presentId = Static::ActivePresent->Id;
+};
+
+TEST_F(EditorSaving, EditsAreWrittenAtOnceThenEveryHalfMinuteOrOnRequest)
+{
+    EXPECT_EQ(Title(), "Tour");
+    Rename("First");
+    Rename("Second");
+    EXPECT_EQ(NameOnDevice(), "First");
+    EXPECT_EQ(Title(), "Tour*");
+
+    FrameLoop::Step(31);
+    Rename("Third");
+    EXPECT_EQ(NameOnDevice(), "Third");
+
+    app->Fill(STR::SceneName(), "Still typing");
+    app->Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(NameOnDevice(), "Still typing");
+    EXPECT_EQ(Title(), "Tour");
+    EXPECT_TRUE(Static::ActivePresent->IsChanged);
+}
+
+TEST_F(EditorSaving, LeavingKeepsEditsThatWereNotWrittenYet)
+{
+    Rename("First");
+    app->Fill(STR::SceneName(), "Still typing");
+    app->Click("Home");
+    app->WaitForHome();
+    OpenInEditor(*app, "Tour");
+    EXPECT_TRUE(SceneNamed("Still typing"));
+    EXPECT_EQ(Title(), "Tour*");
+}
+
+TEST_F(EditorSaving, QuittingCountsAsClosingTheSettingsWindow)
+{
+    app->Click(STR::PresentationSettings());
+    app->Fill(STR::Presenter(), "Ayşe");
+    app->Screenshot("editor-settings");
+    app->Click(STR::Presentation());
+    app->Fill(STR::CameraSpeed(), "80");
+    EXPECT_FALSE(Static::ActivePresent->IsChanged);
+    app.reset();
+
+    const PresentPtr kept = ReadLocalCopy(presentId);
+    EXPECT_TRUE(kept->IsChanged);
+    EXPECT_EQ(kept->Properties.PresenterName, "Ayşe");
+    EXPECT_EQ(kept->Properties.CameraSpeed, 50);
+}
+
+TEST_F(EditorSaving, QuittingCountsAsClosingTheAnimationWindow)
+{
+    app->ChooseFromMenu("scene:Blocks", STR::SceneAnimations());
+    app->Click(STR::Cloud());
+    app->Screenshot("editor-animations");
+    app.reset();
+    EXPECT_EQ(ReadLocalCopy(presentId)->GetScenes().back()->ExtraData.AnimationType,
+              SceneAnimationType::Cloud);
+}
+
+TEST_F(EditorSaving, AFailedSaveKeepsTheEditsAndRevertDropsThem)
+{
+    Rename("Towers");
+    server.FailOnce("/api/present/update", Failure::Status500);
+    app->Click("Save to Server");
+    app->WaitFor(STR::Error_SaveToServerFailed());
+    app->Click("OK");
+    app->Click("OK");
+    EXPECT_FALSE(DProgress::InProgress());
+    EXPECT_EQ(NameOnDevice(), "Towers");
+
+    app->Click("Revert to the saved version");
+    app->Click("Yes");
+    WaitForOverlayToEnd();
+    app->WaitForScreen(STR::SceneEditor());
+    EXPECT_TRUE(SceneNamed("Blocks"));
+    EXPECT_EQ(NameOnDevice(), "Blocks");
+    EXPECT_EQ(Title(), "Tour");
+}
+
+TEST_F(EditorSaving, AnAnswerAfterCancellingLeavesLaterEditsUnsaved)
+{
+    Rename("Sent");
+    const auto dateBefore = Static::ActivePresent->Date;
+    const QObject listener;
+    // The relay has the request, and the editor cannot have its answer before the next frame.
+    FrameLoop::OnFrameStart.Attach(&listener, [&] {
+        if (server.RequestCount("/api/present/update") == 0 || !DProgress::InProgress())
+            return;
+        FrameLoop::OnFrameStart.Detach(&listener);
+        DProgress::Instance().cancel();
+        SceneNamed("Sent")->Name = "Later";
+        Save(SceneNamed("Later"));
+    });
+    app->Click("Save to Server");
+
+    ASSERT_TRUE(StepUntil([&] { return Static::ActivePresent->Date != dateBefore; }));
+    EXPECT_EQ(Title(), "Tour*");
+    app->Click("Home");
+    app->WaitForHome();
+    OpenInEditor(*app, "Tour");
+    EXPECT_TRUE(SceneNamed("Later"));
+}
+
+TEST_F(EditorSaving, AnotherUsersPresentationIsRefusedBeforeTheOverlay)
+{
+    Rename("Towers");
+    Static::ActivePresent->UserId = 99;
+    app->Click("Save to Server");
+    app->WaitFor(STR::PermissionDenied_EditPresent());
+    EXPECT_FALSE(DProgress::InProgress());
+}
+
+} // namespace
+
+} // namespace Dravik::VelantoConnect::Testing
