@@ -228,6 +228,34 @@ TEST_F(EditorColumns, CleanUpsLeaveOtherUsersScenesAlone)
     EXPECT_EQ(SceneNamed("Bridges")->MapData->MapMarkers.size(), 1);
 }
 
+TEST_F(EditorColumns, ADataSourceUpdateReopensTheEditor)
+{
+    app.OpenScene("Housing", "Blocks");
+    app.Click("More commands");
+    app.Click("Update and clean up");
+    app.Click("Update data sources");
+    WaitForOverlayToEnd();
+    app.WaitForScreen(STR::SceneEditor());
+    EXPECT_FALSE(SceneListView::ActiveScene());
+    EXPECT_EQ(Outline(), UntouchedTree);
+}
+
+TEST_F(EditorColumns, TheDataSourcePresentationNumbersItsGroupsAndOffersTheWfsConnection)
+{
+    Static::ActivePresent->Properties.IsDataSource = true;
+    Static::LoadEditor(Static::ActivePresent);
+    app.WaitForScreen(STR::SceneEditor());
+    app.Click("Add group");
+    AnswerNamePrompt(app, "Parcels");
+    app.WaitFor("group:Parcels");
+    EXPECT_NE(GroupNamed("Parcels")->ExtraData.UniqueId, 0);
+
+    app.OpenScene("Housing", "Blocks");
+    EXPECT_TRUE(IsShown(STR::CreateWfsConnection()));
+    EXPECT_FALSE(IsShown(STR::ShowVisiblePOI()));
+    EXPECT_FALSE(IsShown(STR::Play()));
+}
+
 } // namespace
 
 } // namespace Dravik::VelantoConnect::Testing
