@@ -347,7 +347,7 @@ TEST_F(PresentSync, ATeamMatesUnlinkedCopyHasCardsOfItsOwn)
     ASSERT_TRUE(RunTask(UnlinkCoroutine(copy)));
     const DFilePtr ownCard = cardOf(Saved(copy));
     ownCard->DataString = FileManager::ReadAllText(ReadDataPath(*ownCard)).replace("Hers", "His");
-    SaveData(ownCard, true);
+    ASSERT_TRUE(SaveData(ownCard, true));
     ASSERT_TRUE(FinishUploads());
 
     SwitchToDevice("third");

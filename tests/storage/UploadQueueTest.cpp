@@ -113,7 +113,7 @@ TEST_F(UploadQueue, AnEditDuringTheTransferFollowsIt)
 
     const DFilePtr twin = file->GetNew();
     twin->DataString = "final";
-    SaveData(twin, false);
+    ASSERT_TRUE(SaveData(twin, false));
     ASSERT_TRUE(FinishUploads());
 
     EXPECT_EQ(AsAnotherDeviceSees(file->Id)->DataString, "final");
@@ -126,7 +126,7 @@ TEST_F(UploadQueue, ATextChangedElsewhereIsFetchedAgain)
 
     SwitchToDevice("first");
     file->DataString = "new";
-    SaveData(file, true);
+    ASSERT_TRUE(SaveData(file, true));
     ASSERT_TRUE(FinishUploads());
 
     SwitchToDevice("other");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/columns/SearchController.h"
+#include "editor/gallery/EditorGaleriModulu.h"
 #include "editor/groups/EditorGroupListView.h"
 #include "editor/header/EditorBaslikModulu.h"
 #include "editor/header/FileToolbar.h"
@@ -29,6 +30,7 @@ class EditorModules : public Behaviour
     Q_PROPERTY(Dravik::VelantoConnect::EditorGroupListView* groups READ Groups CONSTANT)
     Q_PROPERTY(Dravik::VelantoConnect::EditorSceneListView* scenes READ Scenes CONSTANT)
     Q_PROPERTY(Dravik::VelantoConnect::SearchController* search READ Search CONSTANT)
+    Q_PROPERTY(Dravik::VelantoConnect::EditorGaleriModulu* gallery READ Gallery CONSTANT)
     Q_PROPERTY(Dravik::VelantoConnect::Visual* sceneProperties READ SceneProperties CONSTANT)
     Q_PROPERTY(QList<QObject*> sceneDetails READ SceneDetails CONSTANT)
 
@@ -43,6 +45,7 @@ public:
     EditorGroupListView* Groups() { return &m_groups; }
     EditorSceneListView* Scenes() { return &m_scenes; }
     SearchController* Search() { return &m_search; }
+    EditorGaleriModulu* Gallery() { return &m_gallery; }
     Visual* SceneProperties() { return m_properties.Container(); }
     QList<QObject*> SceneDetails() { return {&m_sceneName, &m_sceneDescription, &m_sceneNotes}; }
 
@@ -66,6 +69,7 @@ private:
     SceneNameModule m_sceneName;
     SceneDescriptionModule m_sceneDescription;
     SceneNotesModule m_sceneNotes;
+    EditorGaleriModulu m_gallery;
     EditorWFSController m_wfs;
     MapDataDragHandler m_droppedGeodata;
 };

@@ -1,5 +1,6 @@
 import QtQuick
 import Velanto.Editor
+import Velanto.Media
 import Velanto.Ui
 
 // The editor: groups and scenes on the left, the map in the middle, the open scene on the right.
@@ -49,5 +50,9 @@ Item {
         id: bar
         width: parent.width
         editor: editorModules
+    }
+    ChartWindow {
+        anchors.fill: parent
+        editor: editorModules.gallery.chartEditor
     }
 }

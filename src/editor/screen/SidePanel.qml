@@ -39,7 +39,7 @@ Panel {
     Tabs {
         id: tabs
         width: parent.width
-        model: [Str.pick("Sahne", "Scene"), Str.medias, Str.pick("Seçim", "Selection")]
+        model: [Str.pick("Sahne", "Scene"), root.editor.gallery.mediaToggleText, Str.pick("Seçim", "Selection")]
         currentIndex: root.tab
         onActivated: index => root.tab = index
     }
@@ -80,11 +80,12 @@ Panel {
             modules: root.editor.map
         }
     }
-    Item {
+    GalleryPanel {
         id: medias
         anchors.top: tabs.bottom
         anchors.bottom: parent.bottom
         width: parent.width
         visible: root.tab === SidePanel.Medias
+        gallery: root.editor.gallery
     }
 }

@@ -56,9 +56,12 @@ void Describe(SceneData& scene, const QString& description)
 {
     if (description.size() <= LongestDescription)
         scene.Description = description;
+    else if (const MediaBoxPtr card =
+                 GetNewTextMediaBoxData(Shortened(description, LongestText), CONST::Color_TransparentBlack_35,
+                                        CONST::Color_ConnectBlue))
+        scene.Medias.push_back(card);
     else
-        scene.Medias.push_back(GetNewTextMediaBoxData(
-            Shortened(description, LongestText), CONST::Color_TransparentBlack_35, CONST::Color_ConnectBlue));
+        scene.Description = Shortened(description, LongestDescription);
 }
 
 /// Null for a feature with no geometry inside the polygon.

@@ -14,6 +14,8 @@ Item {
 
     Rectangle {
         id: area
+
+        objectName: "cardArea"
         anchors.centerIn: parent
         anchors.alignWhenCentered: false
         width: root.card.size.width

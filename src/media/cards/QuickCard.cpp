@@ -29,7 +29,8 @@ MediaBoxPtr GetNewTextMediaBoxData(const QString& text, Color backgroundColor, C
     };
     const DFilePtr file = FileWizard::CreateNewDFile(FileFormat::txt);
     file->DataString = QString::fromUtf8(Json::ToText(ElementList{backgroundColor, {element}}));
-    SaveData(file, false);
+    if (!SaveData(file, false))
+        return nullptr;
 
     auto box = std::make_shared<MediaBoxData>();
     box->MediaType = MediaType::Text;

@@ -44,22 +44,21 @@ void MediaChartEditor::Show(DFilePtr file, bool interactable)
     emit stateChanged();
 }
 
-void MediaChartEditor::Save()
+bool MediaChartEditor::Save()
 {
     // A chart that could not be read is never replaced by an empty one.
     if (!m_offersSaving || !m_chart->IsLoaded())
-        return;
+        return false;
 
-    if (m_file) {
-        WriteChartInto(m_file, true);
+    if (!m_file) {
+        OnCreatedBeforeExit.Raise();
+    } else if (WriteChartInto(m_file, true)) {
         Invoke(m_onSaved);
         if (const ScenePtr& scene = SceneListView::ActiveScene())
             VelantoConnect::Save(scene);
         Static::OnSaveToCacheRequired.Raise();
-    } else {
-        OnCreatedBeforeExit.Raise();
     }
-    SetUnsavedChanges(false);
+    return !m_hasUnsavedChanges;
 }
 
 void MediaChartEditor::Close()
@@ -71,20 +70,19 @@ void MediaChartEditor::Close()
     m_chart->Unload();
 }
 
-MediaBoxPtr MediaChartEditor::CreateMediaFromActiveChart() const
+MediaBoxPtr MediaChartEditor::CreateMediaFromActiveChart()
 {
     auto box = std::make_shared<MediaBoxData>();
     box->MediaType = MediaType::Chart;
     box->MediaDatas = {FileWizard::CreateNewDFile(FileFormat::txt)};
-    WriteChartInto(box->MediaDatas.front(), false);
-    return box;
+    return WriteChartInto(box->MediaDatas.front(), false) ? box : nullptr;
 }
 
 void MediaChartEditor::saveAndClose()
 {
     Guarded([this] {
-        Save();
-        Close();
+        if (Save() || !m_chart->IsLoaded())
+            Close();
     });
 }
 
@@ -114,11 +112,17 @@ void MediaChartEditor::editDescription(const QString& description)
     EventManager::OnSaveRequiredOperation.Raise();
 }
 
-void MediaChartEditor::WriteChartInto(const DFilePtr& file, bool isUpdate) const
+bool MediaChartEditor::WriteChartInto(const DFilePtr& file, bool isUpdate)
 {
     file->DataString = m_chart->GetJson();
-    file->Description = m_description;
-    SaveData(file, isUpdate);
+    const QString formerDescription = std::exchange(file->Description, m_description);
+    const bool isWritten = SaveData(file, isUpdate);
+    if (!isWritten) {
+        file->Description = formerDescription;
+        WarnOfFailedWrite();
+    }
+    SetUnsavedChanges(!isWritten);
+    return isWritten;
 }
 
 void MediaChartEditor::SetUnsavedChanges(bool unsaved)

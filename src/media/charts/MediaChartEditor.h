@@ -23,13 +23,16 @@ public:
     void CreateNew();
     /// `onSaved` lets the preview box from which it was opened show the file anew.
     void OpenChart(DFilePtr file, bool interactable, Action onSaved = {});
-    void Save();
+    /// False when the changes are still unsaved.
+    bool Save();
     void Close();
 
-    /// A chart box with one new file, which is written and queued for upload.
-    MediaBoxPtr CreateMediaFromActiveChart() const;
+    /// A chart box with one new file, which is written and queued for upload. Null, after a warning, when
+    /// it cannot be written.
+    MediaBoxPtr CreateMediaFromActiveChart();
 
     ChartLogic* Chart() const { return m_chart; }
+    bool HasUnsavedChanges() const { return m_hasUnsavedChanges; }
     bool IsOpen() const { return m_blocker.has_value(); }
 
     Q_INVOKABLE void saveAndClose();
@@ -47,7 +50,7 @@ signals:
 
 private:
     void Show(DFilePtr file, bool interactable);
-    void WriteChartInto(const DFilePtr& file, bool isUpdate) const;
+    bool WriteChartInto(const DFilePtr& file, bool isUpdate);
     void SetUnsavedChanges(bool unsaved);
     /// For the answer to a question, which may come after the editor screen has gone.
     Action WhileAlive(void (MediaChartEditor::*method)());

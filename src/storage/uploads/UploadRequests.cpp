@@ -1,6 +1,7 @@
 #include "storage/uploads/UploadRequests.h"
 
 #include "core/files/FileManager.h"
+#include "core/text/STR.h"
 #include "platform/loop/Waits.h"
 #include "server/session/ApplicationContainer.h"
 #include "server/session/ConnectionStatus.h"
@@ -9,6 +10,7 @@
 #include "storage/files/TextCards.h"
 #include "storage/uploads/FileWizard.h"
 #include "storage/uploads/UploadAnimator.h"
+#include "ui/Araclar.h"
 
 namespace Dravik::VelantoConnect {
 
@@ -68,10 +70,20 @@ void SaveToServer(const DFilePtr& file, bool isUpdate)
     FileWizard::Save();
 }
 
-void SaveData(const DFilePtr& file, bool isUpdate)
+bool SaveData(const DFilePtr& file, bool isUpdate)
 {
-    WriteData(*file);
+    if (!WriteData(*file))
+        return false;
     SaveToServer(file, isUpdate || IsUploadingNow(*file));
+    return true;
+}
+
+void WarnOfFailedWrite()
+{
+    Araclar::uyariPenceresi(STR::Pick(
+        "Medya bu cihaza yazılamadığı için kaydedilmedi. Diskte yer olduğundan emin olup yeniden deneyin.",
+        "The media was not saved: it could not be written to this device. Make sure that the disk has room "
+        "and try again."));
 }
 
 bool IsUploadingNow(const DFile& file)

@@ -13,8 +13,10 @@ bool CanUpload();
 
 /// Saves the record and queues it. Without `isUpdate`, a file that the server has is left alone.
 void SaveToServer(const DFilePtr& file, bool isUpdate);
-/// Writes the loaded content and queues the file: for after its content or its description has changed.
-void SaveData(const DFilePtr& file, bool isUpdate);
+/// Writes the loaded content and queues the file. False, with nothing queued, when the write fails.
+[[nodiscard]] bool SaveData(const DFilePtr& file, bool isUpdate);
+/// Tells the user that what was to be saved could not be written.
+void WarnOfFailedWrite();
 
 bool IsUploadingNow(const DFile& file);
 /// The queue's object for this file, or null. Also refreshes the record's `IsUploading`.

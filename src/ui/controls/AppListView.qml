@@ -12,12 +12,21 @@ ListView {
     T.ScrollBar.vertical: AppScrollBar {
     }
 
-    // A removed row's delegate must go now, before the object it reads is deleted.
+    // A removed row's delegate must go now, before the object it reads is deleted. The view learns of the
+    // removal only after `rowsRemoved` has been handled here, so the layout waits for the new count.
     Connections {
+        property bool rowIsGone: false
+
         target: root.model instanceof ObjectListModel ? root.model : null
 
         function onRowsRemoved() {
-            root.forceLayout();
+            rowIsGone = true;
+        }
+
+        function onCountChanged() {
+            if (rowIsGone)
+                root.forceLayout();
+            rowIsGone = false;
         }
     }
 }

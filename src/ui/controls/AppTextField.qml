@@ -16,6 +16,7 @@ T.TextField {
     verticalAlignment: TextInput.AlignVCenter
     font: Theme.bodyFont
     color: readOnly ? Theme.dimText : Theme.text
+    placeholderTextColor: Theme.dimText
     selectionColor: Theme.accent
     selectedTextColor: Theme.accentText
     selectByMouse: true
@@ -41,7 +42,7 @@ T.TextField {
             visible: root.length === 0 && root.preeditText === ""
             text: root.placeholderText
             font: root.font
-            color: Theme.dimText
+            color: root.placeholderTextColor
         }
     }
 }

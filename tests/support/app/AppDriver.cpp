@@ -3,6 +3,7 @@
 #include "core/config/InitConfig.h"
 #include "core/text/STR.h"
 #include "map/tiles/MapStreamer.h"
+#include "core/scenes/SceneListView.h"
 #include "platform/system/Files.h"
 #include "platform/system/ScreenManager.h"
 #include "support/TestEnvironment.h"
@@ -34,6 +35,9 @@ AppDriver::AppDriver(const AppSetup& setup)
 AppDriver::~AppDriver()
 {
     QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit");
+    m_application.reset();
+    // A real restart is a new process, in which no scene is open.
+    SceneListView::SetActiveScene(nullptr);
 }
 
 void AppDriver::WaitForScreen(const QString& name) const

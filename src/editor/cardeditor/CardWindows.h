@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace Dravik::VelantoConnect {
+
+class InspectWindow;
+
+/// Opens a window that the user cannot close, in the room that a window anchor of the card editor marks.
+InspectWindow* DrawCardWindow(const QString& title, const QString& anchorName);
+
+} // namespace Dravik::VelantoConnect
