@@ -1,9 +1,9 @@
 #include "support/app/AppDriver.h"
 
 #include "core/config/InitConfig.h"
+#include "core/scenes/SceneListView.h"
 #include "core/text/STR.h"
 #include "map/tiles/MapStreamer.h"
-#include "core/scenes/SceneListView.h"
 #include "platform/system/Files.h"
 #include "platform/system/ScreenManager.h"
 #include "support/TestEnvironment.h"
