@@ -118,6 +118,21 @@ TEST_F(EditorMarkers, PinsAndLinesKeepTheirSizeAndShapesTheirEdgeAtAnyAltitude)
     EXPECT_LE(rowAcross(300, isBlurred), 4);
 }
 
+TEST_F(EditorMarkers, AnAreaHasASmoothEdgeWhicheverWayItRuns)
+{
+    std::vector<Vector2> ring{{-40, -2}, {40, 2}, {0, 40}};
+    for (int pass = 0; pass < 2; ++pass) {
+        window.Show({MakeMarker(MarkerType::Polygon, ring, Blue)});
+        const QImage picture = window.Grab();
+        const QPoint middle = window.PixelOf({0, 0});
+        QSet<QRgb> shades;
+        for (int x = -40; x < 40; ++x)
+            shades.insert(picture.pixel(middle + QPoint(x, 0)));
+        EXPECT_GT(shades.size(), 8) << pass;
+        std::ranges::reverse(ring);
+    }
+}
+
 TEST_F(EditorMarkers, ADrawingGrowsShrinksAndJoinsTheScene)
 {
     const ScenePtr scene = window.Show({});

@@ -58,6 +58,7 @@ TEST(ChartLayout, PlacesBarsSlicesAndDividers)
     EXPECT_EQ(Labels(2, {-10, 10}), "-10,0,10");
     EXPECT_EQ(Labels(0, {45}), "0");
     EXPECT_EQ(Labels(2, {}), "0,,");
+    EXPECT_TRUE(Labels(30, {30}).startsWith("0,,2,,4,"));
     EXPECT_EQ(Labels(-1, {45}), "");
     EXPECT_EQ(Labels(2'000'000'000, {45}).count(','), 100);
 }
@@ -72,6 +73,34 @@ TEST(ChartLayout, StaysInsideItsAreaWhateverTheValues)
             EXPECT_TRUE(piece.Sweep <= 0 && piece.StartAngle + piece.Sweep > -360.1) << values[0];
         }
     }
+}
+
+TEST_F(Charts, TheLabelsOfThinSlicesKeepApart)
+{
+    ChartModel model{.ChartType = ChartTypes::Pie};
+    for (int i = 0; const double value : {1.0, 400.0, 250.5, 120.0, 9.0, 4.0, 2.0, 0.0})
+        model.ChartPieces.push_back(
+            {.Name = QString("Liman %1").arg(++i), .Value = value, .Color = ChartColors::Palette[2 * i]});
+    const DFilePtr file = LocalFile(FileFormat::txt, Json::ToText(model));
+    const auto expectApart = [&] {
+        QRegion taken;
+        for (const PieceModel& piece : model.ChartPieces) {
+            const QQuickItem* name = window.WaitFor(piece.Name);
+            const QRect place = name->mapRectToScene(name->boundingRect()).toRect();
+            EXPECT_FALSE(taken.intersects(place - QMargins(1, 1, 1, 1))) << qPrintable(piece.Name);
+            taken += place;
+        }
+    };
+
+    ShowFullScreen(MakeBox(MediaType::Chart, {file}));
+    expectApart();
+    window.Screenshot("chart-thin-slices");
+
+    EnterOwnScene();
+    editor.OpenChart(file, true);
+    StepFrames(10);
+    expectApart();
+    window.Screenshot("chart-window-thin-slices");
 }
 
 TEST_F(Charts, BarsStandOnTheAxisAndSlicesRunClockwiseFromTheTop)

@@ -78,9 +78,9 @@ void CizgiSunum::Draw(MapPainter& painter) const
 
     LineStyle line{PathWidth, m_lineColor, m_hasArrows ? Color::White() : Color::Clear()};
     if (m_isPolygon) {
-        painter.FillArea(m_linePositions, m_fill.Style());
         if (m_hidesOutline)
-            return;
+            return painter.FillBareArea(m_linePositions, m_fill.Style());
+        painter.FillArea(m_linePositions, m_fill.Style());
         // The outline colour lies over the line's own. Segments overlap at the joins, so both are mixed here.
         line = {OutlineWidth, Lerp(m_lineColor, m_outlineColor, m_outlineColor.a).WithAlpha(1)};
     }

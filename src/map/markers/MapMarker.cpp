@@ -133,7 +133,7 @@ void MapMarker::DrawMesh()
     m_area = std::make_unique<Area>();
     m_area->Ring = Outline(m_record->Coordinates, true);
     m_area->Drawing.emplace(MapLayer::Areas, [area = m_area.get()](MapPainter& painter) {
-        painter.FillArea(area->Ring, {area->Fill});
+        painter.FillBareArea(area->Ring, {area->Fill});
     });
     bolge_rengi_degistir(m_record->Color, m_record->OutlineColor);
 }

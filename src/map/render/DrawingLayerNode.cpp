@@ -2,6 +2,13 @@
 
 namespace Dravik::VelantoConnect {
 
+namespace {
+
+/// Blending texels as small as this changes no edge visibly, and costs a software rasteriser dearly.
+constexpr float FineTexelPixels = 0.25f;
+
+} // namespace
+
 DrawingLayerNode::DrawingLayerNode(MapLayer layer, const FrameUniforms& frame)
     : m_layer(layer)
     , m_frame(frame)
@@ -16,18 +23,19 @@ DrawingLayerNode::DrawingLayerNode(MapLayer layer, const FrameUniforms& frame)
 
 void DrawingLayerNode::Update(const DrawnRegion& region, bool regionChanged, QQuickWindow& window)
 {
-    if (regionChanged || m_isShortLived || m_revision != MapDrawing::Revision(m_layer)) {
+    if (regionChanged || m_painter.IsShortLived || m_revision != MapDrawing::Revision(m_layer)) {
         m_revision = MapDrawing::Revision(m_layer);
-        MapPainter painter(region);
-        MapDrawing::DrawLayer(m_layer, painter);
+        m_painter.Begin(region);
+        MapDrawing::DrawLayer(m_layer, m_painter);
 
-        SetPictures(painter.Pictures, window);
-        m_areas->SetMesh(painter.Areas);
-        m_lines->SetMesh(painter.Lines);
-        m_sprites->SetMesh(painter.Sprites);
-        m_animatedUntil = painter.AnimatedUntil;
-        m_isShortLived = painter.IsShortLived;
+        SetPictures(m_painter.Pictures, window);
+        m_areas->SetMesh(m_painter.Areas);
+        m_lines->SetMesh(m_painter.Lines);
+        m_sprites->SetMesh(m_painter.Sprites);
     }
+
+    const float texelPixels = m_painter.LargestTexel * m_frame.MarkerScale / m_frame.UnitsPerDevicePixel;
+    m_sprites->Material.Filtering = texelPixels > FineTexelPixels ? QSGTexture::Linear : QSGTexture::Nearest;
 
     for (const PictureQuad& quad : m_pictures)
         PlacePicture(quad);

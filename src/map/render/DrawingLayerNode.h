@@ -19,7 +19,7 @@ public:
     void Update(const DrawnRegion& region, bool regionChanged, QQuickWindow& window);
     void SetAtlas(QSGTexture* atlas) { m_sprites->Material.Texture = atlas; }
     /// Whether the next frame will look different even if nothing is changed.
-    bool IsAnimated() const { return m_isShortLived || m_frame.Seconds < m_animatedUntil; }
+    bool IsAnimated() const { return m_painter.IsShortLived || m_frame.Seconds < m_painter.AnimatedUntil; }
 
 private:
     struct PictureQuad
@@ -39,8 +39,7 @@ private:
     MeshNode<SpriteVertex>* m_sprites;
     std::vector<PictureQuad> m_pictures;
     std::uint64_t m_revision = 0;
-    float m_animatedUntil = -1;
-    bool m_isShortLived = false;
+    MapPainter m_painter;
 };
 
 } // namespace Dravik::VelantoConnect

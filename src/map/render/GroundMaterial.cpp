@@ -56,8 +56,9 @@ public:
     void updateSampledImage(RenderState& state, int, QSGTexture** texture, QSGMaterial* newMaterial,
                             QSGMaterial*) override
     {
-        *texture = static_cast<GroundMaterial*>(newMaterial)->Texture;
-        (*texture)->setFiltering(QSGTexture::Linear);
+        const auto& material = *static_cast<GroundMaterial*>(newMaterial);
+        *texture = material.Texture;
+        (*texture)->setFiltering(material.Filtering);
         (*texture)->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
     }
 };

@@ -42,6 +42,7 @@ public:
     const FrameUniforms& Frame;
     /// Not owned. The tile and sprite shaders need one.
     QSGTexture* Texture = nullptr;
+    QSGTexture::Filtering Filtering = QSGTexture::Linear;
     float Opacity = 1;
 
 private:
@@ -54,6 +55,13 @@ struct Mesh
 {
     std::vector<Vertex> Vertices;
     std::vector<std::uint32_t> Indices;
+
+    /// Keeps the memory for the next filling.
+    void Clear()
+    {
+        Vertices.clear();
+        Indices.clear();
+    }
 
     /// Joins the four vertices added last, which were given row by row.
     void CloseQuad()

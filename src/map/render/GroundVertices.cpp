@@ -45,7 +45,7 @@ const QSGGeometry::AttributeSet& TileVertex::Attributes()
 
 const QSGGeometry::AttributeSet& AreaVertex::Attributes()
 {
-    return Describe<AreaVertex>({{2}, Packed, Packed, {4}});
+    return Describe<AreaVertex>({{2}, Packed, Packed, {4}, {2}});
 }
 
 const QSGGeometry::AttributeSet& LineVertex::Attributes()

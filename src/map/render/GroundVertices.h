@@ -37,6 +37,8 @@ struct AreaVertex
     float PulseStart;
     float BeginAlpha;
     float EndAlpha;
+    /// In pixels: how far the outer rim of a soft edge, which is clear, lies from `Position`. Else zero.
+    Vector2 Outward{};
 };
 
 /// A corner of the quad around one segment, out of which the shader cuts a bar with round ends.

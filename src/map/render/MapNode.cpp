@@ -43,7 +43,7 @@ void MapNode::UpdateDrawings(const MapCamera& camera)
 {
     const bool regionChanged = !m_region.Serves(camera, m_frame.MarkerScale);
     if (regionChanged)
-        m_region = DrawnRegion::Around(camera, m_frame.MarkerScale);
+        m_region = m_region.Next(camera, m_frame.MarkerScale);
     for (DrawingLayerNode* layer : m_layers)
         layer->Update(m_region, regionChanged, m_window);
 

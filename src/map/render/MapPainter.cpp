@@ -22,6 +22,31 @@ int DetailLevelFor(const MapCamera& camera)
     return std::ilogb(camera.UnitsPerPixel());
 }
 
+/// For each corner of a ring that ends with its first point, the step that moves both its sides out by 1.
+std::vector<Vector2> OutwardsOf(std::span<const Vector2> ring)
+{
+    // Keeps a sharp corner from growing a spike.
+    constexpr double LeastMitreDivisor = 0.5;
+
+    std::vector<Vector2d> normals;
+    double doubleArea = 0;
+    for (std::size_t i = 1; i < ring.size(); ++i) {
+        const Vector2d side = Vector2d(ring[i]) - Vector2d(ring[i - 1]);
+        normals.push_back(side.IsZero() ? side : Vector2d{side.y, -side.x} / side.Length());
+        doubleArea += Cross(Vector2d(ring[i]) - Vector2d(ring[0]), side);
+    }
+    if (doubleArea == 0)
+        return {};
+
+    std::vector<Vector2> outwards;
+    for (Vector2d before = normals.back(); const Vector2d after : normals) {
+        const double divisor = std::max(1 + Dot(before, after), LeastMitreDivisor);
+        outwards.push_back(Vector2((before + after) / std::copysign(divisor, doubleArea)));
+        before = after;
+    }
+    return outwards;
+}
+
 std::array<SpriteVertex, 4> CornersOf(const AtlasPicture& picture, const SpriteStyle& style)
 {
     constexpr float Reach = DistanceField::ReachTexels;
@@ -56,11 +81,17 @@ std::array<SpriteVertex, 4> CornersOf(const AtlasPicture& picture, const SpriteS
 
 } // namespace
 
-DrawnRegion DrawnRegion::Around(const MapCamera& camera, float markerScale)
+DrawnRegion DrawnRegion::Next(const MapCamera& camera, float markerScale) const
 {
     const int level = DetailLevelFor(camera);
-    return {camera.Footprint().Bounds.Grown(camera.Altitude * RegionMargin), level,
-            markerScale * std::ldexp(1.0, level) / camera.UnitsPerPixel()};
+    // The level's lowest altitude as a share of the camera's. Its highest is twice that.
+    const double lowest = std::ldexp(1.0, level) / camera.UnitsPerPixel();
+
+    MapCamera widest = camera;
+    if (camera.Altitude > Altitude)
+        widest.Altitude *= 2 * lowest;
+    return {widest.Footprint().Bounds.Grown(widest.Altitude * RegionMargin), level, markerScale * lowest,
+            camera.Altitude};
 }
 
 bool DrawnRegion::Serves(const MapCamera& camera, float markerScale) const
@@ -68,6 +99,18 @@ bool DrawnRegion::Serves(const MapCamera& camera, float markerScale) const
     constexpr double Rounding = 1.001;
     return DetailLevel == DetailLevelFor(camera) && markerScale * Rounding >= LeastMarkerScale
            && Bounds.Contains(camera.Footprint().Bounds.Grown(camera.Altitude * LeastRegionMargin));
+}
+
+void MapPainter::Begin(const DrawnRegion& region)
+{
+    Region = region;
+    Pictures.clear();
+    Areas.Clear();
+    Lines.Clear();
+    Sprites.Clear();
+    LargestTexel = 0;
+    AnimatedUntil = -1;
+    IsShortLived = false;
 }
 
 void MapPainter::FillArea(const Outline& ring, const AreaStyle& style)
@@ -88,6 +131,28 @@ void MapPainter::FillArea(const Outline& ring, const AreaStyle& style)
     const bool pulses = style.PulseStart != AreaStyle::Never && style.BeginAlpha != style.EndAlpha;
     AnimatedUntil =
         std::max(AnimatedUntil, pulses ? AreaStyle::Never : style.FadeStart + AreaStyle::FadeSeconds);
+}
+
+void MapPainter::FillBareArea(const Outline& ring, const AreaStyle& style)
+{
+    const auto first = static_cast<std::uint32_t>(Areas.Vertices.size());
+    FillArea(ring, style);
+    if (Areas.Vertices.size() == first)
+        return;
+
+    // A strip of one pixel around the fill, across which the colour fades out.
+    const std::vector<Vector2> outwards = OutwardsOf(ring.At(Region.DetailLevel).Points);
+    const auto count = static_cast<std::uint32_t>(outwards.size());
+    const auto firstOfRim = static_cast<std::uint32_t>(Areas.Vertices.size());
+    for (std::uint32_t i = 0; i < count; ++i) {
+        AreaVertex rim = Areas.Vertices[first + i];
+        rim.Outward = outwards[i];
+        Areas.Vertices.push_back(rim);
+
+        const std::uint32_t next = (i + 1) % count;
+        Areas.Indices.insert(Areas.Indices.end(), {first + i, first + next, firstOfRim + i, firstOfRim + i,
+                                                   first + next, firstOfRim + next});
+    }
 }
 
 void MapPainter::DrawLine(const Outline& line, const LineStyle& style)
@@ -123,7 +188,7 @@ void MapPainter::DrawSprite(const AtlasPicture& picture, Vector2 anchor, const S
     const float reach =
         style.SizeUnit == SpriteStyle::Unit::Map ? style.Size * (style.Offset.Length() + 2) : 0;
     if (!picture.Texels.isEmpty() && style.Size > 0 && Region.Bounds.Grown(reach).Contains(anchor))
-        AddSprite(CornersOf(picture, style), anchor);
+        AddSprite(PrepareSprite(picture, style), anchor);
 }
 
 void MapPainter::DrawSprites(const AtlasPicture& picture, std::span<const Vector2> anchors,
@@ -132,10 +197,11 @@ void MapPainter::DrawSprites(const AtlasPicture& picture, std::span<const Vector
     if (picture.Texels.isEmpty())
         return;
 
-    const auto corners = CornersOf(picture, style);
+    const auto corners = PrepareSprite(picture, style);
     const double unit = style.SizeUnit == SpriteStyle::Unit::Marker ? Region.LeastMarkerScale : 1;
     const double cellSize = std::max(style.Size * unit * SamePlaceShare, std::ldexp(1.0, Region.DetailLevel));
     QSet<QPoint> takenCells;
+    takenCells.reserve(std::ssize(anchors));
     for (const Vector2 anchor : anchors) {
         if (!Region.Bounds.Contains(anchor))
             continue;
@@ -145,6 +211,13 @@ void MapPainter::DrawSprites(const AtlasPicture& picture, std::span<const Vector
             AddSprite(corners, anchor);
         }
     }
+}
+
+std::array<SpriteVertex, 4> MapPainter::PrepareSprite(const AtlasPicture& picture, const SpriteStyle& style)
+{
+    const bool keepsItsSize = style.SizeUnit == SpriteStyle::Unit::Marker;
+    LargestTexel = std::max(LargestTexel, keepsItsSize ? style.Size / picture.TexelsPerUnit : INFINITY);
+    return CornersOf(picture, style);
 }
 
 void MapPainter::AddSprite(std::array<SpriteVertex, 4> corners, Vector2 anchor)

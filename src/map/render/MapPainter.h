@@ -18,8 +18,11 @@ struct DrawnRegion
     int DetailLevel = 0;
     /// The marker unit under the lowest camera of that level.
     double LeastMarkerScale = 0;
+    /// Of the camera for which it was made.
+    double Altitude = GroundBounds::Infinity;
 
-    static DrawnRegion Around(const MapCamera& camera, float markerScale);
+    /// The region that takes over from this one. For a rising camera it covers the rest of the level's climb.
+    DrawnRegion Next(const MapCamera& camera, float markerScale) const;
     bool Serves(const MapCamera& camera, float markerScale) const;
 };
 
@@ -85,12 +88,13 @@ struct GroundPicture
 class MapPainter
 {
 public:
-    explicit MapPainter(const DrawnRegion& region)
-        : Region(region)
-    {}
+    /// Starts afresh, but keeps the meshes' memory: they may be megabytes, and are remade during flights.
+    void Begin(const DrawnRegion& region);
 
     void DrawPicture(const GroundPicture& picture) { Pictures.push_back(picture); }
     void FillArea(const Outline& ring, const AreaStyle& style);
+    /// The same with a smooth edge, for an area that no line runs around.
+    void FillBareArea(const Outline& ring, const AreaStyle& style);
     void DrawLine(const Outline& line, const LineStyle& style);
     void DrawSprite(const AtlasPicture& picture, Vector2 anchor, const SpriteStyle& style);
     /// The same sprite at many places, of which those that would cover one another are drawn once.
@@ -98,16 +102,19 @@ public:
     /// For a drawing that will look different in the next frame.
     void DrawAgainNextFrame() { IsShortLived = true; }
 
-    const DrawnRegion Region;
+    DrawnRegion Region;
     std::vector<GroundPicture> Pictures;
     Mesh<AreaVertex> Areas;
     Mesh<LineVertex> Lines;
     Mesh<SpriteVertex> Sprites;
+    /// Of all the sprites, in marker units. Infinite if one of them grows as the camera comes closer.
+    float LargestTexel = 0;
     /// Until this time the shaders animate the meshes, and so frames must be drawn.
     float AnimatedUntil = -1;
     bool IsShortLived = false;
 
 private:
+    std::array<SpriteVertex, 4> PrepareSprite(const AtlasPicture& picture, const SpriteStyle& style);
     void AddSprite(std::array<SpriteVertex, 4> corners, Vector2 anchor);
 };
 

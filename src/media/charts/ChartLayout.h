@@ -21,6 +21,9 @@ struct PiecePlacement
     Q_PROPERTY(QPointF namePosition READ NamePosition)
     Q_PROPERTY(QPointF colorButtonPosition READ ColorButtonPosition)
     Q_PROPERTY(QPointF deleteButtonPosition READ DeleteButtonPosition)
+    Q_PROPERTY(QPointF rimPosition READ RimPosition)
+    Q_PROPERTY(QPointF calloutPosition MEMBER CalloutPosition)
+    Q_PROPERTY(float calloutScale MEMBER CalloutScale)
 
 public:
     float Left = 0;
@@ -30,11 +33,16 @@ public:
     /// In degrees from the top; negative is clockwise.
     float StartAngle = 0;
     float Sweep = 0;
+    /// In a pie whose labels would overlap they stand in two columns beside it. This is the inner end of the
+    /// slice's row, and how far the row must shrink; the scale is 0 in any other pie.
+    QPointF CalloutPosition;
+    float CalloutScale = 0;
 
     QPointF ValuePosition() const;
     QPointF NamePosition() const;
     QPointF ColorButtonPosition() const;
     QPointF DeleteButtonPosition() const;
+    QPointF RimPosition() const;
 
 private:
     QPointF InTheMiddleAt(float radius) const;

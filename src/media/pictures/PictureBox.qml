@@ -21,6 +21,7 @@ Row {
             height: root.height
             picture: modelData
             outlined: root.element.outlined
+            keepsTitleRoom: root.element.pictures.some(shown => shown.title !== "")
         }
     }
 }

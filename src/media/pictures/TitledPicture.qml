@@ -8,16 +8,18 @@ Item {
 
     required property ProgressivePicture picture
     property bool outlined: false
+    // Also set for a picture without title that must stand level with one that has one.
+    required property bool keepsTitleRoom
     readonly property real outline: outlined ? Theme.gap : 0
     // Room for two lines is kept free, since the title's width in turn follows the picture's.
-    readonly property real titleRoom: title.visible ? 96 : 0
+    readonly property real titleRoom: keepsTitleRoom ? 96 : 0
     readonly property real ratio: picture.aspectRatio > 0 ? picture.aspectRatio : 16 / 9
     readonly property real pictureWidth: Math.min(width - 2 * outline, (height - titleRoom - 2 * outline) * ratio)
 
     Rectangle {
         id: frame
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -title.height / 2
+        anchors.verticalCenterOffset: -root.titleRoom / 2
         width: root.pictureWidth + 2 * root.outline
         height: root.pictureWidth / root.ratio + 2 * root.outline
         color: root.picture.complete ? "black" : Theme.raised

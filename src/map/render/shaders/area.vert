@@ -4,6 +4,7 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec4 fromColor;
 layout(location = 2) in vec4 toColor;
 layout(location = 3) in vec4 timing; // fade start, pulse start, begin alpha, end alpha
+layout(location = 4) in vec2 outward; // in pixels, for the clear rim of a soft edge
 
 layout(location = 0) out vec4 tint;
 
@@ -27,6 +28,9 @@ void main()
     float swing = 0.5 + 0.5 * cos(3.14159265 * max(pulsing - 1.0, 0.0));
     color.a = mix(color.a, mix(timing.z, timing.w, swing), smoothstep(0.0, 1.0, pulsing));
 
-    tint = vec4(color.rgb, 1.0) * color.a * frame.opacity;
-    gl_Position = frame.matrix * vec4(position - frame.origin, 0.0, 1.0);
+    float isInside = step(dot(outward, outward), 0.0);
+    tint = vec4(color.rgb, 1.0) * color.a * frame.opacity * isInside;
+    vec2 ground = position - frame.origin;
+    float pixel = frame.unitsPerPixel * clamp((frame.matrix * vec4(ground, 0.0, 1.0)).w, 0.7, 1.6);
+    gl_Position = frame.matrix * vec4(ground + outward * pixel, 0.0, 1.0);
 }
