@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "core/config/InitConfig.h"
 #include "core/settings/GraphicSettings.h"
 #include "core/state/Static.h"
 #include "platform/input/Input.h"
@@ -54,6 +55,7 @@ void Application::CreateServices()
 void Application::ConnectLayers()
 {
     Static::ShowWaitScreen = Araclar::yukluIslem;
+    InitConfig::OnLanguageChanged.Attach(this, Static::RebuildTypeNames);
 }
 
 void Application::CreateWindow()

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/ScreenSaver.h"
 #include "app/TerminationSignals.h"
+#include "core/settings/GraphicSettings.h"
 #include "core/state/Static.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/system/QmlSetup.h"
@@ -54,7 +55,7 @@ int main(int argc, char** argv)
     const Application application;
     if (!application.Window())
         return EXIT_FAILURE;
-    application.Window()->show();
+    GraphicSettings::ShowWindow();
     FrameLoop::Start();
     return QGuiApplication::exec();
 }

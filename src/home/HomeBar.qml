@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Velanto.Core
 import Velanto.Home
 import Velanto.Server
+import Velanto.Settings
 import Velanto.Storage
 import Velanto.Ui
 
@@ -67,7 +68,8 @@ TopBar {
     }
     IconButton {
         icon.name: "settings"
-        text: Str.generalSettings
+        text: Str.pick("Ayarlar", "Settings")
+        onClicked: SettingsController.show()
     }
     UserBadge {
     }

@@ -42,14 +42,13 @@ void MapCacheData::RemoveCachedPresentationID(int presentationID)
     EventManager::OnRescanRequired.Raise(presentationID);
 }
 
-void MapCacheData::RemoveCaches(bool removeTiles) const
+bool MapCacheData::RemoveCaches(bool removeTiles) const
 {
-    if (removeTiles)
-        FileManager::DeleteDirectory(PathOf::Maps);
-    else
-        FileManager::DeleteFile(PathOf::MapCacheListFile);
+    const bool isRemoved = removeTiles ? FileManager::DeleteDirectory(PathOf::Maps)
+                                       : FileManager::DeleteFile(PathOf::MapCacheListFile);
     for (const int id : presentationsID)
         EventManager::OnRescanRequired.Raise(id);
+    return isRemoved;
 }
 
 } // namespace Dravik::VelantoConnect

@@ -27,8 +27,8 @@ struct MapCacheData
     /// These save the list. Each presentation that stops being cached raises `OnRescanRequired`.
     void AddCachedPresentationID(int presentationID);
     void RemoveCachedPresentationID(int presentationID);
-    /// Deletes the list, and with `removeTiles` the whole tile cache.
-    void RemoveCaches(bool removeTiles) const;
+    /// Deletes the list, and with `removeTiles` the whole tile cache. False when something is left.
+    bool RemoveCaches(bool removeTiles) const;
 };
 
 } // namespace Dravik::VelantoConnect

@@ -142,12 +142,20 @@ void GroupListView::FillSequence(HiddenScenes hiddenScenes)
 {
     if (!Static::ActivePresent)
         return;
-    Static::ActivePresent->RootGroup->IsRoot = true;
-    AppendSubgroupsOf(Static::ActivePresent->RootGroup, GroupData::MaxDepth, hiddenScenes);
+    m_sequence = SequenceOf(*Static::ActivePresent, hiddenScenes);
     m_isSequenceReady = true;
 }
 
-void GroupListView::AppendSubgroupsOf(const GroupPtr& parent, int levelsLeft, HiddenScenes hiddenScenes)
+std::vector<ScenePtr> GroupListView::SequenceOf(const PresentData& present, HiddenScenes hiddenScenes)
+{
+    std::vector<ScenePtr> sequence;
+    present.RootGroup->IsRoot = true;
+    AppendSubgroupsOf(present.RootGroup, GroupData::MaxDepth, hiddenScenes, sequence);
+    return sequence;
+}
+
+void GroupListView::AppendSubgroupsOf(const GroupPtr& parent, int levelsLeft, HiddenScenes hiddenScenes,
+                                      std::vector<ScenePtr>& sequence)
 {
     if (levelsLeft == 0)
         return;
@@ -157,9 +165,9 @@ void GroupListView::AppendSubgroupsOf(const GroupPtr& parent, int levelsLeft, Hi
         for (const ScenePtr& scene : group->Scenes) {
             scene->ParentGroup = group;
             if (hiddenScenes == HiddenScenes::Include || !hiddenIds.contains(scene->Id))
-                m_sequence.push_back(scene);
+                sequence.push_back(scene);
         }
-        AppendSubgroupsOf(group, levelsLeft - 1, hiddenScenes);
+        AppendSubgroupsOf(group, levelsLeft - 1, hiddenScenes, sequence);
     }
 }
 

@@ -16,6 +16,12 @@ class GroupListView : public RowColumn, public SingletonBase<GroupListView>
     QML_ANONYMOUS
 
 public:
+    enum class HiddenScenes { Include, Skip };
+
+    /// Walks three levels of groups, each group's own scenes before its subgroups', and sets the parent
+    /// links.
+    static std::vector<ScenePtr> SequenceOf(const PresentData& present, HiddenScenes hiddenScenes);
+
     /// The group whose scenes the scene column shows, or null. It outlives the screens.
     static const GroupPtr& ActiveGroup() { return s_activeGroup; }
     /// Raises `OnGroupChanged` and leaves the active scene alone. While no presentation is open it silently
@@ -48,14 +54,10 @@ public:
     void ChangeScene(bool forward);
 
 protected:
-    enum class HiddenScenes { Include, Skip };
-
     GroupListView(RowTemplate<GroupBox> rowTemplate, QObject* parent);
 
     void Start() override;
     virtual void OnGroupChanged();
-    /// Walks three levels of groups, each group's own scenes before its subgroups', and sets the parent
-    /// links.
     void FillSequence(HiddenScenes hiddenScenes);
 
 private:
@@ -66,7 +68,8 @@ private:
     GroupBox* MakeRow(const GroupPtr& group, const GroupPtr& parentGroup);
     static void CollectRows(const std::vector<GroupBox*>& boxes, std::vector<RecordRow*>& rows);
     static void NotifyRows(std::vector<GroupBox*> boxes);
-    void AppendSubgroupsOf(const GroupPtr& parent, int levelsLeft, HiddenScenes hiddenScenes);
+    static void AppendSubgroupsOf(const GroupPtr& parent, int levelsLeft, HiddenScenes hiddenScenes,
+                                  std::vector<ScenePtr>& sequence);
 
     static inline GroupPtr s_activeGroup;
     static inline std::array<GroupPtr, 3> s_activeGroups;

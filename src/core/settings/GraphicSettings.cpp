@@ -4,9 +4,11 @@
 #include "core/settings/RangedPreference.h"
 #include "core/state/Static.h"
 #include "core/text/STR.h"
+#include "platform/input/Input.h"
 #include "platform/loop/FrameLoop.h"
 
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QScreen>
 
 namespace Dravik::VelantoConnect {
@@ -23,6 +25,26 @@ double DisplayRefreshRate()
 }
 
 } // namespace
+
+bool GraphicSettings::IsFullScreen()
+{
+    return Input::Window()->windowStates().testFlag(Qt::WindowFullScreen);
+}
+
+void GraphicSettings::SetFullScreen(bool fullScreen)
+{
+    Preferences::SetBool(PreferenceKeys::FullScreen, fullScreen);
+    Input::Window()->setWindowStates(
+        Input::Window()->windowStates().setFlag(Qt::WindowFullScreen, fullScreen));
+}
+
+void GraphicSettings::ShowWindow()
+{
+    if (!Static::IsMobile && Preferences::GetBool(PreferenceKeys::FullScreen))
+        Input::Window()->showFullScreen();
+    else
+        Input::Window()->show();
+}
 
 bool GraphicSettings::IsPostProcessingOn()
 {

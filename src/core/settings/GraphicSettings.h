@@ -9,6 +9,12 @@ class GraphicSettings
 public:
     static constexpr int VsyncCountMax = 3;
 
+    /// The state of the application's window.
+    static bool IsFullScreen();
+    static void SetFullScreen(bool fullScreen);
+    /// Shows that window as the user last asked for it.
+    static void ShowWindow();
+
     static bool IsPostProcessingOn();
     static void SetIsPostProcessingOn(bool on);
     /// Whether a view shows its effects: the mobile edition leaves them out unless the view forces them.

@@ -31,6 +31,7 @@ struct PreferenceKeys
     static constexpr auto SinglePinCameraViewAltitude = "SinglePinCameraViewAltitude";
     static constexpr auto CameraRotate = "CameraRotate";
     static constexpr auto IsPostProcessingOn = "IsPostProcessingOn";
+    static constexpr auto FullScreen = "FullScreen";
     static constexpr auto VsyncCount = "VsyncCount";
 
     static constexpr auto MarkerScale = "gb";

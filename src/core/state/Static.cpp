@@ -169,6 +169,17 @@ void Static::InitImporterTypeNames()
     });
 }
 
+void Static::RebuildTypeNames()
+{
+    STR::MarMarkerTypeName.Clear();
+    STR::GeoFilterName.Clear();
+    STR::TargetNodeName.Clear();
+    STR::StructureName.Clear();
+    STR::ContentFilterName.Clear();
+    InitMapMarkerTypeNames();
+    InitImporterTypeNames();
+}
+
 QString Static::GetFileExtension(const QString& filePath)
 {
     return QFileInfo(filePath).suffix();

@@ -60,6 +60,8 @@ public:
     /// Fill the enum-name tables of `STR`. Only the first call counts.
     static void InitMapMarkerTypeNames();
     static void InitImporterTypeNames();
+    /// Fills them all anew, in the language of the moment.
+    static void RebuildTypeNames();
 
     /// Without the dot; empty when there is none.
     static QString GetFileExtension(const QString& filePath);

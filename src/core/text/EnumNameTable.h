@@ -26,6 +26,8 @@ public:
             m_entries = std::move(entries);
     }
 
+    void Clear() { m_entries.clear(); }
+
     const std::vector<Entry>& Entries() const { return m_entries; }
 
     /// Empty for a value that is not listed.

@@ -22,7 +22,7 @@ public:
     static inline const QString ex_jpg = "jpg";
     static inline const QString ex_dmtp = "dmtp";
 
-    /// `Static` fills these once, in the language of that moment.
+    /// `Static` fills these at start-up, and again after a change of language.
     static inline EnumNameTable<MarkerType> MarMarkerTypeName;
     static inline EnumNameTable<GeoFilter> GeoFilterName;
     static inline EnumNameTable<TargetNode> TargetNodeName;

@@ -94,6 +94,7 @@ void EditorHaritaModulu::StartScanIfAsked()
         return;
     // The scan leaves the editor, however it ends.
     m_isBusy = true;
+    m_tileScanner.StartCompleteScan();
 }
 
 void EditorHaritaModulu::onRefresh()

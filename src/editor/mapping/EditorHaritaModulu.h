@@ -4,6 +4,7 @@
 #include "editor/commands/SceneCameraCommands.h"
 #include "editor/mapping/MarkerDrawing.h"
 #include "editor/toolbox/WrapperInterfaces.h"
+#include "map/offline/TileScanner.h"
 #include "platform/loop/Behaviour.h"
 #include "platform/loop/SingletonBase.h"
 
@@ -67,6 +68,7 @@ private:
     MarkerDrawing m_drawing;
     SceneCameraCommands m_cameras;
     ReferenceImages m_references;
+    TileScanner m_tileScanner;
     /// While it is busy the map takes no input.
     bool m_isBusy = false;
     bool m_isSceneShown = false;

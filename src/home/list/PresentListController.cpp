@@ -14,6 +14,7 @@
 #include "server/data/DataServer.h"
 #include "server/session/ApplicationContainer.h"
 #include "server/session/ConnectionStatus.h"
+#include "settings/pages/DatabaseSettings.h"
 #include "storage/editing/Permissions.h"
 #include "storage/presents/PresentFiles.h"
 #include "ui/Araclar.h"
@@ -34,6 +35,7 @@ bool WasOpened(const PresentData& present)
 
 void PresentListController::Start()
 {
+    DatabaseSettings::OnDeleteOfflineFilesClicked.Attach(this, [this] { onClicked_DeleteOfflineFiles(); });
     DCache::ResetEditorCaches();
     Guarded(&PathOf::CreatePaths);
     if (IsSignedIn()) {

@@ -72,7 +72,8 @@ void CameraRig::AnnounceProgress(Vector2d target, double progress)
         EventManager::OnCameraCloseToMarkers.Raise();
 }
 
-std::optional<Vector3d> CameraRig::PoseThatFrames(const std::vector<MarkerPtr>& markers, double margin) const
+std::optional<Vector3d> CameraRig::PoseThatFrames(const std::vector<MarkerPtr>& markers,
+                                                  const MapMarkerZone& zone, double margin)
 {
     GroundBounds bounds;
     for (const MarkerPtr& marker : markers) {
@@ -84,7 +85,7 @@ std::optional<Vector3d> CameraRig::PoseThatFrames(const std::vector<MarkerPtr>& 
         return std::nullopt;
     if (bounds.Size().IsZero())
         return Vector3d{bounds.Min.x, double(MapSettings::SinglePinCameraViewAltitude()), bounds.Min.y};
-    return m_zone.PoseThatFrames(bounds, margin);
+    return zone.PoseThatFrames(bounds, margin);
 }
 
 } // namespace Dravik::VelantoConnect

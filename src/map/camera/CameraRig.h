@@ -43,7 +43,8 @@ protected:
     virtual void OnFlightEnded() {}
 
     /// Nothing when the markers have no coordinate.
-    std::optional<Vector3d> PoseThatFrames(const std::vector<MarkerPtr>& markers, double margin) const;
+    static std::optional<Vector3d> PoseThatFrames(const std::vector<MarkerPtr>& markers,
+                                                  const MapMarkerZone& zone, double margin);
 
     const MapMarkerZone& m_zone;
 

@@ -75,7 +75,7 @@ void EditorCamera::MoveToTarget(Vector3d pose, bool isInput)
 
 void EditorCamera::MoveToMapMarkers(const std::vector<MarkerPtr>& markers, bool jump)
 {
-    const auto pose = PoseThatFrames(markers, FramingMargin);
+    const auto pose = PoseThatFrames(markers, m_zone, FramingMargin);
     if (!pose)
         return;
     if (jump)

@@ -10,7 +10,6 @@ namespace Dravik::VelantoConnect {
 namespace {
 
 constexpr double FramingMargin = 1.8;
-constexpr double SwayDegrees = -5;
 constexpr double SwaySeconds = 5;
 constexpr double SecondsPerDoubledClimb = 0.25;
 
@@ -61,7 +60,25 @@ void PresentCamera::MoveToTarget(Vector3d pose, double targetHeading)
 
 void PresentCamera::MoveToMapMarkers(const MapData& data)
 {
-    MoveToTarget(PoseThatFrames(data.MapMarkers, FramingMargin).value_or(Camera.Pose()), data.CameraRotation);
+    MoveToTarget(PoseThatFrames(data.MapMarkers, m_zone, FramingMargin).value_or(Camera.Pose()),
+                 data.CameraRotation);
+}
+
+void PresentCamera::MoveToScene(const MapData& scene)
+{
+    const Destination destination = DestinationOf(scene, m_zone);
+    MoveToTarget(destination.Pose, destination.Heading);
+}
+
+PresentCamera::Destination PresentCamera::DestinationOf(const MapData& scene, const MapMarkerZone& zone)
+{
+    const std::optional<Vector3d> own = scene.ForcedCamera.IsZero()
+                                            ? PoseThatFrames(scene.MapMarkers, zone, FramingMargin)
+                                            : Vector3d(scene.ForcedCamera);
+    Destination destination = own ? Destination{*own, scene.CameraRotation}
+                                  : Destination{StartPose(), Static::ActivePresent->Properties.StartRotation};
+    destination.Pose.y = std::clamp(destination.Pose.y, minimumAltitude, maximumAltitude);
+    return destination;
 }
 
 void PresentCamera::hedefe_git(double x, double z, double altitude)

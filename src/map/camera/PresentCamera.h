@@ -11,11 +11,21 @@ public:
     static constexpr double minimumAltitude = 1;
     static constexpr double maximumAltitude = 118800;
     static constexpr double MinimumTransitionSeconds = 1;
+    static constexpr double SwayDegrees = -5;
+
+    struct Destination
+    {
+        Vector3d Pose;
+        int Heading = 0;
+    };
+    /// The scene's own camera, or else the framing of its markers, or else the presentation's start.
+    static Destination DestinationOf(const MapData& scene, const MapMarkerZone& zone);
 
     /// Stands at the presentation's start, and takes its speed and the user's camera settings.
     PresentCamera(MapCamera& camera, const MapMarkerZone& zone);
 
     void MoveToTarget(Vector3d pose, double targetHeading);
+    void MoveToScene(const MapData& scene);
     /// Frames the markers; without any it only turns to the data's heading.
     void MoveToMapMarkers(const MapData& data);
     /// Flies there, turning to the heading that was asked for last.

@@ -1,6 +1,7 @@
 import QtQuick
 import Velanto.Core
 import Velanto.Presenter
+import Velanto.Settings
 import Velanto.Ui
 
 // The bar at the top. In full-screen mode its buttons show only under the pointer, or after a tap.
@@ -61,6 +62,7 @@ Rectangle {
             visible: root.showsButtons
             text: Str.pick("Ayarlar", "Settings")
             icon.name: "settings"
+            onClicked: SettingsController.show()
         }
         HeaderButton {
             visible: root.showsButtons

@@ -58,14 +58,7 @@ void SunumHaritaModulu::onRefresh()
 
 void SunumHaritaModulu::HandleCameraMovement(const MapData& scene)
 {
-    PresentCamera& camera = *PresentCamera::Instance();
-    const auto hasPlace = [](const MarkerPtr& marker) { return !marker->Coordinates.empty(); };
-    if (!scene.ForcedCamera.IsZero())
-        camera.MoveToTarget(scene.ForcedCamera, scene.CameraRotation);
-    else if (std::ranges::any_of(scene.MapMarkers, hasPlace))
-        camera.MoveToMapMarkers(scene);
-    else
-        camera.MoveToTarget(CameraRig::StartPose(), Static::ActivePresent->Properties.StartRotation);
+    PresentCamera::Instance()->MoveToScene(scene);
 }
 
 } // namespace Dravik::VelantoConnect

@@ -1,7 +1,10 @@
 #include "support/app/AppDriver.h"
 
 #include "core/config/InitConfig.h"
+#include "core/scenes/GroupListView.h"
 #include "core/scenes/SceneListView.h"
+#include "core/settings/KeyboardSettings.h"
+#include "core/state/Static.h"
 #include "core/text/STR.h"
 #include "map/tiles/MapStreamer.h"
 #include "platform/system/Files.h"
@@ -12,6 +15,19 @@
 
 namespace Dravik::VelantoConnect::Testing {
 
+namespace {
+
+/// What a real restart loses with its process.
+void ForgetTheLastRun()
+{
+    Static::ActivePresent = nullptr;
+    SceneListView::SetActiveScene(nullptr);
+    GroupListView::SetActiveGroup(nullptr);
+    KeyboardSettings::Load();
+}
+
+} // namespace
+
 AppDriver::AppDriver(const AppSetup& setup)
 {
     const QString settingsFile = TempFolder() + '/' + setup.Device + "-settings.json";
@@ -21,6 +37,7 @@ AppDriver::AppDriver(const AppSetup& setup)
             ApplyDeploymentSettings({settingsFile, TempFolder() + '/' + setup.Device, setup.Edition}))
         throw std::runtime_error(problem->toStdString());
     InitConfig::SetIsTurkish(setup.IsTurkish);
+    ForgetTheLastRun();
     // Without a `FakeTileServer` the map would ask the real services.
     MapStreamer::use_online = InitConfig::Get().TileServices.OpenStreetMap.contains("127.0.0.1");
 

@@ -14,6 +14,7 @@ class InspectTextBox : public InspectField
     Q_PROPERTY(QString text READ GetText NOTIFY changed)
     Q_PROPERTY(QString placeholder MEMBER m_placeholder NOTIFY changed)
     Q_PROPERTY(bool titleShown MEMBER m_titleShown NOTIFY changed)
+    Q_PROPERTY(bool invalid MEMBER m_invalid NOTIFY changed)
     Q_PROPERTY(bool multiline READ IsMultiline NOTIFY changed)
     Q_PROPERTY(ContentType contentType MEMBER m_contentType NOTIFY changed)
 
@@ -39,6 +40,8 @@ public:
     void SetLayoutHeight(double height) { SetHeight(height); }
     void SetInputContentType(ContentType type) { Change(m_contentType, type); }
     void SetPlaceholder(const QString& placeholder) { Change(m_placeholder, placeholder); }
+    /// Marks a field of one line in red.
+    void SetInvalid(bool invalid) { Change(m_invalid, invalid); }
     void HideTitle() { Change(m_titleShown, false); }
     virtual bool IsMultiline() const { return m_contentType == Standard; }
 
@@ -50,6 +53,7 @@ private:
     QString m_text;
     QString m_placeholder;
     bool m_titleShown = true;
+    bool m_invalid = false;
     ContentType m_contentType = Standard;
     StringEvent m_onValueChanged;
     StringEvent m_onEndEdit;

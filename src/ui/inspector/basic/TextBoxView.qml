@@ -18,6 +18,7 @@ TitledField {
         text: root.item.text
         placeholderText: root.item.placeholder
         readOnly: !root.item.interactable
+        invalid: root.item.invalid
         echoMode: root.item.contentType === InspectTextBox.Password ? TextInput.Password : TextInput.Normal
         Accessible.name: root.item.title || placeholderText
         Keys.forwardTo: fieldFocus

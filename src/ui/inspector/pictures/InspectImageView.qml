@@ -9,7 +9,7 @@ ButtonBase {
 
     implicitWidth: 48
     implicitHeight: 48
-    padding: Math.round(Math.min(width, height) / 6)
+    padding: Math.min(Theme.gap, Math.round(Math.min(width, height) / 6))
     text: item.title || item.image.name
     help: item.help
     enabled: item.interactable

@@ -1,0 +1,137 @@
+#include "settings/developer/DeveloperMode.h"
+
+#include "core/files/MapCacheData.h"
+#include "model/geometry/GPSCalculator.h"
+#include "platform/system/Files.h"
+#include "settings/developer/CircleGesture.h"
+#include "support/settings/SettingsFixture.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace Dravik::VelantoConnect::Testing {
+
+namespace {
+
+QPolygonF Arc(double degrees, double radius = 100)
+{
+    QPolygonF stroke;
+    for (double angle = 0; angle <= degrees; angle += 20)
+        stroke << QPointF(800, 300) + QLineF::fromPolar(radius, angle).p2();
+    return stroke;
+}
+
+class Developer : public SettingsFixture
+{
+protected:
+    Developer()
+        : SettingsFixture("Loader { width: 250; source: 'qrc:/qt/qml/Velanto/Settings/DeveloperPanel.qml' }")
+    {}
+
+    DeveloperMode* Panel() const { return window.Root()->findChild<DeveloperMode*>(); }
+
+    void EnterCode(const QString& code) const
+    {
+        for (int tap = 0; tap < 6; ++tap) {
+            EXPECT_FALSE(window.Find("dialogInput"));
+            window.Click("developerSpot");
+        }
+        window.Fill("dialogInput", code);
+        EXPECT_FALSE(window.Find("dialogInput")->property("displayText").toString().contains(code));
+        window.Press(Qt::Key_Return);
+    }
+
+    void ImportKml(const QByteArray& placemarks) const
+    {
+        ASSERT_TRUE(WriteFileSafely(QDir::current().filePath("places.kml"),
+                                    "<kml><Document>" + placemarks + "</Document></kml>"));
+        window.Click("Import KML Map Data");
+        window.Click("places.kml");
+        window.Click("Import");
+        // Long enough for the wait screen to go.
+        StepSeconds(1);
+    }
+};
+
+TEST_F(Developer, TheCodeUnlocksTheOptionsForThisUserOnly)
+{
+    InitConfig::Get().DeveloperCode = "135790";
+    Static::ActiveUserName = "Ayşe";
+    EnterCode("000000");
+    EXPECT_FALSE(Static::IsDeveloper());
+    EnterCode("135790");
+    EXPECT_TRUE(Static::IsDeveloper());
+
+    window.Click("Normal üyeliğe geç");
+    EXPECT_FALSE(Static::IsDeveloper());
+    window.Click("Geliştirici üyeliğe geç");
+    EXPECT_TRUE(Static::IsDeveloper());
+    Static::ActiveUserName = "Burak";
+    EXPECT_FALSE(Static::IsDeveloper());
+}
+
+TEST_F(Developer, WithoutAConfiguredCodeNoneIsAcceptedAndTheEleventhQuits)
+{
+    const QSignalSpy lockedOut(Panel(), &DeveloperMode::lockedOut);
+    for (int attempt = 1; attempt <= 11; ++attempt) {
+        EXPECT_TRUE(lockedOut.isEmpty());
+        EnterCode("123");
+    }
+    EXPECT_EQ(lockedOut.size(), 1);
+    EXPECT_FALSE(Static::IsDeveloper());
+}
+
+TEST_F(Developer, ACircleBringsUpTheLog)
+{
+    InitConfig::Get().DeveloperCode = "135790";
+    EnterCode("135790");
+    window.Click("Log viewer");
+    EXPECT_FALSE(window.Find("Log viewer"));
+
+    const QPolygon stroke = Arc(360).toPolygon();
+    QTest::mousePress(window.Window(), Qt::LeftButton, {}, stroke.first());
+    for (const QPoint point : stroke)
+        window.MoveTo(point);
+    QTest::mouseRelease(window.Window(), Qt::LeftButton, {}, stroke.last());
+    window.WaitFor("Runtime Debug Path: " + PathOf::DebugFolder);
+    Log::Warning("A later entry");
+    window.WaitFor("A later entry");
+    window.Screenshot("log");
+    window.Click("Close");
+
+    EXPECT_FALSE(IsCircle(Arc(200)));
+    EXPECT_FALSE(IsCircle(Arc(360, 8)));
+    EXPECT_FALSE(IsCircle(QList<QPointF>{{0, 0}, {200, 5}, {400, 0}, {200, -5}, {0, 0}}));
+}
+
+TEST_F(Developer, ImportsPointsOfInterestAndKeepsThemWhenAFileIsBad)
+{
+    const auto placemark = [](const QString& category, const QString& shape, const QString& coordinates) {
+        return QString("<Placemark><name>Anıt</name><ExtendedData><SchemaData><SimpleData "
+                       "name='fclass'>%1</SimpleData>"
+                       "</SchemaData></ExtendedData><%2><coordinates>%3</coordinates></%2></Placemark>")
+            .arg(category, shape, coordinates)
+            .toUtf8();
+    };
+    Static::SetIsPasswordDeveloper(true);
+    ASSERT_TRUE(QDir(TempFolder()).mkdir("kml") && QDir::setCurrent(TempFolder() + "/kml"));
+    OpenPage("Map");
+
+    ImportKml(placemark("museum", "Point", " 32.8,39.9,850 33,40,0 ") + placemark("Museum", "Point", "30,38")
+              + placemark("park", "LineString", "30,38 31,39"));
+    window.WaitFor("KML Map Data Imported");
+    window.Click("OK");
+    ImportKml(placemark("park", "Point", "east,north"));
+    window.WaitFor("The KML map data could not be imported.");
+    window.Click("OK");
+
+    const std::vector<MapIconData> icons = MapCacheData::Get().mapIcons;
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons[0].Name + '/' + icons[0].Category, "Anıt/museum");
+    EXPECT_EQ(icons[0].Coordinate, GPSCalculator::Find_Meters({.latitude = 39.9, .longitude = 32.8}));
+}
+
+} // namespace
+
+} // namespace Dravik::VelantoConnect::Testing
