@@ -84,6 +84,15 @@ TEST_F(DataSources, AChainOfLinksGivesAGroupForEachPolygonAndTheSameEachTime)
     EXPECT_EQ(m_group->DisabledScenes, std::vector{m_west->Id});
 }
 
+TEST_F(DataSources, AFreshlyImportedSceneIsHiddenWithoutItsNeighbours)
+{
+    m_west->ExtraData.DataSources = {LinkTo(Layer("districts"))};
+    m_west->Id = m_east->Id = 0;
+    Update();
+    EXPECT_TRUE(m_group->IsSceneDisabled(m_west->Id));
+    EXPECT_FALSE(m_group->IsSceneDisabled(m_east->Id));
+}
+
 TEST_F(DataSources, GmlAnswersGiveNoGeometryForTheirBoundingBoxes)
 {
     const WfsSettingPtr layer = Layer("schools");

@@ -174,6 +174,15 @@ TEST_F(Import, DistributionFillsThePolygonsAndHidesScenesThatGetNothing)
     EXPECT_FALSE(DProgress::InProgress());
 }
 
+TEST_F(Import, DistributionTellsFreshlyImportedScenesApart)
+{
+    m_west->Id = m_east->Id = 0;
+    RunTask(
+        DImporter::DistributeKMLPoints(WriteSample("points.kml", Kml(Placemark("a", "40,30"))), m_group, {}));
+    EXPECT_FALSE(m_group->IsSceneDisabled(m_west->Id));
+    EXPECT_TRUE(m_group->IsSceneDisabled(m_east->Id));
+}
+
 TEST_F(Import, KmlFilesBecomeWhiteMarkersOfTheOpenScene)
 {
     const auto markers = RunTask(DImporter::GetMarkersFromKmlFiles(

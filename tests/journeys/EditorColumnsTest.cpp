@@ -110,6 +110,16 @@ TEST_F(EditorColumns, AHiddenSceneStaysHiddenInItsNewGroup)
     EXPECT_TRUE(GroupNamed("Housing")->DisabledScenes.empty());
 }
 
+TEST_F(EditorColumns, AFreshlyImportedSceneIsHiddenAlone)
+{
+    SceneNamed("Roads")->Id = SceneNamed("Bridges")->Id = 0;
+    app.Click("group:Transport");
+    app.ChooseFromMenu("scene:Bridges", STR::Disable());
+    const GroupPtr group = GroupNamed("Transport");
+    ASSERT_TRUE(StepUntil([&] { return group->IsSceneDisabled(SceneNamed("Bridges")->Id); }));
+    EXPECT_FALSE(group->IsSceneDisabled(SceneNamed("Roads")->Id));
+}
+
 TEST_F(EditorColumns, MovingAGroupFoldsWhatComesToLieTooDeep)
 {
     app.Drag(app.CenterOf("group:Transport"), Below("group:Housing"));

@@ -34,7 +34,8 @@ void SceneDataSources::ShowWindow(const ScenePtr& scene)
             window->Add<InspectLabel>()->Set(text);
     };
     const auto onLoaded = [=](const std::vector<DataSourcePtr>& offered) {
-        if (offered.empty())
+        // A scene must be able to give up links whose sources have all been deleted.
+        if (offered.empty() && !scene->IsDataSource())
             say(STR::Pick("Eklenebilir veri kaynağı bulunamadı.",
                           "There is no data source that can be added."));
         else if (window)

@@ -2,6 +2,7 @@
 
 #include "core/state/Static.h"
 #include "core/text/STR.h"
+#include "core/text/SceneAnimationTypeToStringExtension.h"
 #include "model/Records.h"
 #include "storage/editing/Permissions.h"
 #include "storage/editing/TreeEditing.h"
@@ -40,7 +41,8 @@ void SceneAnimationWindow::Draw()
     InspectContainer& list = *Window()->Add<InspectScrollView>();
     AddNumber(list, STR::Delay(), m_scene->ExtraData.AnimationDelay, LongestDelaySeconds);
     AddNumber(list, STR::Speed(), m_scene->ExtraData.AnimationSpeed, HighestSpeed);
-    AddAnimationToggle(list, STR::Cloud(), SceneAnimationType::Cloud);
+    AddAnimationToggle(list, SceneAnimationTypeToStringExtension::ToName(SceneAnimationType::Cloud),
+                       SceneAnimationType::Cloud);
     Window()->SetInteractable(isOwned);
 }
 

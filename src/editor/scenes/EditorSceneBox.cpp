@@ -14,9 +14,11 @@
 #include "platform/input/Input.h"
 #include "platform/system/Log.h"
 #include "storage/editing/Permissions.h"
+#include "storage/editing/SceneHiding.h"
 #include "storage/editing/TreeEditing.h"
 #include "storage/editing/Unlinking.h"
 #include "ui/Araclar.h"
+#include "ui/progress/DProgress.h"
 #include "ui/toasts/Popup.h"
 
 namespace Dravik::VelantoConnect {
@@ -47,6 +49,21 @@ Task<> UnlinkScene(ScenePtr scene)
     }
     Save(scene);
     EventManager::OnSceneChanged.Raise();
+}
+
+Task<> HideUnsavedScene(GroupPtr group, ScenePtr scene)
+{
+    DProgress::Begin(STR::PleaseWait());
+    const bool isHidden = co_await HideScene(group, scene);
+    DProgress::End();
+    if (!isHidden) {
+        scene->HideOnceNumbered = false;
+        Araclar::uyariPenceresi(STR::ConnectionProblem());
+        co_return;
+    }
+    if (auto* row = LinkedView<SceneBox>(scene->SceneBox))
+        row->UpdateView();
+    Save(group);
 }
 
 } // namespace
@@ -163,6 +180,10 @@ void EditorSceneBox::SetActiveForPresentation(bool value, bool save)
     const GroupPtr group = Scene()->ParentGroup.lock();
     if (!group || !PresentToEdit())
         return;
+    if (!value && Scene()->Id == 0) {
+        DProgress::Run(HideUnsavedScene(group, Scene()));
+        return;
+    }
     if (value)
         std::erase(group->DisabledScenes, Scene()->Id);
     else

@@ -13,6 +13,7 @@
 #include "platform/system/Log.h"
 #include "storage/editing/Permissions.h"
 #include "storage/editing/TreeEditing.h"
+#include "storage/editing/Unlinking.h"
 #include "ui/Araclar.h"
 #include "ui/files/FileDialogs.h"
 #include "ui/progress/DProgress.h"
@@ -122,6 +123,16 @@ void FinishScene(SceneData& scene, const DistributionOptions& options)
     }
 }
 
+/// Scenes are hidden by id, which freshly imported ones lack.
+Task<> NumberScenesWithoutPoints(std::vector<ScenePtr> scenes)
+{
+    for (const ScenePtr& scene : scenes) {
+        const bool hasPoints = std::ranges::any_of(scene->MapData->MapMarkers, &MapMarkerData::Countable);
+        if (!hasPoints && !co_await RequestSceneId(scene))
+            co_return;
+    }
+}
+
 void EndWithWarning(const QString& text)
 {
     DProgress::End();
@@ -187,6 +198,7 @@ Task<> DistributeKMLPoints(QString path, GroupPtr group, DistributionOptions opt
         co_return EndWithWarning(STR::CannotFindAnyMarkersForSpecifiedFilterSettings());
     for (const ScenePtr& scene : scenes)
         FinishScene(*scene, options);
+    co_await NumberScenesWithoutPoints(scenes);
     group->DisableNonCountableScenes();
     Save(group);
     DProgress::End();

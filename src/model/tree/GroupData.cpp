@@ -188,7 +188,11 @@ void GroupData::DisableNonCountableScenes()
 {
     std::ranges::for_each(Groups, &GroupData::DisableNonCountableScenes);
     for (const ScenePtr& scene : Scenes) {
-        if (std::ranges::none_of(scene->MapData->MapMarkers, &MapMarkerData::Countable))
+        if (std::ranges::any_of(scene->MapData->MapMarkers, &MapMarkerData::Countable))
+            continue;
+        if (scene->Id == 0)
+            scene->HideOnceNumbered = true;
+        else
             DisableScene(scene->Id);
     }
 }

@@ -5,6 +5,7 @@
 #include "model/Records.h"
 #include "platform/system/Log.h"
 #include "storage/editing/Permissions.h"
+#include "storage/editing/SceneHiding.h"
 #include "storage/editing/TreeEditing.h"
 #include "storage/forms/LocalForms.h"
 #include "storage/presents/PresentSync.h"
@@ -78,8 +79,10 @@ Task<> UpdateDataSources(ScenePtr scene, DataSourceUpdater updater)
         Log::Info("Not a data source: " + scene->Name);
         co_return;
     }
-    if (const GroupPtr group = scene->ParentGroup.lock())
-        group->DisableScene(scene->Id);
+    // The scenes between two links of a chain are gone when the update ends, and need no id.
+    const bool isTemporary = scene->Id == 0 && scene->ExtraData.IsDataBinded;
+    if (const GroupPtr group = scene->ParentGroup.lock(); group && !isTemporary)
+        co_await HideScene(group, scene);
 
     const DataSourcePtr source = scene->GetDataSources().front();
     source->ParentScene = scene;
