@@ -146,5 +146,18 @@ TEST_P(DataSourceJourney, ALayerBecomesOneSceneForEachMatchingFeature)
 INSTANTIATE_TEST_SUITE_P(, DataSourceJourney, testing::Bool(),
                          [](const auto& language) { return language.param ? "Turkish" : "English"; });
 
+TEST(DataSourceLinks, ALinkCanBeRemovedAfterEverySourceWasDeleted)
+{
+    const LocalServerFixture server;
+    const EditingApp app(server, {}, [](PresentData& tour) {
+        tour.GetScenes().front()->AddDataSource(
+            std::make_shared<DataSource>(DataSource{.Name = SourceName, .SceneId = 999}));
+    });
+    app.OpenScene("Transport", "Roads");
+    app.Click(STR::DataSources());
+    app.Click(SourceName);
+    EXPECT_FALSE(SceneNamed("Roads")->IsDataSource());
+}
+
 } // namespace
 } // namespace Dravik::VelantoConnect::Testing
