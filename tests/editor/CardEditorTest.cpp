@@ -2,8 +2,11 @@
 #include "core/text/STR.h"
 #include "editor/cardeditor/Exposers.h"
 #include "editor/cardeditor/TextEditorScreen.h"
+#include "geodata/import/MapDataDragHandler.h"
 #include "storage/files/TextCards.h"
 #include "ui/progress/DProgress.h"
+
+#include <QQuickWindow>
 
 namespace Dravik::VelantoConnect {
 
@@ -129,6 +132,29 @@ TEST_F(CardEditor, DroppedPicturesJoinTheCardOnceTheyAreOnTheServer)
     DProgress::Instance().cancel();
     EXPECT_EQ(Elements().size(), 1u);
     EXPECT_EQ(FileWizard::UploadList.size(), 1u);
+}
+
+TEST_F(CardEditor, MapDataDroppedOnTheCardDoesNotReachTheEditorBelow)
+{
+    MapDataDragHandler editorBelow;
+    OpenNewCard();
+    const int blockers = RayBlocker::Count();
+    Drop({TempFolder() + "/roads.kml"});
+    m_window.WaitFor("Only .png, .jpg and .jpeg files can be dropped as pictures");
+    EXPECT_EQ(RayBlocker::Count(), blockers);
+}
+
+TEST_F(CardEditor, ItsWindowStaysBesideTheCardWhenTheApplicationGrows)
+{
+    OpenNewCard();
+    m_window.Click("Add Shape");
+    const QQuickItem* card = m_window.WaitFor("editedCard");
+    const QQuickItem* title = m_window.WaitFor(STR::Properties());
+    const double widthBefore = card->width();
+
+    card->window()->resize(1900, 1000);
+    ASSERT_TRUE(StepUntil([&] { return card->width() > widthBefore; }));
+    EXPECT_TRUE(StepUntil([&] { return title->mapToScene({}).x() > card->x() + card->width(); }));
 }
 
 TEST_F(CardEditor, ACardThatCannotBeFetchedDoesNotOpen)

@@ -79,6 +79,7 @@ protected:
         Rectangle {
             id: root
             required property EditorGaleriModulu gallery
+            anchors.fill: parent
             color: Theme.panel
             FileDragAndDrop { anchors.fill: parent }
             GalleryPanel { x: 960; width: 320; height: parent.height; gallery: root.gallery }

@@ -60,6 +60,7 @@ TEST_F(Gallery, AnImportGoesToItsOwnSceneOrNowhere)
 {
     Drop({WritePicture("a.png", Qt::red), WritePicture("b.jpeg", Qt::red), WritePicture("c.PNG", Qt::red)});
     SceneListView::SetActiveScene(m_east);
+    m_window.WaitFor("Only .png, .jpg and .jpeg files can be dropped as pictures");
     ASSERT_TRUE(HasBoxes(2));
     EXPECT_TRUE(m_east->Medias.empty());
     EXPECT_TRUE(m_gallery.Boxes()->IsEmpty());

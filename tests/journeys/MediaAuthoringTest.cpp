@@ -203,6 +203,22 @@ TEST(OpenCard, IsKeptWhenTheApplicationIsClosed)
               "Half a thought");
 }
 
+TEST(OpenCard, KeepsTheTabKeyFromTheEditorBelow)
+{
+    LocalServerFixture server;
+    const GalleryAuthor author(server, {});
+    const QQuickItem* editor = author.WaitFor("mapArea")->parentItem();
+    author.Click("Add Text Card");
+    for (int press = 0; press < 20; ++press) {
+        author.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_FALSE(editor->isAncestorOf(editor->window()->activeFocusItem()));
+    }
+
+    author.Click("Leave the Card");
+    author.Click("Add Quick Text");
+    author.WaitFor("dialogInput");
+}
+
 INSTANTIATE_TEST_SUITE_P(Language, MediaAuthoring, testing::Bool(),
                          [](const auto& info) { return info.param ? "Turkish" : "English"; });
 

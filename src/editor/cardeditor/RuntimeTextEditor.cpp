@@ -8,7 +8,6 @@
 #include "media/cards/TextAlign.h"
 #include "platform/input/Input.h"
 #include "storage/files/MediaPaths.h"
-#include "storage/uploads/FileWizard.h"
 #include "storage/uploads/UploadRequests.h"
 #include "ui/dialogs/RayBlocker.h"
 #include "ui/files/FileDialogs.h"
@@ -125,7 +124,7 @@ Task<> RuntimeTextEditor::ImportAndUpload(QStringList paths)
     std::vector<DFilePtr> files;
     QStringList failed;
     for (const QString& path : paths) {
-        if (const DFilePtr file = co_await FileWizard::ImportFileCoroutine(FileFormat::png, path))
+        if (const DFilePtr file = co_await TryImport(FileFormat::png, path))
             files.push_back(file);
         else
             failed << path;

@@ -17,6 +17,9 @@ class TextEditorFileDragBehaviour : public DragFromOutsideBehaviour
 public:
     using DragFromOutsideBehaviour::DragFromOutsideBehaviour;
 
+    /// An import into the editor below could open another scene, which would then get the card.
+    bool CoversOthers() const override { return true; }
+
     void OnDropFromOutside(const QStringList& paths) override
     {
         if (SceneToEdit())

@@ -80,6 +80,11 @@ bool EditorGaleriModulu::IsSceneOwned() const
     return m_scene && IsOwned(*m_scene);
 }
 
+bool EditorGaleriModulu::IsEditingCard() const
+{
+    return !m_textEditor.isNull();
+}
+
 void EditorGaleriModulu::OnSceneChanged_EventHandler()
 {
     m_carrier.reset();
@@ -260,6 +265,7 @@ void EditorGaleriModulu::ShowTextEditor(DFilePtr file)
         return;
     m_textEditorCurrentDFile = std::move(file);
     m_textEditor = new TextEditorScreen(this);
+    emit changed();
 }
 
 void EditorGaleriModulu::OnTextEditorSaved_EventHandler()
@@ -293,6 +299,7 @@ void EditorGaleriModulu::OnTextEditorQuit_EventHandler()
 {
     m_textEditor = nullptr;
     m_textEditorCurrentDFile = nullptr;
+    emit changed();
 }
 
 } // namespace Dravik::VelantoConnect

@@ -24,6 +24,7 @@ class EditorGaleriModulu : public QObject,
     Q_PROPERTY(bool hasScene READ HasScene NOTIFY changed)
     Q_PROPERTY(bool owned READ IsSceneOwned NOTIFY changed)
     Q_PROPERTY(bool moving READ IsMoving NOTIFY changed)
+    Q_PROPERTY(bool editingCard READ IsEditingCard NOTIFY changed)
 
 public:
     explicit EditorGaleriModulu(QObject* parent = nullptr);
@@ -98,6 +99,7 @@ private:
     bool HasScene() const { return m_scene != nullptr; }
     bool IsSceneOwned() const;
     bool IsMoving() const { return m_carrier != nullptr; }
+    bool IsEditingCard() const;
 
     void onRefresh() override { OnSceneChanged_EventHandler(); }
     void OnSceneChanged_EventHandler();

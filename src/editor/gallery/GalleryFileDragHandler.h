@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/scenes/SceneListView.h"
-#include "editor/cardeditor/RuntimeTextEditor.h"
 #include "editor/commands/EditRights.h"
 #include "editor/gallery/MediaBoxFactory.h"
 #include "editor/gallery/MediaImports.h"
@@ -17,11 +15,10 @@ public:
 
     void OnDropFromOutside(const QStringList& paths) override
     {
-        // While the card editor is open, a drop is meant for the card.
-        if (RuntimeTextEditor::Instance() || !SceneListView::ActiveScene())
-            return;
+        // Map data has a receiver of its own.
         if (const ScenePtr scene = SceneToEdit())
-            MediaBoxFactory::CreateMediasFromPaths(DroppedPictures(paths), MediaType::Picture, scene);
+            MediaBoxFactory::CreateMediasFromPaths(DroppedPictures(paths, {"kml"}), MediaType::Picture,
+                                                   scene);
     }
 };
 

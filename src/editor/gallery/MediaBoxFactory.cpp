@@ -2,45 +2,19 @@
 
 #include "core/state/Static.h"
 #include "core/text/STR.h"
+#include "editor/columns/TreeLookup.h"
 #include "editor/gallery/MediaImports.h"
 #include "model/Records.h"
 #include "platform/loop/Waits.h"
 #include "storage/editing/TreeEditing.h"
-#include "storage/uploads/FileWizard.h"
 #include "storage/uploads/UploadRequests.h"
 #include "ui/Araclar.h"
 
-#include <QFile>
 #include <QScopeGuard>
 
 namespace Dravik::VelantoConnect {
 
 namespace {
-
-bool IsInOpenPresentation(const ScenePtr& scene)
-{
-    return Static::ActivePresent && std::ranges::count(Static::ActivePresent->GetScenes(), scene) > 0;
-}
-
-/// A video is stored without being decoded, so only its first box tells it from any other file.
-bool BeginsAsVideo(const QString& path)
-{
-    static const QByteArrayList boxTypes{"ftyp", "moov", "mdat", "free", "skip", "wide"};
-    QFile file(path);
-    return file.open(QFile::ReadOnly) && boxTypes.contains(file.read(8).mid(4));
-}
-
-/// Null for any failure, so that the batch goes on.
-Task<DFilePtr> TryImport(FileFormat format, QString path)
-{
-    try {
-        if (format != FileFormat::mp4 || BeginsAsVideo(path))
-            co_return co_await FileWizard::ImportFileCoroutine(format, path);
-    } catch (...) {
-        LogCurrentException();
-    }
-    co_return nullptr;
-}
 
 /// One box for each file, or one for a pair.
 std::vector<MediaBoxPtr> BoxesFor(const std::vector<DFilePtr>& files, MediaType type)
@@ -56,7 +30,7 @@ std::vector<MediaBoxPtr> BoxesFor(const std::vector<DFilePtr>& files, MediaType 
 
 void AddToScene(const ScenePtr& scene, const std::vector<DFilePtr>& files, MediaType type)
 {
-    if (!IsInOpenPresentation(scene)) {
+    if (!IsInOpenTree(scene)) {
         std::ranges::for_each(files, TryDelete);
         return;
     }

@@ -8,6 +8,7 @@
 #include "editor/gallery/MediaBoxFactory.h"
 #include "geodata/tools/MediaFileChecks.h"
 #include "storage/editing/Permissions.h"
+#include "storage/uploads/FileWizard.h"
 #include "ui/Araclar.h"
 #include "ui/files/FileDialogs.h"
 
@@ -24,6 +25,14 @@ QStringList WithExtension(QStringList paths, const QStringList& extensions)
 {
     paths.removeIf([&](const QString& path) { return !extensions.contains(Static::GetFileExtension(path)); });
     return paths;
+}
+
+/// A video is stored without being decoded, so only its first box tells it from any other file.
+bool BeginsAsVideo(const QString& path)
+{
+    static const QByteArrayList boxTypes{"ftyp", "moov", "mdat", "free", "skip", "wide"};
+    QFile file(path);
+    return file.open(QFile::ReadOnly) && boxTypes.contains(file.read(8).mid(4));
 }
 
 QString PickerTitle(MediaType type)
@@ -114,15 +123,25 @@ void PickMediaFolder(const ScenePtr& scene)
     FileDialogs::SelectFolderPanel(onPicked, {}, STR::SelectFolder(), STR::Select(), QDir::currentPath());
 }
 
-QStringList DroppedPictures(const QStringList& paths)
+QStringList DroppedPictures(const QStringList& paths, const QStringList& extensionsTakenElsewhere)
 {
     const QStringList pictures = WithExtension(paths, resimFormatlari);
-    // Map data has a receiver of its own.
-    if (pictures.isEmpty() && WithExtension(paths, {"kml"}).isEmpty()) {
+    if (pictures.size() + WithExtension(paths, extensionsTakenElsewhere).size() < paths.size()) {
         PopRefusal(STR::Pick("Resim olarak yalnızca .png, .jpg ve .jpeg dosyaları bırakılabilir",
                              "Only .png, .jpg and .jpeg files can be dropped as pictures"));
     }
     return pictures;
+}
+
+Task<DFilePtr> TryImport(FileFormat format, QString path)
+{
+    try {
+        if (format != FileFormat::mp4 || BeginsAsVideo(path))
+            co_return co_await FileWizard::ImportFileCoroutine(format, path);
+    } catch (...) {
+        LogCurrentException();
+    }
+    co_return nullptr;
 }
 
 void WarnOfFailedImports(const QStringList& paths)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/Forward.h"
+#include "model/media/DFile.h"
 #include "model/media/MediaBoxData.h"
+#include "platform/loop/Task.h"
 
 #include <QStringList>
 
@@ -20,8 +22,10 @@ inline const QStringList uyumluFormatlar{"jpg", "jpeg", "mp4"};
 void PickMediaFiles(const ScenePtr& scene, MediaType type);
 void PickMediaFolder(const ScenePtr& scene);
 
-/// The pictures among dropped files. Tells the user when the drop holds nothing that the editor takes.
-QStringList DroppedPictures(const QStringList& paths);
+/// The pictures among dropped files. Tells the user when that leaves out a file that nothing else takes.
+QStringList DroppedPictures(const QStringList& paths, const QStringList& extensionsTakenElsewhere = {});
+/// Null for any failure, so that a batch goes on.
+Task<DFilePtr> TryImport(FileFormat format, QString path);
 /// Names the files that could not be imported, if there are any.
 void WarnOfFailedImports(const QStringList& paths);
 

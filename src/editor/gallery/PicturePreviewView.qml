@@ -5,14 +5,18 @@ import Velanto.Editor
 import Velanto.Ui
 
 // A gallery picture at full size, with its description below it. A click anywhere closes it.
-Rectangle {
+ModalScope {
     id: root
 
     required property ResimOnizlemePaneli item
 
     objectName: "picturePreview"
-    color: Qt.alpha(Theme.background, 0.95)
+    owner: item
 
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.alpha(Theme.background, 0.95)
+    }
     PointerBlocker {
         onClicked: root.item.kapat()
     }

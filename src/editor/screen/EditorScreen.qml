@@ -9,6 +9,9 @@ Item {
 
     readonly property int columnWidth: Math.min(260, Math.max(200, Math.round(width / 8)))
 
+    // The Tab key must not reach the controls that the card editor hides.
+    enabled: !editorModules.gallery.editingCard
+
     EditorModules {
         id: editorModules
     }

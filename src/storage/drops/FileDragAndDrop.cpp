@@ -28,7 +28,9 @@ FileDragAndDrop::FileDragAndDrop(QQuickItem* parent)
 
 void FileDragAndDrop::OnFiles(const QStringList& paths)
 {
-    for (IDragFromOutside* receiver : std::vector(m_dropContainers)) {
+    const auto cover = std::ranges::find_if(m_dropContainers, &IDragFromOutside::CoversOthers);
+    const std::vector receivers = cover == m_dropContainers.end() ? m_dropContainers : std::vector{*cover};
+    for (IDragFromOutside* receiver : receivers) {
         // An earlier receiver may have ended a later one.
         if (std::ranges::count(m_dropContainers, receiver) > 0)
             Guarded([&] { receiver->OnDropFromOutside(paths); });

@@ -17,6 +17,8 @@ public:
 
     /// Every receiver gets every drop, and picks the paths that concern it.
     virtual void OnDropFromOutside(const QStringList& paths) = 0;
+    /// A receiver that covers the others keeps every drop from them for as long as it is registered.
+    virtual bool CoversOthers() const { return false; }
 };
 
 /// Takes the files that are dropped on it from the desktop. The main window has one that fills it.
