@@ -130,13 +130,40 @@ TEST_F(EditorColumns, MovingAGroupFoldsWhatComesToLieTooDeep)
     app.Click("group:Transport");
     app.Click("group:Rail");
     app.OpenScene("Yards", "Depot");
+    app.ChooseFromMenu("scene:Depot", STR::Disable());
     app.Drag(app.CenterOf("group:Transport"), app.CenterOf("group:Plots"));
+    EXPECT_TRUE(GroupNamed("Rail")->IsSceneDisabled(SceneNamed("Depot")->Id));
     EXPECT_EQ(Outline(), "Housing[Blocks Transport[Roads Bridges Tunnels Rail[Freight Depot]] Plots[]]");
     EXPECT_EQ(GroupListView::ActiveGroup()->Name, "Rail");
     EXPECT_TRUE(IsShown("scene:Depot"));
 
     app.Click("group:Rail", Qt::RightButton);
     EXPECT_FALSE(app.WaitFor("Add subgroup")->isEnabled());
+}
+
+TEST_F(EditorColumns, ACancelledGroupMoveLeavesItsRowsOpen)
+{
+    app.Click("group:Transport");
+    app.Click("group:Rail");
+    app.Click("group:Yards");
+    app.ChooseFromMenu("group:Transport", STR::Move());
+    EXPECT_FALSE(IsShown("group:Rail"));
+    app.Press(Qt::Key_Escape);
+    EXPECT_TRUE(IsShown("group:Yards"));
+    EXPECT_EQ(Outline(), UntouchedTree);
+}
+
+TEST_F(EditorColumns, TheBreadcrumbShowsASceneUnderItsOwnGroup)
+{
+    const auto breadcrumb = [&] { return app.WaitFor("breadcrumb")->property("text").toString(); };
+    app.Click("group:Housing");
+    EXPECT_EQ(breadcrumb(), "HOUSING");
+    app.Click("scene:Blocks");
+    app.Click("group:Transport");
+    EXPECT_EQ(breadcrumb(), "HOUSING  ›  BLOCKS");
+    app.ChooseFromMenu("group:Housing", "Rename");
+    AnswerNamePrompt(app, "Homes");
+    EXPECT_EQ(breadcrumb(), "HOMES  ›  BLOCKS");
 }
 
 TEST_F(EditorColumns, PastedScenesGoWhereTheCommandWasGiven)

@@ -85,9 +85,11 @@ void MapSelectionManager::AnnounceNewMap()
 
 void MapSelectionManager::showMenu(int mapId)
 {
-    ContextMenu::Show(
-        {.ContextDatas = {{"Varsayılan Yap", "Set Default", "star", [=, this] { SetDefault(mapId); }}},
-         .Owner = this});
+    ContextMenu::Show({.ContextDatas = {ContextData{"Varsayılan Yap", "Set Default", "star",
+                                                    [=, this] { SetDefault(mapId); }}
+                                            .WithHelp("Kendi haritası olmayan sahneler bunu gösterir",
+                                                      "Scenes without a map of their own show this one")},
+                       .Owner = this});
 }
 
 void MapSelectionManager::Update()

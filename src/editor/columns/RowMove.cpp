@@ -28,7 +28,10 @@ void RowMove::moveHere()
 
 void RowMove::cancel()
 {
+    if (!m_isMoving)
+        return;
     SetMoving(false);
+    OnCancelled();
 }
 
 void RowMove::SetMoving(bool moving)

@@ -41,6 +41,7 @@ protected:
 
     void Begin(const QString& name);
     virtual void Confirmed_MoveHere() = 0;
+    virtual void OnCancelled() {}
 
     /// Null for the column's last place.
     template <typename Row>

@@ -63,10 +63,14 @@ void MarkerSelection::Add(const std::vector<MarkerPtr>& markers)
 void MarkerSelection::ApplyLasso(const std::vector<Vector2>& ring, bool selects)
 {
     const auto isInside = [&ring](Vector2 point) { return DMath::IsPointInPolygon(ring, point); };
+    std::vector<MarkerPtr> enclosed;
     for (const MarkerPtr& marker : SceneListView::ActiveScene()->MapData->MapMarkers) {
-        if (marker->Selected != selects && std::ranges::any_of(marker->Coordinates, isInside))
-            SetSelected(marker, selects);
+        if (std::ranges::any_of(marker->Coordinates, isInside))
+            enclosed.push_back(marker);
     }
+    if (selects)
+        return Add(enclosed);
+    Deselect(std::move(enclosed));
     MarkerEditingEvents::OnPanelOutdated.Raise();
 }
 

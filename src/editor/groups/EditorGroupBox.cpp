@@ -6,6 +6,7 @@
 #include "editor/columns/TreeLookup.h"
 #include "editor/commands/EditRights.h"
 #include "editor/groups/EditorGroupListView.h"
+#include "editor/header/OrtaBaslikModulu.h"
 #include "model/Records.h"
 #include "platform/system/Log.h"
 #include "storage/editing/StorageValidators.h"
@@ -25,7 +26,9 @@ void Confirmed_RenameGroup(const GroupPtr& group, const QString& newGroupName)
 {
     group->Name = newGroupName;
     Save(group);
-    if (std::ranges::count(GroupListView::ActiveGroups(), group) > 0)
+    OrtaBaslikModulu::Refresh();
+    // The scene column of the data-source presentation bears the group's name.
+    if (group == GroupListView::ActiveGroup())
         EventManager::OnGroupChanged.Raise();
 }
 
@@ -109,10 +112,8 @@ void EditorGroupBox::OnClicked_RenameGroup()
 
 void EditorGroupBox::OnClicked_MoveGroup()
 {
-    if (!PresentToEdit())
-        return;
-    SetSubgroupsVisibility(false);
-    Column().Start_MoveGroup(*this);
+    if (PresentToEdit())
+        Column().Start_MoveGroup(*this);
 }
 
 void EditorGroupBox::OnClicked_PasteGroup()
@@ -157,33 +158,43 @@ void EditorGroupBox::showMenu()
     ContextMenu::Show({
         .ContextDatas =
             {
-                {"Alt grup ekle",
-                 "Add subgroup",
-                 "create_new_folder",
-                 on(&Row::OnClicked_NewSubgroup),
-                 {GroupCanHaveSubgroupsValidator(Group())}},
+                ContextData{"Alt grup ekle",
+                            "Add subgroup",
+                            "create_new_folder",
+                            on(&Row::OnClicked_NewSubgroup),
+                            {GroupCanHaveSubgroupsValidator(Group())}}
+                    .WithHelp("Gruplar en çok üç düzey derine iner", "Groups go at most three levels deep"),
                 {"Yeniden adlandır", "Rename", "edit", on(&Row::OnClicked_RenameGroup)},
-                {isDisabled ? STR::Enable() : STR::Disable(),
-                 {},
-                 isDisabled ? "visibility" : "visibility_off",
-                 [this, isDisabled] { SetActiveForPresentation(isDisabled, true); }},
-                {STR::Move(), {}, "swap_vert", on(&Row::OnClicked_MoveGroup)},
+                ContextData{isDisabled ? STR::Enable() : STR::Disable(),
+                            {},
+                            isDisabled ? "visibility" : "visibility_off",
+                            [this, isDisabled] { SetActiveForPresentation(isDisabled, true); }}
+                    .WithHelp("Kapalı grup sunumda gösterilmez",
+                              "A disabled group is not shown when presenting"),
+                ContextData{STR::Move(), {}, "swap_vert", on(&Row::OnClicked_MoveGroup)}.WithHelp(
+                    "Ardından yeni yerine tıklayın", "Then click its new place"),
                 {STR::Copy(), {}, "content_copy", on(&Row::OnClicked_Copy)},
-                {"Yapıştır",
-                 "Paste",
-                 "content_paste",
-                 on(&Row::OnClicked_PasteGroup),
-                 {ClipboardHasAnyGroupDataValidator()}},
-                {"Bağlı yapıştır",
-                 "Paste linked",
-                 "link",
-                 on(&Row::OnClicked_PasteLinked),
-                 {ClipboardHasAnyGroupDataValidator(), ClipboardCanPasteLinkedDataValidator()}},
-                {"Tüm bağları kopar",
-                 "Unlink all scenes",
-                 "link_off",
-                 on(&Row::OnClicked_UnlinkHieararchy),
-                 {GroupHasAnyConnectionValidator(Group())}},
+                ContextData{"Yapıştır",
+                            "Paste",
+                            "content_paste",
+                            on(&Row::OnClicked_PasteGroup),
+                            {ClipboardHasAnyGroupDataValidator()}}
+                    .WithHelp("Bu grubun içine bağımsız bir kopya koyar",
+                              "Puts an independent copy into this group"),
+                ContextData{"Bağlı yapıştır",
+                            "Paste linked",
+                            "link",
+                            on(&Row::OnClicked_PasteLinked),
+                            {ClipboardHasAnyGroupDataValidator(), ClipboardCanPasteLinkedDataValidator()}}
+                    .WithHelp("Bu grubun içine, aslıyla birlikte değişen bir kopya koyar",
+                              "Puts a copy that changes with its original into this group"),
+                ContextData{"Tüm bağları kopar",
+                            "Unlink all scenes",
+                            "link_off",
+                            on(&Row::OnClicked_UnlinkHieararchy),
+                            {GroupHasAnyConnectionValidator(Group())}}
+                    .WithHelp("Bağlı kopyaları kendi bağımsız sahneleriniz yapar",
+                              "Makes the linked copies independent scenes of your own"),
                 {STR::Delete(), {}, "delete", on(&Row::OnClicked_DeleteGroup)},
             },
         .Owner = this,

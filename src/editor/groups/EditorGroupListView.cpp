@@ -194,16 +194,19 @@ void EditorGroupListView::showPasteMenu()
     ContextMenu::Show({
         .ContextDatas =
             {
-                {"Yapıştır",
-                 "Paste",
-                 "content_paste",
-                 [this, root] { PasteInto(root); },
-                 {ClipboardHasAnyGroupDataValidator()}},
-                {"Bağlı yapıştır",
-                 "Paste linked",
-                 "link",
-                 [this, root] { PasteLinkedInto(root); },
-                 {ClipboardHasAnyGroupDataValidator(), ClipboardCanPasteLinkedDataValidator()}},
+                ContextData{"Yapıştır",
+                            "Paste",
+                            "content_paste",
+                            [this, root] { PasteInto(root); },
+                            {ClipboardHasAnyGroupDataValidator()}}
+                    .WithHelp("Sona bağımsız bir kopya ekler", "Appends an independent copy"),
+                ContextData{"Bağlı yapıştır",
+                            "Paste linked",
+                            "link",
+                            [this, root] { PasteLinkedInto(root); },
+                            {ClipboardHasAnyGroupDataValidator(), ClipboardCanPasteLinkedDataValidator()}}
+                    .WithHelp("Sona, aslıyla birlikte değişen bir kopya ekler",
+                              "Appends a copy that changes with its original"),
             },
         .Owner = this,
     });

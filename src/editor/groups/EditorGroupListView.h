@@ -28,7 +28,7 @@ public:
     /// These append the clipboard's group, as an independent copy or as a linked one.
     void PasteInto(const GroupPtr& parent);
     void PasteLinkedInto(const GroupPtr& parent);
-    void Start_MoveGroup(const GroupBox& groupBoxToMove) { m_placeholder.Hazirla(groupBoxToMove.Group()); }
+    void Start_MoveGroup(GroupBox& groupBoxToMove) { m_placeholder.Hazirla(groupBoxToMove); }
     /// Gives a group that has just joined its parent a row at `index`, or at the end, and opens the parent.
     static void ShowNewRow(const GroupPtr& group, int index = -1);
 

@@ -18,10 +18,23 @@ bool LiesWithin(const GroupPtr& group, const GroupPtr& ancestor)
 
 } // namespace
 
-void MoveGroupButton::Hazirla(GroupPtr group)
+void MoveGroupButton::Hazirla(GroupBox& row)
 {
-    m_group = std::move(group);
+    m_group = row.Group();
+    m_wasExpanded = row.IsSubgroupsVisible();
+    row.SetSubgroupsVisibility(false);
     Begin(m_group->Name);
+}
+
+void MoveGroupButton::OnCancelled()
+{
+    const GroupPtr group = std::exchange(m_group, nullptr);
+    auto* row = LinkedView<GroupBox>(group->GroupBox);
+    if (!row || !m_wasExpanded)
+        return;
+    row->SetSubgroupsVisibility(true);
+    // Opens the rows below it that lead to the active group.
+    EventManager::OnGroupChanged.Raise();
 }
 
 int MoveGroupButton::Indent() const

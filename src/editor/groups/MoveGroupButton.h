@@ -18,7 +18,8 @@ public:
         , m_column(column)
     {}
 
-    void Hazirla(GroupPtr group);
+    /// Folds the row, so that the group cannot be put into itself.
+    void Hazirla(GroupBox& row);
     bool Carries(const GroupPtr& group) const { return IsMoving() && group == m_group; }
     int Indent() const override;
 
@@ -31,9 +32,11 @@ private:
 
     Place TargetedPlace() const;
     void Confirmed_MoveHere() override;
+    void OnCancelled() override;
 
     GroupListView& m_column;
     GroupPtr m_group;
+    bool m_wasExpanded = false;
 };
 
 } // namespace Dravik::VelantoConnect

@@ -22,21 +22,25 @@ AppMenu {
     AppMenuItem {
         icon.name: "flag"
         text: Str.pick("Bu görünümü açılış kamerası yap", "Make this view the start camera")
+        help: Str.pick("Sunum bu görünümle açılır", "The presentation opens with this view")
         onTriggered: root.commands.setStartCamera()
     }
     AppMenuItem {
         icon.name: "file_upload"
         text: Str.pick("Coğrafi veri içe aktar", "Import geodata")
+        help: Str.pick("Coğrafi veri dosyalarından gösterge alır", "Takes markers from geodata files")
         onTriggered: root.commands.createMapDataImporter()
     }
     AppMenuItem {
         icon.name: "public"
         text: Str.pick("Çevrim içi kaynaklar", "Online sources")
+        help: Str.pick("Çevrim içi kaynakların listesini açar", "Opens the list of online sources")
         onTriggered: root.commands.openOnlineSourcesWindow()
     }
     AppMenuItem {
         icon.name: "code"
         text: Str.pick("Web JSON olarak kopyala", "Copy as web JSON")
+        help: Str.pick("Sunumu, sunucunun aldığı biçimde panoya koyar", "Puts the presentation on the clipboard as the server receives it")
         onTriggered: root.commands.copyAsWebJson()
     }
     AppMenu {
@@ -76,17 +80,20 @@ AppMenu {
         AppMenuItem {
             icon.name: "sync"
             text: Str.pick("Veri kaynaklarını güncelle", "Update data sources")
+            help: Str.pick("Veri kaynaklarının sahnelerini yeniden üretir; boş kalan grupları sormadan siler", "Generates the scenes of the data sources anew, and deletes groups left empty without asking")
             onTriggered: root.commands.updateDataSources()
         }
         AppMenuItem {
             icon.name: "location_off"
             text: Str.pick("Gruptaki tüm pinleri sil", "Delete all pins in the group")
+            help: Str.pick("Açık grubun ve alt gruplarının pinlerini, metinlerini ve şekillerini sormadan siler", "Deletes the pins, texts and shapes of the open group and its subgroups without asking")
             enabled: root.hasGroup
             onTriggered: root.commands.deletePointMarkers()
         }
         AppMenuItem {
             icon.name: "layers_clear"
             text: Str.pick("Gruptaki boş sahneleri ve kapalı alt grupları sil", "Delete the group's empty scenes and disabled subgroups")
+            help: Str.pick("Göstergesi olmayan sahneleri, medyaları olsa da, sormadan siler", "Deletes scenes without markers, even if they have media, without asking")
             enabled: root.hasGroup
             onTriggered: root.commands.deleteEmptyScenes()
         }

@@ -21,6 +21,7 @@
 #include "ui/Araclar.h"
 #include "ui/dialogs/RayBlocker.h"
 #include "ui/inspector/Inspect.h"
+#include "ui/menus/ContextMenu.h"
 #include "ui/progress/DProgress.h"
 
 #include <QCoreApplication>
@@ -60,7 +61,8 @@ void FileToolbar::Update()
 
 bool FileToolbar::IsScreenCovered()
 {
-    return RayBlocker::LocksCamera() || DProgress::InProgress() || VideoPlayerManager::IsPlaying();
+    return RayBlocker::LocksCamera() || DProgress::InProgress() || VideoPlayerManager::IsPlaying()
+           || ContextMenu::ActiveContextContainer();
 }
 
 void FileToolbar::CommitOpenEdits()

@@ -35,7 +35,7 @@ public:
     void StopSaveUnlessSent();
     /// Drops the unsaved edits and reopens the editor.
     void Revert();
-    /// Whether a dialog, a job or a full-screen picture lies over the editor, whose shortcuts then rest.
+    /// Whether a dialog, menu, job or full-screen picture lies over the editor, whose shortcuts then rest.
     static bool IsScreenCovered();
     /// Ends typing and closes the inspector windows, which is when both note their changes.
     static void CommitOpenEdits();

@@ -18,15 +18,16 @@ OrtaBaslikModulu::OrtaBaslikModulu()
 
 void OrtaBaslikModulu::onRefresh()
 {
-    m_path.clear();
-    for (const GroupPtr& group : GroupListView::ActiveGroups()) {
-        if (group)
-            m_path << StringExtensions::ToUpperLocal(group->Name);
-    }
     const ScenePtr scene = SceneListView::ActiveScene();
     m_hasScene = scene != nullptr;
+    m_path.clear();
     if (scene)
         m_path << StringExtensions::ToUpperLocal(scene->Name);
+
+    // A scene stays open while the user looks into other groups, and is shown under its own.
+    GroupPtr group = scene ? scene->ParentGroup.lock() : GroupListView::ActiveGroup();
+    for (; group && !group->IsRoot; group = group->ParentGroup.lock())
+        m_path.prepend(StringExtensions::ToUpperLocal(group->Name));
     emit changed();
 }
 

@@ -7,7 +7,7 @@
 
 namespace Dravik::VelantoConnect {
 
-/// The breadcrumb: the open groups and the open scene, in upper case.
+/// The breadcrumb: the way to the open scene, or without one to the active group, in upper case.
 class OrtaBaslikModulu : public QObject, public SingletonBase<OrtaBaslikModulu>
 {
     Q_OBJECT

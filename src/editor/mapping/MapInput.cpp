@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "ui/dialogs/RayBlocker.h"
 #include "ui/inspector/windows/InspectWindow.h"
+#include "ui/menus/ContextMenu.h"
 
 #include <QLineF>
 
@@ -19,7 +20,7 @@ bool MapInput::IsKeyboardCanBeUsed()
 
 bool MapInput::IsInputFree()
 {
-    return !Input::IsTextFieldFocused();
+    return !Input::IsTextFieldFocused() && !ContextMenu::ActiveContextContainer();
 }
 
 bool MapInput::IsRaycastResultEmpty()

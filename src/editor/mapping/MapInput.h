@@ -15,7 +15,7 @@ struct MapInput
 {
     /// No inspector window, modal box or full-screen medium is open.
     static bool IsKeyboardCanBeUsed();
-    /// No text field has the keyboard.
+    /// No text field or menu has the keyboard.
     static bool IsInputFree();
     /// The pointer is on the map itself, and nothing is open above the screen.
     static bool IsRaycastResultEmpty();

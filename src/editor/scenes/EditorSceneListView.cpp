@@ -110,16 +110,19 @@ void EditorSceneListView::showPasteMenu()
     ContextMenu::Show({
         .ContextDatas =
             {
-                {"Yapıştır",
-                 "Paste",
-                 "content_paste",
-                 [this] { OnClicked_Paste(); },
-                 {ClipboardHasAnySubSceneDataValidator()}},
-                {"Bağlı yapıştır",
-                 "Paste linked",
-                 "link",
-                 [this] { OnClicked_PasteLinked(); },
-                 {ClipboardCanPasteLinkedDataValidator()}},
+                ContextData{"Yapıştır",
+                            "Paste",
+                            "content_paste",
+                            [this] { OnClicked_Paste(); },
+                            {ClipboardHasAnySubSceneDataValidator()}}
+                    .WithHelp("Sona bağımsız bir kopya ekler", "Appends an independent copy"),
+                ContextData{"Bağlı yapıştır",
+                            "Paste linked",
+                            "link",
+                            [this] { OnClicked_PasteLinked(); },
+                            {ClipboardCanPasteLinkedDataValidator()}}
+                    .WithHelp("Sona, aslıyla birlikte değişen bir kopya ekler",
+                              "Appends a copy that changes with its original"),
             },
         .Owner = this,
     });

@@ -80,6 +80,8 @@ void GroupData::FixHierarchyDepthOverflow()
     for (const ScenePtr& scene : Scenes) {
         scene->ParentGroup = parent;
         parent->Scenes.push_back(scene);
+        if (IsSceneDisabled(scene->Id))
+            parent->DisableScene(scene->Id);
     }
     std::erase(parent->Groups, self);
 }

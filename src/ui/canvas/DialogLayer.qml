@@ -27,5 +27,10 @@ Item {
         delegate: wholeWindowView
     }
     HoverHelpBox {
+        // Menus lie in the window's overlay, above this layer, and their items have help too.
+        readonly property int overlayZ: 1000001
+
+        parent: root.Window.contentItem || root
+        z: overlayZ + 1
     }
 }

@@ -10,6 +10,14 @@ namespace Dravik::VelantoConnect {
 namespace {
 /// The stack looks at input before any screen does.
 constexpr int PollOrder = -100;
+
+void ConsumeKeyboard()
+{
+    for (const KeyCode key : Input::KeysDown()) {
+        if (key < KeyCode::Mouse0 || key > KeyCode::Mouse6)
+            Input::ConsumeKey(key);
+    }
+}
 } // namespace
 
 GeneralCanvas::GeneralCanvas()
@@ -91,10 +99,19 @@ void InputClaim::SetActive(bool active)
     if (std::exchange(m_active, active) == active)
         return;
     GeneralCanvas::SkipPendingInput();
-    if (active)
+    if (active) {
         FrameLoop::OnEndOfFrame.Attach(this, GeneralCanvas::SkipPendingInput);
-    else
+        // For one frame longer than the claim lasts, which is when the key that ended it is reported.
+        const auto keepKeysFromScreen = [this] {
+            ConsumeKeyboard();
+            if (!m_active)
+                FrameLoop::OnFrameStart.Detach(this);
+        };
+        FrameLoop::OnFrameStart.Detach(this);
+        FrameLoop::OnFrameStart.Attach(this, keepKeysFromScreen, PollOrder);
+    } else {
         FrameLoop::OnEndOfFrame.Detach(this);
+    }
     emit activeChanged();
 }
 

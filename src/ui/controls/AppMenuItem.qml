@@ -7,12 +7,20 @@ import Velanto.Ui
 T.MenuItem {
     id: root
 
+    // Shown while the pointer rests on the item.
+    property string help
+
     implicitHeight: Theme.controlHeight
     height: visible ? implicitHeight : 0
     horizontalPadding: Theme.gapSmall
     hoverEnabled: true
     opacity: enabled ? 1 : Theme.disabledOpacity
     Accessible.name: text
+
+    YardimMesaji {
+        mesaj: root.help
+        hovered: root.hovered && root.visible && !root.down
+    }
 
     background: ControlSurface {
         control: root

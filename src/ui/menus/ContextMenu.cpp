@@ -27,10 +27,18 @@ ContextView ViewOf(const ContextData& item)
             .Icon = item.Sprite,
             .Color = item.ValidatedColor().ToQColor(),
             .Enabled = item.IsValid(),
-            .OnClick = item.OnClicked};
+            .OnClick = item.OnClicked,
+            .Help = item.Help};
 }
 
 } // namespace
+
+ContextData ContextData::WithHelp(const QString& turkish, const QString& english) const
+{
+    ContextData item = *this;
+    item.Help = STR::Pick(turkish, english);
+    return item;
+}
 
 bool ContextData::IsValid() const
 {

@@ -30,7 +30,10 @@ struct ContextData
     bool Development = false;
     VelantoConnect::Color Color{0.75f, 0.75f, 0.75f, 1};
     VelantoConnect::Color DisabledColor{1, 1, 1, 0.125f};
+    /// Shown while the pointer rests on the item.
+    QString Help = {};
 
+    ContextData WithHelp(const QString& turkish, const QString& english) const;
     bool IsValid() const;
     VelantoConnect::Color ValidatedColor() const;
 };

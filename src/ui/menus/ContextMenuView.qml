@@ -40,6 +40,7 @@ Item {
                     leftPadding: Theme.gapSmall
                     rightPadding: Theme.gapLarge
                     text: modelData.text
+                    help: modelData.help
                     enabled: modelData.enabled
                     opacity: 1
                     Accessible.role: Accessible.MenuItem

@@ -15,6 +15,7 @@ struct ContextView
     Q_PROPERTY(Dravik::VelantoConnect::Sprite icon MEMBER Icon)
     Q_PROPERTY(QColor color MEMBER Color)
     Q_PROPERTY(bool enabled MEMBER Enabled)
+    Q_PROPERTY(QString help MEMBER Help)
 
 public:
     QString Text;
@@ -23,6 +24,7 @@ public:
     bool Enabled = true;
     Action OnClick;
     bool StaysOpen = false;
+    QString Help = {};
 };
 
 /// An open menu. It goes with a choice, Escape, a press beside it, a screen change or the loss of focus.
