@@ -82,31 +82,6 @@ TEST_F(EditorKeyboard, WhatIsBeingTypedSurvivesASceneChangeAndAPreview)
     EXPECT_EQ(SceneNamed("Bridges")->Description, "Two crossings");
 }
 
-TEST_F(EditorKeyboard, ZLook)
-{
-    app.Screenshot("z-selected");
-    app.Click("More commands");
-    app.MoveTo(app.CenterOf("Copy as web JSON"));
-    StepSeconds(2);
-    app.Screenshot("z-filemenu");
-    app.Press(Qt::Key_Escape);
-    app.Click("scene:Tunnels", Qt::RightButton);
-    app.MoveTo(app.CenterOf(STR::Disable()));
-    StepSeconds(2);
-    app.Screenshot("z-scenemenu");
-    app.Press(Qt::Key_Escape);
-    app.Click("baseMapButton");
-    app.Screenshot("z-basemap");
-    app.Click("baseMapButton");
-    app.Click(STR::ColorTool());
-    app.Screenshot("z-color");
-    app.Press(Qt::Key_Escape);
-    app.Press(Qt::Key_Escape);
-    app.Click(STR::DataSources());
-    StepSeconds(2);
-    app.Screenshot("z-sources");
-}
-
 } // namespace
 
 } // namespace Dravik::VelantoConnect::Testing

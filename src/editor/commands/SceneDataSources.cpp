@@ -10,7 +10,6 @@ namespace Dravik::VelantoConnect {
 
 namespace {
 
-constexpr double WindowWidthPixels = 1000;
 constexpr float OrderHintSeconds = 6;
 
 void DrawSources(const ScenePtr& scene, std::vector<DataSourcePtr> offered)
@@ -26,8 +25,7 @@ void DrawSources(const ScenePtr& scene, std::vector<DataSourcePtr> offered)
 
 void SceneDataSources::ShowWindow(const ScenePtr& scene)
 {
-    const QPointer window = RuntimeInspectEditor::DrawWindow(STR::DataSourcesTitle());
-    window->SetWidth(WindowWidthPixels);
+    const QPointer window = DataSourceWindowDrawer::DrawEmptyWindow();
 
     const auto say = [window](const QString& text) {
         if (window)

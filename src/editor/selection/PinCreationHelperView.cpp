@@ -40,8 +40,8 @@ void PinCreationHelperView::ExchangeWithSavedValues()
 {
     if (s_saved) {
         m_marker->TextRotationZ = s_saved->Angle;
-        m_marker->ShapeSize = s_saved->ShapeSize;
-        m_marker->TextFontSize = s_saved->TextSize;
+        m_marker->ShapeSize = s_savedShapeSize.value_or(m_marker->ShapeSize);
+        m_marker->TextFontSize = s_savedTextSize.value_or(m_marker->TextFontSize);
         m_marker->Color = s_saved->Color;
         m_marker->IconData = s_saved->Icon;
         if (m_marker->IsTextElement && !s_saved->Text.isEmpty())
@@ -52,9 +52,13 @@ void PinCreationHelperView::ExchangeWithSavedValues()
 
 void PinCreationHelperView::SaveSelection()
 {
-    if (RememberSelection)
-        s_saved = {m_marker->TextRotationZ, m_marker->ShapeSize, m_marker->TextFontSize,
-                   m_marker->Color,         m_marker->IconData,  m_marker->Name};
+    if (!RememberSelection)
+        return;
+    s_saved = {m_marker->TextRotationZ, m_marker->Color, m_marker->IconData, m_marker->Name};
+    if (m_marker->IsTextElement)
+        s_savedTextSize = m_marker->TextFontSize;
+    else
+        s_savedShapeSize = m_marker->ShapeSize;
 }
 
 void PinCreationHelperView::DrawTextFields()

@@ -25,8 +25,6 @@ private:
     struct SavedValues
     {
         float Angle;
-        float ShapeSize;
-        float TextSize;
         VelantoConnect::Color Color;
         IconData Icon;
         QString Text;
@@ -43,6 +41,9 @@ private:
     const MarkerPropertyFields::SharedFields& Inspector() const { return m_propertyDrawer.Fields().Shared(); }
 
     static inline std::optional<SavedValues> s_saved;
+    /// Each comes only from its own kind: the other kind's unused default would be too small to see.
+    static inline std::optional<float> s_savedShapeSize;
+    static inline std::optional<float> s_savedTextSize;
 
     SelectionPropertyDrawer& m_propertyDrawer;
     MarkerPtr m_marker;

@@ -68,9 +68,14 @@ Task<> ShowFilters(DataSourcePtr source)
 
 } // namespace
 
+InspectWindow* DataSourceWindowDrawer::DrawEmptyWindow()
+{
+    return DrawWideWindow(STR::DataSourcesTitle(), "DataSourcesWindow");
+}
+
 DataSourceWindowDrawer* DataSourceWindowDrawer::Open(ScenePtr scene, std::vector<DataSourcePtr> offered)
 {
-    auto* drawer = new DataSourceWindowDrawer(DrawWideWindow(STR::DataSourcesTitle(), "DataSourcesWindow"));
+    auto* drawer = new DataSourceWindowDrawer(DrawEmptyWindow());
     drawer->m_currentProvider = std::move(scene);
     drawer->m_dataSources = std::move(offered);
     drawer->Draw();

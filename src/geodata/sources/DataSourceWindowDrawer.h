@@ -12,6 +12,8 @@ public:
     using Veto = std::function<bool(const DataSourcePtr&)>;
 
     static DataSourceWindowDrawer* Open(ScenePtr scene, std::vector<DataSourcePtr> offered);
+    /// The window that `Open` fills, for the time until the sources are known.
+    static InspectWindow* DrawEmptyWindow();
 
     void Draw() override { RefreshUi(); }
     void RefreshUi();

@@ -19,6 +19,8 @@ T.TextField {
     placeholderTextColor: Theme.dimText
     selectionColor: Theme.accent
     selectedTextColor: Theme.accentText
+    // A long text shows its beginning while nobody types.
+    autoScroll: activeFocus
     selectByMouse: true
     hoverEnabled: true
     opacity: enabled ? 1 : Theme.disabledOpacity
