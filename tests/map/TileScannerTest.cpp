@@ -135,6 +135,17 @@ TEST_F(TileScan, TilesThatCannotBeWrittenAreSkippedAndLeaveThePresentationUnlist
     EXPECT_FALSE(DProgress::InProgress());
 }
 
+TEST_F(TileScan, TilesOfAnotherSizeThanTheConfiguredOneDoNotCountAsCached)
+{
+    InitConfig::Get().TileResolution = 512;
+    scanner.StartCompleteScan();
+    window.WaitFor("No");
+    window.Click("No");
+
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_FALSE(IsListed());
+}
+
 TEST_F(TileScan, WaitsForTheDataServerUntilItIsCancelled)
 {
     ConnectionStatus::DataServerConnection = false;

@@ -121,6 +121,20 @@ TEST_F(SettingsWindow, CapturesKeysAndResetsThem)
     EXPECT_EQ(Rows<InspectElement>().size(), 2u);
 }
 
+TEST_F(SettingsWindow, AKeyThatIsBeingBoundDoesNotPressTheFocusedControl)
+{
+    OpenPage("Keys");
+    window.Find("User")->forceActiveFocus(Qt::TabFocusReason);
+    window.Click("Next: first key");
+    window.Press(Qt::Key_Tab);
+    window.Click("Next: second key");
+    window.Press(Qt::Key_Space);
+
+    EXPECT_EQ(NextKeys().FirstKey, KeyCode::Tab);
+    EXPECT_EQ(NextKeys().SecondaryKey, KeyCode::Space);
+    EXPECT_TRUE(window.Find("Key Settings"));
+}
+
 TEST_F(SettingsWindow, AChangedKeyReachesTheDiskHoweverTheWindowGoes)
 {
     const std::vector<std::tuple<Qt::Key, KeyCode, Action>> ways = {

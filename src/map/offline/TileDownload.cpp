@@ -17,10 +17,12 @@ constexpr int LeastRetryLimit = 5;
 
 Task<bool> CacheTile(TileIdentifier tile)
 {
-    if (QFileInfo::exists(tile.GetFilePath()))
+    const QString cacheFile = tile.GetFilePath();
+    if (QFileInfo::exists(cacheFile))
         co_return true;
     const auto picture = co_await tile.GetTileTexture2D();
-    co_return picture.has_value();
+    // A picture of another size than the configured one is stored where the map never looks.
+    co_return picture&& QFileInfo::exists(cacheFile);
 }
 
 /// One pass. Gives the tiles that failed, in the order in which they did.
@@ -77,8 +79,7 @@ int RetryLimit(int limit)
 QString RetryQuestion(const std::vector<TileIdentifier>& skippedTiles)
 {
     return Markup("Çoğunluğu <color=#00FAFF>%1</color> haritasına ait <color=#00FAFF>%2</color> adet harita "
-                  "karesi "
-                  "indirilemedi! Tekrar denemek ister misiniz?")
+                  "karesi indirilemedi! Tekrar denemek ister misiniz?")
         .arg(MapsConfig::GetCustomTileProvider(MostSkippedMapType(skippedTiles)).Name(),
              QString::number(skippedTiles.size()));
 }

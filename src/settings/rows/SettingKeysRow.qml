@@ -12,8 +12,6 @@ Column {
 
     component KeyButton: AppButton {
         Layout.preferredWidth: 160
-        // Otherwise the key that is being bound could press the button again.
-        onReleased: focus = false
     }
 
     topPadding: Theme.gapLarge
@@ -28,8 +26,15 @@ Column {
             required property int index
             required property IN_KeyInputView item
 
+            // The row takes the keyboard, so that the key that is being bound works no control.
+            function capture(primary) {
+                forceActiveFocus();
+                root.item.capture(index, primary);
+            }
+
             width: root.width
             spacing: Theme.gapSmall
+            Keys.onPressed: event => event.accepted = item.capturing !== IN_KeyInputView.NoSlot
 
             BodyText {
                 Layout.fillWidth: true
@@ -39,13 +44,13 @@ Column {
                 text: row.item.firstInput
                 accent: row.item.capturing === IN_KeyInputView.First
                 Accessible.name: row.item.title + Str.pick(": birinci tuş", ": first key")
-                onClicked: root.item.capture(row.index, true)
+                onClicked: row.capture(true)
             }
             KeyButton {
                 text: row.item.secondaryInput
                 accent: row.item.capturing === IN_KeyInputView.Secondary
                 Accessible.name: row.item.title + Str.pick(": ikinci tuş", ": second key")
-                onClicked: root.item.capture(row.index, false)
+                onClicked: row.capture(false)
             }
         }
     }
