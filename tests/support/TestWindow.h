@@ -26,7 +26,8 @@ public:
     QPoint CenterOf(const QString& name) const;
 
     void Click(const QString& name, Qt::MouseButton button = Qt::LeftButton) const;
-    void ClickAt(QPoint position, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers held = {}) const;
+    void ClickAt(QPoint position, Qt::MouseButton button = Qt::LeftButton,
+                 Qt::KeyboardModifiers held = {}) const;
     void DoubleClickAt(QPoint position) const;
     void MoveTo(QPoint position) const;
     void Drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) const;

@@ -61,7 +61,8 @@ template <JsonRecord T>
 void WriteMembers(JsonWriter& writer, const T& record)
 {
     auto name = Detail::FieldNames<T>.begin();
-    std::apply([&](const auto&... field) { (WriteMember(writer, *name++, field), ...); }, record.JsonFields());
+    std::apply([&](const auto&... field) { (WriteMember(writer, *name++, field), ...); },
+               record.JsonFields());
 }
 
 template <JsonRecord T>
@@ -72,7 +73,9 @@ void ReadMembers(JsonValue json, T& record)
     for (const JsonMember member : json.Members()) {
         auto name = Detail::FieldNames<T>.begin();
         std::apply(
-            [&](auto&... field) { (void)((*name++ == member.Key && (Read(member.Value, field), true)) || ...); },
+            [&](auto&... field) {
+                (void)((*name++ == member.Key && (Read(member.Value, field), true)) || ...);
+            },
             record.JsonFields());
     }
 }

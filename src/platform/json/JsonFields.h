@@ -8,11 +8,14 @@
 /// and writing (Json.h) both follow from this list. It goes in the public part, after the fields.
 #define JSON_FIELDS(...) JSON_FIELDS_NAMED(#__VA_ARGS__, __VA_ARGS__)
 
-/// The same for members whose stored names differ from the fields': JSON_FIELDS_NAMED("class, id", Class, Id).
+/// The same for members whose stored names differ from the fields':
+/// JSON_FIELDS_NAMED("class, id", Class, Id).
+// clang-format off
 #define JSON_FIELDS_NAMED(names, ...) \
     static constexpr std::string_view JsonNames = names; \
     auto JsonFields() { return std::tie(__VA_ARGS__); } \
     auto JsonFields() const { return std::tie(__VA_ARGS__); }
+// clang-format on
 
 namespace Dravik::VelantoConnect {
 
@@ -34,8 +37,8 @@ consteval std::array<std::string_view, Count> SplitNames(std::string_view list)
 }
 
 template <JsonRecord T>
-inline constexpr auto FieldNames
-    = SplitNames<std::tuple_size_v<decltype(std::declval<T&>().JsonFields())>>(T::JsonNames);
+inline constexpr auto FieldNames =
+    SplitNames<std::tuple_size_v<decltype(std::declval<T&>().JsonFields())>>(T::JsonNames);
 
 } // namespace Detail
 

@@ -34,7 +34,10 @@ struct Color
     }
 
     friend constexpr bool operator==(Color, Color) = default;
-    friend constexpr Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
+    friend constexpr Color operator+(Color x, Color y)
+    {
+        return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+    }
     friend constexpr Color operator-(Color x, Color y) { return x + y * -1; }
     friend constexpr Color operator*(Color x, float k) { return {x.r * k, x.g * k, x.b * k, x.a * k}; }
 };

@@ -71,7 +71,10 @@ struct BasicVector3
     friend constexpr V operator-(V a) { return {-a.x, -a.y, -a.z}; }
     friend constexpr V operator*(V a, Scalar factor) { return {a.x * factor, a.y * factor, a.z * factor}; }
     friend constexpr V operator*(Scalar factor, V a) { return a * factor; }
-    friend constexpr V operator/(V a, Scalar divisor) { return {a.x / divisor, a.y / divisor, a.z / divisor}; }
+    friend constexpr V operator/(V a, Scalar divisor)
+    {
+        return {a.x / divisor, a.y / divisor, a.z / divisor};
+    }
     constexpr V& operator+=(V other) { return *this = *this + other; }
     constexpr V& operator-=(V other) { return *this = *this - other; }
     friend constexpr Scalar Dot(V a, V b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
