@@ -4,6 +4,8 @@
 #include "support/TestEnvironment.h"
 #include "support/TestWindow.h"
 
+#include <QGuiApplication>
+
 namespace Dravik::VelantoConnect {
 
 using namespace Testing;

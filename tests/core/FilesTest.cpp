@@ -4,6 +4,8 @@
 #include "core/files/PathOf.h"
 #include "support/TestEnvironment.h"
 
+#include <QFileInfo>
+
 namespace Dravik::VelantoConnect {
 
 using namespace Testing;

@@ -13,6 +13,7 @@
 #include <QDir>
 
 #include <zip.h>
+#include <QStringEncoder>
 
 namespace Dravik::VelantoConnect::Testing {
 namespace {

@@ -12,6 +12,8 @@
 #include "support/map/MapWindow.h"
 #include "support/presenter/PresenterSteps.h"
 
+#include <QFile>
+
 namespace Dravik::VelantoConnect::Testing {
 
 namespace {

@@ -6,6 +6,8 @@
 #include "support/TestEnvironment.h"
 #include "support/server/LocalServerFixture.h"
 
+#include <QRandomGenerator>
+
 namespace Dravik::VelantoConnect::Testing {
 
 namespace {

@@ -9,7 +9,10 @@
 #include "support/TestEnvironment.h"
 #include "support/server/LocalServerFixture.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QTcpSocket>
+#include <QUrl>
 
 namespace Dravik::VelantoConnect::Testing {
 

@@ -7,6 +7,7 @@
 #include "support/map/FakeTileServer.h"
 #include "support/map/MapWindow.h"
 
+#include <QDir>
 #include <gmock/gmock.h>
 
 namespace Dravik::VelantoConnect {

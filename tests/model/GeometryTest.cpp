@@ -7,6 +7,8 @@
 
 #include <numbers>
 #include <random>
+#include <algorithm>
+#include <ranges>
 
 namespace Dravik::VelantoConnect {
 

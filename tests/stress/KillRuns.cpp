@@ -20,6 +20,7 @@
 
 #include <csignal>
 #include <thread>
+#include <QCoreApplication>
 
 namespace Dravik::VelantoConnect::Testing {
 namespace {

@@ -9,6 +9,7 @@
 
 #include <cxxabi.h>
 #include <filesystem>
+#include <QStringDecoder>
 
 namespace Dravik::VelantoConnect {
 

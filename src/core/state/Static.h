@@ -4,7 +4,9 @@
 #include "model/Forward.h"
 #include "platform/math/Color.h"
 
+#include <QColor>
 #include <QString>
+#include <QVariant>
 
 namespace Dravik::VelantoConnect {
 

@@ -4,6 +4,10 @@
 #include "core/text/STR.h"
 #include "core/text/StringExtensions.h"
 
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <iterator>
+
 namespace Dravik::VelantoConnect {
 
 namespace {

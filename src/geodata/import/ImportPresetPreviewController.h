@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <vector>
+#include <QPointF>
 
 namespace Dravik::VelantoConnect {
 

@@ -14,6 +14,8 @@
 
 #include <memory>
 #include <optional>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 namespace Dravik::VelantoConnect {
 

@@ -16,6 +16,7 @@
 #include "ui/dialogs/RayBlocker.h"
 #include "ui/toasts/Popup.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace Dravik::VelantoConnect {

@@ -2,6 +2,8 @@
 
 #include "localserver/Refusal.h"
 
+#include <QByteArrayList>
+
 namespace Dravik::VelantoConnect {
 
 namespace {

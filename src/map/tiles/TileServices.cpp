@@ -4,6 +4,8 @@
 #include "model/geometry/WebMercator.h"
 #include "platform/json/Json.h"
 
+#include <QUrl>
+
 namespace Dravik::VelantoConnect {
 
 namespace {

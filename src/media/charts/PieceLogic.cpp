@@ -2,6 +2,8 @@
 
 #include "core/state/EventManager.h"
 
+#include <QLocale>
+
 namespace Dravik::VelantoConnect {
 
 PieceLogic::PieceLogic(PieceModel model)

@@ -3,6 +3,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <QByteArrayList>
 
 namespace Dravik::VelantoConnect {
 

@@ -8,6 +8,8 @@
 #include "storage/uploads/FileWizard.h"
 #include "storage/uploads/UploadRequests.h"
 
+#include <ranges>
+
 namespace Dravik::VelantoConnect {
 
 namespace {

@@ -11,6 +11,8 @@
 
 #include <csignal>
 #include <sys/prctl.h>
+#include <QCoreApplication>
+#include <QUrl>
 
 namespace Dravik::VelantoConnect::Testing {
 
