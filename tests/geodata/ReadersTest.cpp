@@ -12,8 +12,8 @@
 
 #include <QDir>
 
-#include <zip.h>
 #include <QStringEncoder>
+#include <zip.h>
 
 namespace Dravik::VelantoConnect::Testing {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numbers>
 #include <random>
-#include <algorithm>
 #include <ranges>
 
 namespace Dravik::VelantoConnect {

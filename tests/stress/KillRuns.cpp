@@ -18,9 +18,9 @@
 #include <sqlite3.h>
 #include <sys/mount.h>
 
+#include <QCoreApplication>
 #include <csignal>
 #include <thread>
-#include <QCoreApplication>
 
 namespace Dravik::VelantoConnect::Testing {
 namespace {

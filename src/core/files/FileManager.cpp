@@ -7,9 +7,9 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include <QStringDecoder>
 #include <cxxabi.h>
 #include <filesystem>
-#include <QStringDecoder>
 
 namespace Dravik::VelantoConnect {
 

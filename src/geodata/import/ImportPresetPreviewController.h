@@ -7,8 +7,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include <vector>
 #include <QPointF>
+#include <vector>
 
 namespace Dravik::VelantoConnect {
 

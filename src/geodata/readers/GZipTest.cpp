@@ -12,10 +12,10 @@
 #include <zip.h>
 #include <zlib.h>
 
-#include <memory>
-#include <optional>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <memory>
+#include <optional>
 
 namespace Dravik::VelantoConnect {
 

@@ -2,8 +2,8 @@
 
 #include <QUuid>
 
-#include <algorithm>
 #include <QByteArrayList>
+#include <algorithm>
 
 namespace Dravik::VelantoConnect {
 

@@ -9,10 +9,10 @@
 
 #include <QTcpSocket>
 
-#include <csignal>
-#include <sys/prctl.h>
 #include <QCoreApplication>
 #include <QUrl>
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace Dravik::VelantoConnect::Testing {
 
