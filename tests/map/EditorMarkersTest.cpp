@@ -206,6 +206,41 @@ TEST_F(EditorMarkers, NamesGoToTheFirstMarkersInViewAndLeaveWithThem)
     EXPECT_TRUE(labels.empty());
 }
 
+TEST_F(EditorMarkers, DeletingWhatTheCameraFliesToOrLeavingItsSceneMidFlightIsClean)
+{
+    std::vector<MarkerPtr> shown{
+        MakeMarker(MarkerType::Point, {{0, 0}}, Red, "Pin"),
+        MakeMarker(MarkerType::Path, {{-20, 5}, {20, 5}}, Green, "Path"),
+        MakeMarker(MarkerType::Polygon, {{0, -5}, {10, -5}, {5, -15}}, Blue, "Area")};
+    ScenePtr scene = window.Show(shown);
+    StepFrames(10);
+    ASSERT_FALSE(window.Map().Names()->Labels()->Rows().empty());
+
+    SetSelected(shown[0], true);
+    MapMarker::Of(*shown[0])->Points()[0]->CreateMoveHandler();
+    window.Map().Rig().MoveToMapMarkers(shown, false);
+    StepFrames(3);
+    RemoveMapMarkers(scene, {shown[0]});
+    StepFrames(3);
+
+    // Another scene while the camera still flies to the one whose markers are deleted.
+    window.Map().Rig().MoveToMapMarkers(shown, false);
+    StepFrames(3);
+    const ScenePtr next = window.Show({MakeMarker(MarkerType::Point, {{30, 0}}, Blue, "Next")});
+    RemoveMapMarkers(scene, std::exchange(shown, {}));
+    scene.reset();
+    while (window.Map().Rig().IsFlying())
+        StepFrames();
+    window.Map().Rig().JumpToTarget(Ankara.x, Ankara.y, 100);
+    StepFrames(20);
+
+    std::vector<QString> names;
+    for (const OverlayRow& row : window.Map().Names()->Labels()->Rows())
+        names.push_back(row.Look.Title);
+    EXPECT_EQ(names, std::vector<QString>{"Next"});
+    EXPECT_EQ(window.ColorAt({5, -8}), Background());
+}
+
 TEST_F(EditorMarkers, TheBoxSelectsWhatItTouchesAndTogglesWhatWasSelected)
 {
     const MarkerPtr before = MakeMarker(MarkerType::Point, {{0, 0}});
