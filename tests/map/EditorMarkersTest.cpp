@@ -303,3 +303,25 @@ TEST_F(EditorMarkers, AReferencePictureLiesUprightAndScalesAboutItsOtherCorner)
 }
 
 } // namespace Dravik::VelantoConnect
+
+namespace Dravik::VelantoConnect {
+
+TEST(MapDiagnostics, ShowTheZoomAndTheNameCountsToADeveloperOnly)
+{
+    using namespace Testing;
+    OpenPresentation(true);
+    for (const bool developer : {false, true}) {
+        Static::SetIsPasswordDeveloper(developer);
+        const EditorMapWindow window;
+        window.Show({MakeMarker(MarkerType::Point, {{}}, Red, "Named")});
+        StepFrames(20);
+        window.Screenshot("diagnostics");
+
+        const EditorMapView& map = window.Map();
+        ASSERT_GT(map.ZoomLevel(), 1);
+        EXPECT_EQ(window.Find(QString("Zoom: %1").arg(map.ZoomLevel())) != nullptr, developer);
+        EXPECT_EQ(window.Find("Names: Current:1/Max:1/Visible&HasName:1") != nullptr, developer);
+    }
+}
+
+} // namespace Dravik::VelantoConnect
