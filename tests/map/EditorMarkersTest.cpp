@@ -206,6 +206,30 @@ TEST_F(EditorMarkers, NamesGoToTheFirstMarkersInViewAndLeaveWithThem)
     EXPECT_TRUE(labels.empty());
 }
 
+TEST_F(EditorMarkers, AShapeOrATextIsFramedWhereItLies)
+{
+    const MarkerPtr shape = MakeMarker(MarkerType::Point, {{-30, 10}}, Green);
+    shape->IsShapeElement = true;
+    shape->ShapeSize = 12;
+    const MarkerPtr text = MakeMarker(MarkerType::Point, {{40, -20}}, Red, "Harbour");
+    text->IsTextElement = true;
+    text->TextFontSize = 60;
+    window.Show({shape, text});
+
+    for (const MarkerPtr& marker : {shape, text}) {
+        const std::vector<Vector2> bounds = MapMarker::Of(*marker)->Points()[0]->GetBounds();
+        const GroundBounds around = GroundBounds::Around(bounds);
+        EXPECT_LT(Distance(around.Center(), Vector2d(marker->Coordinates[0])), 1e-3);
+        EXPECT_GT(around.Size().x, 1);
+        EXPECT_LT(around.Size().x, 100);
+
+        window.Map().Rig().MoveToBoundPosition(bounds);
+        while (window.Map().Rig().IsFlying())
+            StepFrames();
+        EXPECT_LT(Distance(window.Map().Camera().Position, Vector2d(marker->Coordinates[0])), 1e-3);
+    }
+}
+
 TEST_F(EditorMarkers, DeletingWhatTheCameraFliesToOrLeavingItsSceneMidFlightIsClean)
 {
     std::vector<MarkerPtr> shown{
