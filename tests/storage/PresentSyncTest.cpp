@@ -280,6 +280,20 @@ TEST_F(PresentSync, AnUnreadableCopyIsReportedOfflineAndDownloadedOnline)
     EXPECT_EQ(OpenForEdit(present->Id)->Name, "Saved");
 }
 
+TEST_F(PresentSync, ABrokenBoxStopsThePlayerAndEndsTheOverlay)
+{
+    const PresentPtr present =
+        MakeWithScene("Broken", {MakeBox(MediaType::Picture, {std::make_shared<DFile>()})});
+
+    DProgress::Begin();
+    EXPECT_FALSE(RunTask(GetForPlayerCoroutine(present)));
+
+    EXPECT_FALSE(DProgress::InProgress());
+    ASSERT_TRUE(UyariPenceresi::aktif);
+    EXPECT_EQ(UyariPenceresi::aktif->Message(), STR::ErrorOnReadingPresent());
+    EXPECT_FALSE(present->IsPlayable || FileManager::IsFileExist(Path(*present)));
+}
+
 TEST_F(PresentSync, UnsavedEditsOutliveAFailedWriteOfTheSavedCopy)
 {
     PresentData present{.Id = 5};
