@@ -7,6 +7,7 @@
 #include "support/TestEnvironment.h"
 #include "support/app/EditingApp.h"
 #include "support/home/HomeSteps.h"
+#include "ui/help/FareMetni.h"
 
 namespace Dravik::VelantoConnect::Testing {
 
@@ -247,6 +248,8 @@ TEST_F(EditorColumns, CleanUpsLeaveOtherUsersScenesAlone)
     const auto cleanUp = [&](const QString& command) {
         app.Click("group:Transport");
         app.Click("More commands");
+        StepSeconds(0.5);
+        EXPECT_TRUE(FareMetni::Instance().Text().isEmpty()) << "Its help would lie over the menu.";
         app.Click("Update and clean up");
         app.Screenshot("editor-menu");
         app.Click(command);
