@@ -164,6 +164,10 @@ TEST_F(Readers, GeoJsonSkipsABadFeatureAndReadsEveryGeometryType)
               "Point: point/1|Polygon: polygon/3|MultiLineString: polygon/3 path/2|MultiPolygon: polygon/3 "
               "polygon/3|MultiPoint: point/1 point/1");
     EXPECT_EQ(DProgress::Instance().Info(), "Process8");
+    // A feature that is not even JSON costs only itself.
+    EXPECT_EQ(Outline(ReadJson(R"({"type":"FeatureCollection","name":"features","features":[{"type":,},)"
+                               + features[0] + R"(],"crs":{"features":[7]}})")),
+              "Point: point/1");
 
     m_preset.ContentFilter =
         ContentFilterConfig::FromInput(R"("il": "}ankara")", ContentFilter::ContainsAny, false);
