@@ -168,6 +168,10 @@ TEST_F(Readers, GeoJsonSkipsABadFeatureAndReadsEveryGeometryType)
     EXPECT_EQ(Outline(ReadJson(R"({"type":"FeatureCollection","name":"features","features":[{"type":,},)"
                                + features[0] + R"(],"crs":{"features":[7]}})")),
               "Point: point/1");
+    EXPECT_EQ(
+        Outline(ReadJson(R"({"type":"FeatureCollection","features":[{"type":"FeatureCollection","features":[)"
+                         + features[0] + "]}]}")),
+        "Point: point/1");
 
     m_preset.ContentFilter =
         ContentFilterConfig::FromInput(R"("il": "}ankara")", ContentFilter::ContainsAny, false);
