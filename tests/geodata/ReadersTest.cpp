@@ -117,6 +117,17 @@ TEST_F(Readers, KmlGivesEveryCoordinateListOfEveryPlacemark)
     EXPECT_EQ(Outline(collection), "A & B: point/1|: polygon/3 path/2");
 }
 
+TEST_F(Readers, KmlTuplesAreSplitByAnyWhiteSpaceAndLoseTheirAltitude)
+{
+    for (const QByteArray& coordinates :
+         {"30,40,120\n31,40,7.5\t31,41,0\r\n 30,40", "\n\t30,40\n31,40,-3\n31,41\n30,40,1e3\n"}) {
+        const auto collection = ReadKml(Kml(Placemark("ring", coordinates)));
+        ASSERT_EQ(Outline(collection), "ring: polygon/3") << coordinates.constData();
+        EXPECT_EQ(collection.Placemarks[0].Geometries[0].Points,
+                  (Points{At(30, 40), At(31, 40), At(31, 41), At(30, 40)}));
+    }
+}
+
 TEST_F(Readers, TurkishLettersSurviveEveryEncoding)
 {
     const QString text = Kml(Placemark("Iğdır İŞ", "44,40"));
