@@ -267,6 +267,17 @@ TEST(WfsTools, AFeatureGivesItsOuterRingsWithoutItsBoundingBox)
     EXPECT_THROW(geometries("<coordinates>30,40 31</coordinates>"), GeodataError);
 }
 
+TEST(WfsTools, TheBoxOfATurnedViewHoldsAllFourCorners)
+{
+    // Turned by 45 degrees, the view's corners lie west, north, east and south of its middle.
+    const WfsBoundingBox box = DTools::ConvertPolygonToBBOX({At(29, 40), At(30, 41), At(31, 40), At(30, 39)});
+    const std::vector<double> degrees{box.MinX.toDouble(), box.MaxX.toDouble(), box.MinY.toDouble(),
+                                      box.MaxY.toDouble()};
+    const std::vector<double> expected{29, 31, 39, 41};
+    for (std::size_t side = 0; side < expected.size(); ++side)
+        EXPECT_NEAR(degrees[side], expected[side], 1e-4) << side;
+}
+
 TEST(WfsTools, ASampleValueChoosesTheFilterKind)
 {
     for (const auto& [value, kind] : {std::pair{"2021-03-05", ValueType::Date},
