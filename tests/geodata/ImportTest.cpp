@@ -6,6 +6,7 @@
 #include "geodata/kmltools/KmlMarkers.h"
 #include "platform/json/Json.h"
 #include "support/geodata/PresentationInEditor.h"
+#include "ui/canvas/GeneralCanvas.h"
 #include "ui/progress/DProgress.h"
 
 namespace Dravik::VelantoConnect::Testing {
@@ -154,6 +155,25 @@ TEST_F(Import, ACancelledRunBringsTheDialogBackWithItsChoices)
     m_window.Click("Import");
     ASSERT_TRUE(StepUntil([] { return !MapDataImporter::Instance(); }));
     EXPECT_EQ(MarkerNames(m_west), "West w");
+}
+
+TEST_F(Import, AFailedRunBringsTheDialogBackBeneathItsWarnings)
+{
+    MapDataImporter* dialog = MapDataImporter::Show();
+    dialog->OnFilesSelected({WriteSample("broken.kmz", "no zip"), WriteSample("empty.kml", "")});
+    dialog->confirm();
+    ASSERT_TRUE(StepUntil([&] { return dialog->IsOpen() && !DProgress::InProgress(); }));
+
+    // The last warning is on top, then those of the files, the last file's first; the dialog lies beneath.
+    for (const QString& text :
+         {STR::FilesAreEmptyOrIncompatible(),
+          STR::Format(STR::XMLRepairFailed(), TempFolder() + "/empty.kml"),
+          STR::ErrorOnLoadingFileIfYouConfirmYourKMZFileIsNotCorruptedPleaseContact()}) {
+        EXPECT_FALSE(GeneralCanvas::IsTopMost(dialog)) << text.toStdString();
+        m_window.WaitFor(text);
+        m_window.Click("OK");
+    }
+    EXPECT_TRUE(GeneralCanvas::IsTopMost(dialog));
 }
 
 TEST_F(Import, DistributionFillsThePolygonsAndHidesScenesThatGetNothing)
