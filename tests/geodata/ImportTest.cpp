@@ -1,3 +1,4 @@
+#include "core/config/InitConfig.h"
 #include "core/scenes/GroupListView.h"
 #include "core/text/STR.h"
 #include "geodata/import/ImportRun.h"
@@ -123,19 +124,27 @@ TEST_F(Import, TheDialogNarrowsItsChoicesAndExplainsEachCombination)
     MapDataDragHandler().OnDropFromOutside(m_files + m_files);
     EXPECT_EQ(dialog->FilesText(), "one.kml");
 
-    std::set<QString> explanations;
-    for (int filter = 0; filter < dialog->GeoFilters->Captions().size(); ++filter) {
-        dialog->GeoFilters->choose(filter);
-        for (int target = 0; target < dialog->Targets->Captions().size(); ++target) {
-            dialog->Targets->choose(target);
-            for (int structure = 0; structure < dialog->Structures->Captions().size(); ++structure) {
-                dialog->Structures->choose(structure);
-                explanations.insert(dialog->Preview->Description);
+    const auto explain = [dialog] {
+        std::set<QString> explanations;
+        for (int filter = 0; filter < dialog->GeoFilters->Captions().size(); ++filter) {
+            dialog->GeoFilters->choose(filter);
+            for (int target = 0; target < dialog->Targets->Captions().size(); ++target) {
+                dialog->Targets->choose(target);
+                for (int structure = 0; structure < dialog->Structures->Captions().size(); ++structure) {
+                    dialog->Structures->choose(structure);
+                    explanations.insert(dialog->Preview->Description);
+                }
             }
         }
-    }
-    EXPECT_EQ(explanations.size(), 21u);
-    EXPECT_FALSE(explanations.contains(STR::NoDescription()));
+        EXPECT_EQ(explanations.size(), 21u);
+        EXPECT_FALSE(explanations.contains(STR::NoDescription()));
+        return explanations;
+    };
+    const std::set<QString> english = explain();
+    InitConfig::SetIsTurkish(true);
+    for (const QString& turkish : explain())
+        EXPECT_FALSE(english.contains(turkish)) << turkish.toStdString();
+    InitConfig::SetIsTurkish(false);
 }
 
 TEST_F(Import, ACancelledRunBringsTheDialogBackWithItsChoices)
