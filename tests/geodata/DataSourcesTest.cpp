@@ -164,6 +164,37 @@ TEST_F(DataSources, TheWindowsGiveALinkItsFilters)
     EXPECT_FALSE(m_wfs.Requests().back().Target.contains("bbox"));
 }
 
+TEST_F(DataSources, ThePolygonFillToggleMarksThePresentationChanged)
+{
+    const DialogWindow window;
+    const DataSourcePtr schools = LinkTo(Layer("schools"));
+    DataSourceWindowDrawer::Open(m_west, {schools});
+    window.Click("schools");
+    ASSERT_EQ(m_west->GetDataSources().size(), 1u);
+    m_present->IsChanged = false;
+    window.Click("Other Settings");
+    window.Click("Disable Polygon Fill");
+    EXPECT_TRUE(m_west->GetDataSources()[0]->DisablePolygonFill);
+    EXPECT_TRUE(m_present->IsChanged);
+}
+
+TEST_F(DataSources, EveryFilterEditMarksThePresentationChanged)
+{
+    TextFilter text;
+    text.Values = {"x", "y"};
+    NumberFilter number;
+    DateFilter date;
+    const std::vector<std::pair<const char*, std::function<void()>>> edits{
+        {"match case", [&] { SetMatchCase(text, true); }}, {"any or all", [&] { SetIfAny(text, false); }},
+        {"remove a value", [&] { Remove(text, "x"); }},    {"clear a text filter", [&] { Reset(text); }},
+        {"clear a number filter", [&] { Reset(number); }}, {"clear a date filter", [&] { Reset(date); }}};
+    for (const auto& [name, edit] : edits) {
+        m_present->IsChanged = false;
+        edit();
+        EXPECT_TRUE(m_present->IsChanged) << name;
+    }
+}
+
 class Connector : public DataSources
 {
 protected:

@@ -109,9 +109,19 @@ TEST_F(SettingsWindow, VsyncKeepsOneWarningRow)
     }
     StepFrames(3);
     window.Screenshot("settings-vsync");
+}
 
+TEST_F(SettingsWindow, FullScreenFollowsTheWindowWhoeverChangesIt)
+{
+    GraphicSettings::ShowWindow();
+    OpenPage("Graphics");
     window.Click("Full Screen");
     EXPECT_TRUE(GraphicSettings::IsFullScreen());
+    EXPECT_TRUE(Preferences::GetBool("FullScreen"));
+
+    window.Window()->showNormal();
+    EXPECT_TRUE(StepUntil([] { return !Rows<IN_Toggle>().at(0)->IsOn(); }));
+    EXPECT_FALSE(Preferences::GetBool("FullScreen"));
 }
 
 TEST_F(SettingsWindow, TheMobileEditionHasNoGraphicsOrKeys)

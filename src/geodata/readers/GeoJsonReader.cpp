@@ -202,8 +202,13 @@ Task<DPlacemarkCollection> ImportJsonFile(QString jsonFilePath, MapDataParseConf
             bool isUsable = false;
             SkippingFaults([&] {
                 document.emplace(QByteArray::fromRawData(parts[part].data(), parts[part].size()));
-                features = part == 0 ? FeaturesOf(document->Root(), parseConfig)
-                                     : std::vector<JsonValue>{document->Root()};
+                if (part == 0) {
+                    features = FeaturesOf(document->Root(), parseConfig);
+                } else {
+                    // An element of the array, and the features of any collection nested in it.
+                    features = {document->Root()};
+                    CollectFeatures(document->Root(), features);
+                }
                 isUsable = true;
             });
             // A collection without a type gives none of its features.
