@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <ctime>
+#include <limits>
 #include <numbers>
 
 namespace Dravik::VelantoConnect::Benchmark {
@@ -54,15 +56,36 @@ QString WriteGeoJson(int count)
                        R"({"type":"FeatureCollection","features":[)" + features.join(',') + "]}");
 }
 
+void ReadAll(Reader read, const QString& path, std::size_t count)
+{
+    TaskOwner owner;
+    owner.Run(read(path, {.UseNames = true}),
+              [count](const DPlacemarkCollection& file) { EXPECT_EQ(file.Placemarks.size(), count); });
+    while (!owner.IsIdle())
+        FrameLoop::Step();
+}
+
 double MillisecondsToRead(Reader read, const QString& path, std::size_t count)
 {
-    return BestMilliseconds([&] {
-        TaskOwner owner;
-        owner.Run(read(path, {.UseNames = true}),
-                  [count](const DPlacemarkCollection& file) { EXPECT_EQ(file.Placemarks.size(), count); });
-        while (!owner.IsIdle())
-            FrameLoop::Step();
-    });
+    return BestMilliseconds([&] { ReadAll(read, path, count); });
+}
+
+/// The processor time that this thread spends, best of five runs. Unlike the time on the clock, it does not
+/// grow with what other programs do on a busy machine, so it compares a small run with a large one.
+double ProcessorMillisecondsToRead(Reader read, const QString& path, std::size_t count)
+{
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+    };
+    double best = std::numeric_limits<double>::max();
+    for (int run = 0; run < 5; ++run) {
+        const double start = now();
+        ReadAll(read, path, count);
+        best = std::min(best, now() - start);
+    }
+    return best;
 }
 
 void Measure(const QString& format, Reader read, QString (*write)(int))
@@ -77,7 +100,8 @@ void Measure(const QString& format, Reader read, QString (*write)(int))
         [&] { EXPECT_EQ(QProcess::execute("ogr2ogr", {"-f", "Memory", "unused", large}), 0); }, 3);
     Report({format + "-read", milliseconds, gdal, 0.5});
     Report({format + "-memory", megabytes, QFileInfo(large).size() / (1024.0 * 1024), 12, "MB"});
-    Report({format + "-growth", milliseconds, MillisecondsToRead(read, small, PolygonCount / 10), 12});
+    Report({format + "-growth", ProcessorMillisecondsToRead(read, large, PolygonCount),
+            ProcessorMillisecondsToRead(read, small, PolygonCount / 10), 12});
 }
 
 TEST(GeodataBenchmark, Kml)

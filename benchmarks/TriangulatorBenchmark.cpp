@@ -2,6 +2,7 @@
 #include "model/geometry/DMath.h"
 #include "model/geometry/Triangulator.h"
 
+#include <algorithm>
 #include <numbers>
 #include <random>
 
@@ -30,9 +31,17 @@ std::vector<Vector2> Coastline(int vertexCount)
     return ring;
 }
 
-double TriangulationMilliseconds(int vertexCount)
+/// The same coast walked the other way round, with its first point repeated at the end.
+std::vector<Vector2> ClosedClockwiseCoastline(int vertexCount)
 {
-    const std::vector<Vector2> ring = Coastline(vertexCount);
+    std::vector<Vector2> ring = Coastline(vertexCount);
+    std::ranges::reverse(ring);
+    ring.push_back(ring.front());
+    return ring;
+}
+
+double TriangulationMilliseconds(const std::vector<Vector2>& ring)
+{
     std::vector<int> indices;
     const double milliseconds = Benchmark::BestMilliseconds([&] { indices = Triangulate(ring); });
 
@@ -47,8 +56,12 @@ double TriangulationMilliseconds(int vertexCount)
 TEST(TriangulatorBenchmark, TenTimesTheVerticesAreFarFromAHundredTimesTheWork)
 {
     Benchmark::Report({.Name = "triangulate-50000-vs-5000",
-                       .Measured = TriangulationMilliseconds(50'000),
-                       .Yardstick = TriangulationMilliseconds(5'000),
+                       .Measured = TriangulationMilliseconds(Coastline(50'000)),
+                       .Yardstick = TriangulationMilliseconds(Coastline(5'000)),
+                       .Limit = 30});
+    Benchmark::Report({.Name = "triangulate-closed-clockwise-50000-vs-5000",
+                       .Measured = TriangulationMilliseconds(ClosedClockwiseCoastline(50'000)),
+                       .Yardstick = TriangulationMilliseconds(ClosedClockwiseCoastline(5'000)),
                        .Limit = 30});
 }
 

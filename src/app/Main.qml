@@ -6,8 +6,9 @@ import Velanto.App
 
 // The one window: the open screen, and above it what outlives the screens.
 Window {
-    width: 1600
-    height: 900
+    // As large as the design, but never larger than the screen it opens on.
+    width: Math.min(1600, Screen.desktopAvailableWidth)
+    height: Math.min(900, Screen.desktopAvailableHeight)
     minimumWidth: 1280
     minimumHeight: 720
     title: "Velanto Connect"

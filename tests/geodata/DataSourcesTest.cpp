@@ -164,6 +164,23 @@ TEST_F(DataSources, TheWindowsGiveALinkItsFilters)
     EXPECT_FALSE(m_wfs.Requests().back().Target.contains("bbox"));
 }
 
+TEST_F(DataSources, EveryFilterEditMarksThePresentationChanged)
+{
+    TextFilter text;
+    text.Values = {"x", "y"};
+    NumberFilter number;
+    DateFilter date;
+    const std::vector<std::pair<const char*, std::function<void()>>> edits{
+        {"match case", [&] { SetMatchCase(text, true); }}, {"any or all", [&] { SetIfAny(text, false); }},
+        {"remove a value", [&] { Remove(text, "x"); }},    {"clear a text filter", [&] { Reset(text); }},
+        {"clear a number filter", [&] { Reset(number); }}, {"clear a date filter", [&] { Reset(date); }}};
+    for (const auto& [name, edit] : edits) {
+        m_present->IsChanged = false;
+        edit();
+        EXPECT_TRUE(m_present->IsChanged) << name;
+    }
+}
+
 class Connector : public DataSources
 {
 protected:

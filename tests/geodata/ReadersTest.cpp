@@ -117,6 +117,17 @@ TEST_F(Readers, KmlGivesEveryCoordinateListOfEveryPlacemark)
     EXPECT_EQ(Outline(collection), "A & B: point/1|: polygon/3 path/2");
 }
 
+TEST_F(Readers, KmlTuplesAreSplitByAnyWhiteSpaceAndLoseTheirAltitude)
+{
+    for (const QByteArray& coordinates :
+         {"30,40,120\n31,40,7.5\t31,41,0\r\n 30,40", "\n\t30,40\n31,40,-3\n31,41\n30,40,1e3\n"}) {
+        const auto collection = ReadKml(Kml(Placemark("ring", coordinates)));
+        ASSERT_EQ(Outline(collection), "ring: polygon/3") << coordinates.constData();
+        EXPECT_EQ(collection.Placemarks[0].Geometries[0].Points,
+                  (Points{At(30, 40), At(31, 40), At(31, 41), At(30, 40)}));
+    }
+}
+
 TEST_F(Readers, TurkishLettersSurviveEveryEncoding)
 {
     const QString text = Kml(Placemark("Iğdır İŞ", "44,40"));
@@ -164,6 +175,14 @@ TEST_F(Readers, GeoJsonSkipsABadFeatureAndReadsEveryGeometryType)
               "Point: point/1|Polygon: polygon/3|MultiLineString: polygon/3 path/2|MultiPolygon: polygon/3 "
               "polygon/3|MultiPoint: point/1 point/1");
     EXPECT_EQ(DProgress::Instance().Info(), "Process8");
+    // A feature that is not even JSON costs only itself.
+    EXPECT_EQ(Outline(ReadJson(R"({"type":"FeatureCollection","name":"features","features":[{"type":,},)"
+                               + features[0] + R"(],"crs":{"features":[7]}})")),
+              "Point: point/1");
+    EXPECT_EQ(
+        Outline(ReadJson(R"({"type":"FeatureCollection","features":[{"type":"FeatureCollection","features":[)"
+                         + features[0] + "]}]}")),
+        "Point: point/1");
 
     m_preset.ContentFilter =
         ContentFilterConfig::FromInput(R"("il": "}ankara")", ContentFilter::ContainsAny, false);
@@ -246,6 +265,17 @@ TEST(WfsTools, AFeatureGivesItsOuterRingsWithoutItsBoundingBox)
     EXPECT_EQ(geometries(point + "<outerBoundaryIs>" + line + "</outerBoundaryIs>").at(0).Points,
               (Points{At(30, 40), At(31, 41)}));
     EXPECT_THROW(geometries("<coordinates>30,40 31</coordinates>"), GeodataError);
+}
+
+TEST(WfsTools, TheBoxOfATurnedViewHoldsAllFourCorners)
+{
+    // Turned by 45 degrees, the view's corners lie west, north, east and south of its middle.
+    const WfsBoundingBox box = DTools::ConvertPolygonToBBOX({At(29, 40), At(30, 41), At(31, 40), At(30, 39)});
+    const std::vector<double> degrees{box.MinX.toDouble(), box.MaxX.toDouble(), box.MinY.toDouble(),
+                                      box.MaxY.toDouble()};
+    const std::vector<double> expected{29, 31, 39, 41};
+    for (std::size_t side = 0; side < expected.size(); ++side)
+        EXPECT_NEAR(degrees[side], expected[side], 1e-4) << side;
 }
 
 TEST(WfsTools, ASampleValueChoosesTheFilterKind)

@@ -124,9 +124,16 @@ TEST_F(SignIn, EachFailingStepOffersARetryThatResumesThere)
 
 TEST_F(SignIn, AFailingAccountServerLeavesTheWayOffline)
 {
-    m_server.FailOnce("/rest.php", Failure::Status500);
-    EnterCredentials(m_window, Ayse);
-    m_window.WaitFor("Cannot connect to server.");
+    LicenseServerController::TimeoutSeconds = 1.5;
+    for (const Failure failure : {Failure::Status500, Failure::Silence}) {
+        m_server.FailOnce("/rest.php", failure);
+        if (failure == Failure::Status500)
+            EnterCredentials(m_window, Ayse);
+        else
+            m_window.Click("Sign In");
+        m_window.WaitFor("Cannot connect to server.");
+        ASSERT_TRUE(StepUntil([&] { return !m_window.Find("Cannot connect to server."); }));
+    }
 
     m_server.FailOnce("/rest.php", Failure::Garbage);
     m_window.Click("Sign In");

@@ -38,6 +38,9 @@ public:
         Click("Pin Tool");
         ClickMap({-120, -160}, Qt::RightButton);
         NameSelection("Depot");
+        Click(STR::Color());
+        Click("#2ECC9A");
+        Press(Qt::Key_Escape);
     }
 
     void DrawPathWithStop() const
@@ -105,6 +108,8 @@ void ExpectTheDrawing(const MapData& map)
     const auto marker = [&](int index) -> const MapMarkerData& { return *map.MapMarkers[index]; };
     EXPECT_EQ(marker(0).Name, "Depot");
     EXPECT_EQ(marker(0).MarkerType, MarkerType::Point);
+    // A new pin is half transparent, and a picked colour keeps that.
+    EXPECT_EQ(marker(0).Color, Color::From(QColor("#2ECC9A")).WithAlpha(0.5f));
     EXPECT_EQ(marker(1).Name, "Main line");
     EXPECT_EQ(marker(1).Coordinates.size(), 3);
     EXPECT_EQ(marker(1).PathPoints.size(), 1);

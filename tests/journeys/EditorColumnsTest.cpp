@@ -7,6 +7,9 @@
 #include "support/TestEnvironment.h"
 #include "support/app/EditingApp.h"
 #include "support/home/HomeSteps.h"
+#include "ui/help/FareMetni.h"
+#include "ui/menus/ContextMenu.h"
+#include "ui/menus/ContextViewContainer.h"
 
 namespace Dravik::VelantoConnect::Testing {
 
@@ -51,6 +54,21 @@ TEST_F(EditorColumns, ArrowKeysStepThroughTheTreeUnlessTheUserTypes)
     app.Press(Qt::Key_Up);
     EXPECT_EQ(SceneListView::ActiveScene()->Name, "Freight");
     EXPECT_FALSE(Static::ActivePresent->IsChanged);
+}
+
+TEST_F(EditorColumns, EveryCommandOfARowExplainsItself)
+{
+    app.Click("group:Transport");
+    for (const char* row : {"group:Transport", "scene:Roads"}) {
+        SCOPED_TRACE(row);
+        app.Click(row, Qt::RightButton);
+        const ContextViewContainer* menu = ContextMenu::ActiveContextContainer();
+        ASSERT_TRUE(menu);
+        EXPECT_GE(menu->Views().size(), 9u);
+        for (const ContextView& line : menu->Views())
+            EXPECT_FALSE(line.Help.isEmpty()) << line.Text.toStdString();
+        app.Press(Qt::Key_Escape);
+    }
 }
 
 TEST_F(EditorColumns, SearchFiltersInPlaceAndEndsWithAChoice)
@@ -247,6 +265,8 @@ TEST_F(EditorColumns, CleanUpsLeaveOtherUsersScenesAlone)
     const auto cleanUp = [&](const QString& command) {
         app.Click("group:Transport");
         app.Click("More commands");
+        StepSeconds(0.5);
+        EXPECT_TRUE(FareMetni::Instance().Text().isEmpty()) << "Its help would lie over the menu.";
         app.Click("Update and clean up");
         app.Screenshot("editor-menu");
         app.Click(command);

@@ -77,6 +77,27 @@ TEST_F(EditorSaving, QuittingCountsAsClosingTheSettingsWindow)
     EXPECT_EQ(kept->Properties.CameraSpeed, 50);
 }
 
+TEST_F(EditorSaving, LeavingCountsAsClosingTheSettingsAndAnimationWindows)
+{
+    app->Click(STR::PresentationSettings());
+    app->Fill(STR::Presenter(), "Ayşe");
+    app->Click("Home");
+    app->WaitForHome();
+    EXPECT_TRUE(ReadLocalCopy(presentId)->IsChanged);
+    EXPECT_EQ(ReadLocalCopy(presentId)->Properties.PresenterName, "Ayşe");
+
+    OpenInEditor(*app, "Tour");
+    app->OpenScene("Housing", "Blocks");
+    Static::ActivePresent->IsChanged = false;
+    app->ChooseFromMenu("scene:Blocks", STR::SceneAnimations());
+    app->Click(STR::Cloud());
+    app->Click("Home");
+    app->WaitForHome();
+    EXPECT_TRUE(ReadLocalCopy(presentId)->IsChanged);
+    EXPECT_EQ(ReadLocalCopy(presentId)->GetScenes().back()->ExtraData.AnimationType,
+              SceneAnimationType::Cloud);
+}
+
 TEST_F(EditorSaving, QuittingCountsAsClosingTheAnimationWindow)
 {
     app->ChooseFromMenu("scene:Blocks", STR::SceneAnimations());

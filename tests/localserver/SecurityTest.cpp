@@ -105,13 +105,20 @@ TEST(LocalServerSecurity, MalformedAndOversizedRequestsGetAnErrorReply)
 
 TEST(LocalServerSetup, MakesPrivateSecretsAndOneAccountOnce)
 {
-    const QString settings = TempFolder() + "/new/settings.json";
+    // The user has begun the settings file with a key of their own, readable by anyone.
+    const QString settings = TempFolder() + "/settings.json";
     const QString database = TempFolder() + "/new/data.sqlite";
     const QStringList setup{"setup", "--config", settings, "--database", database};
+    ASSERT_TRUE(WriteFileSafely(settings, R"({"GeocoderAddress": "http://127.0.0.1:9/"})"));
+    QFile::setPermissions(settings,
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 
     EXPECT_TRUE(RunCommand(setup).contains("shown only this once: "));
     const QByteArray secrets = ReadWholeFile(settings).value();
-    EXPECT_EQ(Json::FromText<InitConfig>(secrets).RuneToken.size(), 36);
+    const auto config = Json::FromText<InitConfig>(secrets);
+    EXPECT_EQ(config.RuneToken.size(), 36);
+    EXPECT_EQ(config.LoginSalt.size(), 36);
+    EXPECT_EQ(config.GeocoderAddress, "http://127.0.0.1:9/");
     for (const QString& path : {settings, database})
         EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
 

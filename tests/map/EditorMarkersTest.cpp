@@ -206,6 +206,65 @@ TEST_F(EditorMarkers, NamesGoToTheFirstMarkersInViewAndLeaveWithThem)
     EXPECT_TRUE(labels.empty());
 }
 
+TEST_F(EditorMarkers, AShapeOrATextIsFramedWhereItLies)
+{
+    const MarkerPtr shape = MakeMarker(MarkerType::Point, {{-30, 10}}, Green);
+    shape->IsShapeElement = true;
+    shape->ShapeSize = 12;
+    const MarkerPtr text = MakeMarker(MarkerType::Point, {{40, -20}}, Red, "Harbour");
+    text->IsTextElement = true;
+    text->TextFontSize = 60;
+    window.Show({shape, text});
+
+    for (const MarkerPtr& marker : {shape, text}) {
+        const std::vector<Vector2> bounds = MapMarker::Of(*marker)->Points()[0]->GetBounds();
+        const GroundBounds around = GroundBounds::Around(bounds);
+        EXPECT_LT(Distance(around.Center(), Vector2d(marker->Coordinates[0])), 1e-3);
+        EXPECT_GT(around.Size().x, 1);
+        EXPECT_LT(around.Size().x, 100);
+
+        window.Map().Rig().MoveToBoundPosition(bounds);
+        while (window.Map().Rig().IsFlying())
+            StepFrames();
+        EXPECT_LT(Distance(window.Map().Camera().Position, Vector2d(marker->Coordinates[0])), 1e-3);
+    }
+}
+
+TEST_F(EditorMarkers, DeletingWhatTheCameraFliesToOrLeavingItsSceneMidFlightIsClean)
+{
+    std::vector<MarkerPtr> shown{
+        MakeMarker(MarkerType::Point, {{0, 0}}, Red, "Pin"),
+        MakeMarker(MarkerType::Path, {{-20, 5}, {20, 5}}, Green, "Path"),
+        MakeMarker(MarkerType::Polygon, {{0, -5}, {10, -5}, {5, -15}}, Blue, "Area")};
+    ScenePtr scene = window.Show(shown);
+    StepFrames(10);
+    ASSERT_FALSE(window.Map().Names()->Labels()->Rows().empty());
+
+    SetSelected(shown[0], true);
+    MapMarker::Of(*shown[0])->Points()[0]->CreateMoveHandler();
+    window.Map().Rig().MoveToMapMarkers(shown, false);
+    StepFrames(3);
+    RemoveMapMarkers(scene, {shown[0]});
+    StepFrames(3);
+
+    // Another scene while the camera still flies to the one whose markers are deleted.
+    window.Map().Rig().MoveToMapMarkers(shown, false);
+    StepFrames(3);
+    const ScenePtr next = window.Show({MakeMarker(MarkerType::Point, {{30, 0}}, Blue, "Next")});
+    RemoveMapMarkers(scene, std::exchange(shown, {}));
+    scene.reset();
+    while (window.Map().Rig().IsFlying())
+        StepFrames();
+    window.Map().Rig().JumpToTarget(Ankara.x, Ankara.y, 100);
+    StepFrames(20);
+
+    std::vector<QString> names;
+    for (const OverlayRow& row : window.Map().Names()->Labels()->Rows())
+        names.push_back(row.Look.Title);
+    EXPECT_EQ(names, std::vector<QString>{"Next"});
+    EXPECT_EQ(window.ColorAt({5, -8}), Background());
+}
+
 TEST_F(EditorMarkers, TheBoxSelectsWhatItTouchesAndTogglesWhatWasSelected)
 {
     const MarkerPtr before = MakeMarker(MarkerType::Point, {{0, 0}});
@@ -265,6 +324,28 @@ TEST_F(EditorMarkers, AReferencePictureLiesUprightAndScalesAboutItsOtherCorner)
     EXPECT_EQ(halved.pixelColor(200, 400), Qt::red);
     EXPECT_EQ(halved.pixelColor(600, 600), Qt::blue);
     EXPECT_EQ(halved.pixelColor(700, 400), Background());
+}
+
+} // namespace Dravik::VelantoConnect
+
+namespace Dravik::VelantoConnect {
+
+TEST(MapDiagnostics, ShowTheZoomAndTheNameCountsToADeveloperOnly)
+{
+    using namespace Testing;
+    OpenPresentation(true);
+    for (const bool developer : {false, true}) {
+        Static::SetIsPasswordDeveloper(developer);
+        const EditorMapWindow window;
+        window.Show({MakeMarker(MarkerType::Point, {{}}, Red, "Named")});
+        StepFrames(20);
+        window.Screenshot("diagnostics");
+
+        const EditorMapView& map = window.Map();
+        ASSERT_GT(map.ZoomLevel(), 1);
+        EXPECT_EQ(window.Find(QString("Zoom: %1").arg(map.ZoomLevel())) != nullptr, developer);
+        EXPECT_EQ(window.Find("Names: Current:1/Max:1/Visible&HasName:1") != nullptr, developer);
+    }
 }
 
 } // namespace Dravik::VelantoConnect

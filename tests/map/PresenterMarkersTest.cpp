@@ -166,6 +166,42 @@ TEST_F(PresenterMarkersInWindow, CardsAppearInTurnAfterTheirDelaysAndOutliveOnly
     EXPECT_THAT(TextsOf(elements.PointCards()), IsEmpty());
 }
 
+TEST_F(PresenterMarkersInWindow, AScenePassedOverInFlightAndThenDeletedLeavesNothingBehind)
+{
+    const auto sceneOf = [](const QString& name) {
+        const MarkerPtr card = MakeMarker(MarkerType::Point, {{0, 0}}, Red, name);
+        card->Delay = 1;
+        card->HasSizeEffect = true;
+        const MarkerPtr path = MakeMarker(MarkerType::Path, {{-40, 0}, {40, 0}}, Blue, name + " path");
+        path->PathPoints.push_back({name + " stop", Ankara + Vector2{40, 0}});
+        const MarkerPtr area = Square(Green, name + " area");
+        for (const MarkerPtr& marker : {path, area})
+            marker->VisibleInLejant = true;
+        return std::vector{card, path, area};
+    };
+    ScenePtr passed = window.Show(sceneOf("Passed"));
+    window.Map().Rig().MoveToTarget(Vector3d(Ankara.x + 400, 300, Ankara.y), 45);
+    StepFrames(5);
+    ScenePtr left = window.Show(sceneOf("Left"));
+    window.Arrive();
+    // The card waits for its delay, the rings grow and the area pulses when the scene goes.
+    StepSeconds(0.6);
+    ASSERT_THAT(TextsOf(elements.Legend()), ElementsAre("LEFT PATH", "LEFT AREA"));
+    ASSERT_THAT(TextsOf(elements.PointCards()), IsEmpty());
+    window.Show({MakeMarker(MarkerType::Point, {{10, 10}}, Blue, "Last")});
+    passed->MapData->MapMarkers.clear();
+    left->MapData->MapMarkers.clear();
+    passed.reset();
+    left.reset();
+    window.Arrive();
+    StepSeconds(3);
+
+    EXPECT_THAT(TextsOf(elements.PointCards()), ElementsAre("LAST"));
+    EXPECT_THAT(TextsOf(elements.StopLabels()), IsEmpty());
+    EXPECT_THAT(TextsOf(elements.Legend()), IsEmpty());
+    EXPECT_EQ(window.ColorAt({20, 20}), Background());
+}
+
 TEST_F(PresenterMarkersInWindow, TheLegendHasOneRowForEachColour)
 {
     std::vector markers{Square(Red, "First"), Square(Red, "Second"), Square(Blue, "Hidden"),

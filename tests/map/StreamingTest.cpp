@@ -1,3 +1,4 @@
+#include "core/config/InitConfig.h"
 #include "core/scenes/SceneListView.h"
 #include "support/map/FakeTileServer.h"
 #include "support/map/MapWindow.h"
@@ -163,18 +164,30 @@ TEST_F(Streaming, ABrokenServiceIsAskedAgainOnlyAfterAPause)
 {
     int altitude = 32;
     GoTo(Ankara, altitude);
-    for (const FakeAnswer& answer :
-         {FakeAnswer{.Body = "<html>"}, FakeAnswer{.Status = 500}, FakeAnswer::Drop()}) {
-        server.SetHandler([answer](const ReceivedRequest&) { return answer; });
+    const auto expectFewRequestsAndNoTiles = [&] {
         const auto before = Araclar::TileRequestCounter;
         const double start = FrameLoop::Time();
         GoTo(Ankara, altitude *= 2);
         StepSeconds(1);
 
         const auto needed = std::ssize(TileGrid::TilesInView(camera, streamer.CurrentZoomLevel(), 0));
+        EXPECT_GT(Araclar::TileRequestCounter, before);
         EXPECT_LE(Araclar::TileRequestCounter - before, needed * (1 + int((FrameLoop::Time() - start) / 4)));
         EXPECT_EQ(streamer.TileCount(streamer.CurrentZoomLevel()), 0);
+    };
+    for (const FakeAnswer& answer :
+         {FakeAnswer{.Body = "<html>"}, FakeAnswer{.Status = 500}, FakeAnswer::Drop()}) {
+        server.SetHandler([answer](const ReceivedRequest&) { return answer; });
+        expectFewRequestsAndNoTiles();
     }
+    // Nobody listens at the address at all.
+    QString& address = InitConfig::Get().TileServices.OpenStreetMap;
+    const QString listening = std::exchange(address, QString("http://127.0.0.1:1/osm"));
+    QElapsedTimer clock;
+    clock.start();
+    expectFewRequestsAndNoTiles();
+    EXPECT_LT(clock.elapsed(), 5000);
+    address = listening;
 
     server.SetHandler(&FakeTileServer::Tile);
     EXPECT_TRUE(StepUntil(

@@ -49,6 +49,17 @@ TEST(Task, StoppingInANestedWaitDestroysTheWholeChainAndNoOther)
     StepSeconds(2);
     EXPECT_EQ(stopped, "~");
     EXPECT_EQ(other, "ab~7");
+
+    // Its owner going away in the middle of the nested wait ends it the same way, and nothing runs later.
+    QString orphaned;
+    auto parent = std::make_unique<TaskOwner>();
+    const TaskHandle orphan = parent->Run(Outer(&orphaned));
+    StepFrames();
+    parent.reset();
+    EXPECT_EQ(orphaned, "~");
+    EXPECT_FALSE(orphan.IsRunning());
+    StepSeconds(2);
+    EXPECT_EQ(orphaned, "~");
 }
 
 TEST(Task, MayDestroyItsOwnOwner)

@@ -230,6 +230,13 @@ TEST_F(DataServerClient, AFailedUploadLeavesTheFileWithoutId)
     }
     EXPECT_EQ(Dumps("InternalError.txt"), QString(AnswerFor(Failure::Status500).Body));
     EXPECT_TRUE(LogContains("UploadFileResponse  RESPONSE: "));
+
+    // The status replaces the number that the error page gave, so the caller knows it for an HTTP error.
+    answer = AnswerFor(Failure::Status500);
+    const auto reply = RunTask(VelantoHttpRequest::Post<UploadFileResponse>(
+        HttpRequest::Post(server.Url(FileUploadEndPoint), HttpForm().AddFile("Data", "x"))));
+    EXPECT_EQ(reply.Status, OperationStatus::FAILED);
+    EXPECT_EQ(reply->Error.Number, 500);
 }
 
 TEST_F(DataServerClient, StopAllRequestsAbortsOnlyTheFileForms)

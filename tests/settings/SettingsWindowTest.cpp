@@ -7,6 +7,7 @@
 #include "settings/rows/FormInputs.h"
 #include "support/settings/SettingsFixture.h"
 #include "ui/canvas/GeneralCanvas.h"
+#include "ui/inspector/inputs/InspectSlider.h"
 
 namespace Dravik::VelantoConnect::Testing {
 
@@ -70,6 +71,32 @@ TEST_F(SettingsWindow, ANumberThatIsStillBeingTypedIsKeptWhenTheWindowGoes)
     EXPECT_FALSE(MapSettings::CameraRotate());
 }
 
+TEST_F(SettingsWindow, TheMapAndGraphicsPagesStoreWhatTheyShow)
+{
+    OpenPage("Map");
+    const std::vector<InspectSlider*> sliders = Rows<InspectSlider>();
+    ASSERT_EQ(sliders.size(), 2u);
+    EXPECT_EQ(sliders[0]->Value(), 5);
+    EXPECT_EQ(sliders[1]->Value(), 2);
+    sliders[0]->slideTo(12.5);
+    sliders[1]->slideTo(40);
+
+    window.Click("Graphics");
+    window.Click("Post Processing");
+    Rows<IN_InspectDropdown>().at(0)->choose(2);
+    window.Click("Close the settings");
+
+    ReadStoreFromDisk();
+    EXPECT_FLOAT_EQ(MapSettings::MaxCameraDuration(), 12.5);
+    EXPECT_FLOAT_EQ(MapSettings::SinglePinCameraViewAltitude(), MapSettings::SinglePinCameraViewAltitudeMax);
+    EXPECT_FALSE(GraphicSettings::IsPostProcessingOn());
+    EXPECT_EQ(GraphicSettings::VsyncCount(), 2);
+
+    OpenPage("Graphics");
+    EXPECT_FALSE(Rows<IN_Toggle>().at(1)->IsOn());
+    EXPECT_EQ(Rows<IN_InspectDropdown>().at(0)->Value(), 2);
+}
+
 TEST_F(SettingsWindow, VsyncKeepsOneWarningRow)
 {
     OpenPage("Graphics");
@@ -82,9 +109,19 @@ TEST_F(SettingsWindow, VsyncKeepsOneWarningRow)
     }
     StepFrames(3);
     window.Screenshot("settings-vsync");
+}
 
+TEST_F(SettingsWindow, FullScreenFollowsTheWindowWhoeverChangesIt)
+{
+    GraphicSettings::ShowWindow();
+    OpenPage("Graphics");
     window.Click("Full Screen");
     EXPECT_TRUE(GraphicSettings::IsFullScreen());
+    EXPECT_TRUE(Preferences::GetBool("FullScreen"));
+
+    window.Window()->showNormal();
+    EXPECT_TRUE(StepUntil([] { return !Rows<IN_Toggle>().at(0)->IsOn(); }));
+    EXPECT_FALSE(Preferences::GetBool("FullScreen"));
 }
 
 TEST_F(SettingsWindow, TheMobileEditionHasNoGraphicsOrKeys)

@@ -135,6 +135,17 @@ TEST_F(PresentSync, APresentationIsTheSameAfterSavingFetchingExportingAndImporti
     const PresentPtr exported = RunTask(GetForExport(fetched));
     ASSERT_TRUE(exported && FileManager::SaveAsJson(*exported, exportFile));
     EXPECT_TRUE(exported->Id == 0 && std::ranges::none_of(exported->GetDFiles(), &DFile::IsValid));
+    // Scenes and boxes keep the ids that an import is to renumber.
+    const auto sceneAndBoxIds = [](const PresentData& present) {
+        std::vector<int> ids;
+        for (const ScenePtr& scene : present.GetScenes()) {
+            ids.push_back(scene->Id);
+            std::ranges::transform(scene->Medias, std::back_inserter(ids), &MediaBoxData::Id);
+        }
+        return ids;
+    };
+    EXPECT_EQ(sceneAndBoxIds(*exported), sceneAndBoxIds(*fetched));
+    EXPECT_TRUE(std::ranges::none_of(sceneAndBoxIds(*fetched), [](int id) { return id == 0; }));
     EXPECT_EQ(Describe(*fetched), expected);
 
     SwitchToDevice("third");
@@ -278,6 +289,20 @@ TEST_F(PresentSync, AnUnreadableCopyIsReportedOfflineAndDownloadedOnline)
 
     ApplicationContainer::IsLoggedIn = true;
     EXPECT_EQ(OpenForEdit(present->Id)->Name, "Saved");
+}
+
+TEST_F(PresentSync, ABrokenBoxStopsThePlayerAndEndsTheOverlay)
+{
+    const PresentPtr present =
+        MakeWithScene("Broken", {MakeBox(MediaType::Picture, {std::make_shared<DFile>()})});
+
+    DProgress::Begin();
+    EXPECT_FALSE(RunTask(GetForPlayerCoroutine(present)));
+
+    EXPECT_FALSE(DProgress::InProgress());
+    ASSERT_TRUE(UyariPenceresi::aktif);
+    EXPECT_EQ(UyariPenceresi::aktif->Message(), STR::ErrorOnReadingPresent());
+    EXPECT_FALSE(present->IsPlayable || FileManager::IsFileExist(Path(*present)));
 }
 
 TEST_F(PresentSync, UnsavedEditsOutliveAFailedWriteOfTheSavedCopy)

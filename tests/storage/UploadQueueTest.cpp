@@ -136,6 +136,46 @@ TEST_F(UploadQueue, ATextChangedElsewhereIsFetchedAgain)
     EXPECT_EQ(seen->DataString, "new");
 }
 
+TEST_F(UploadQueue, ARefusedPreviewLeavesWhatTheRecordKnows)
+{
+    const DFilePtr uploaded = ImportPicture(Qt::red);
+    uploaded->Description = "on the server";
+    Uploaded(uploaded);
+    SwitchToDevice("other");
+    // An icon arrives with its stored fields, and this device has no record file of it yet.
+    const auto icon = std::make_shared<DFile>();
+    icon->Id = uploaded->Id;
+    icon->Format = FileFormat::png;
+    icon->Description = "in the presentation";
+
+    m_server.FailOnce("/api/file/preview", Failure::ErrorNumber);
+    RunTask(InitializeCoroutine(icon));
+    EXPECT_EQ(icon->Description, "in the presentation");
+    EXPECT_EQ(icon->Format, FileFormat::png);
+
+    RunTask(InitializeCoroutine(icon));
+    EXPECT_EQ(icon->Description, "on the server");
+}
+
+TEST_F(UploadQueue, CancellingATransferLeavesARunningImportAlone)
+{
+    const DFilePtr stuck = ImportPicture(Qt::red);
+    m_server.FailOnce("/api/file/upload", Failure::Silence);
+    ApplicationContainer::IsLoggedIn = true;
+    ASSERT_TRUE(StepUntil([&] { return m_server.RequestCount("/api/file/upload") == 1; }));
+
+    DFilePtr video;
+    FileWizard::ImportFile(FileFormat::mp4, FixturePath("blue.mp4"),
+                           [&](const DFilePtr& file) { video = file; });
+    ASSERT_TRUE(StepUntil([] { return FileWizard::IsImporting(); }));
+    FileWizard::Cancel(stuck);
+
+    ASSERT_TRUE(StepUntil([&] { return video && video->HasUploaded(); }));
+    EXPECT_FALSE(FileWizard::IsImporting());
+    EXPECT_FALSE(stuck->HasUploaded());
+    EXPECT_TRUE(FileWizard::UploadList.empty());
+}
+
 TEST_F(UploadQueue, TheWindowGoesWithItsButton)
 {
     ImportPicture(Qt::red);

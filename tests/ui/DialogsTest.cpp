@@ -1,5 +1,6 @@
 #include "core/behaviours/GetKeyDownQuick.h"
 #include "core/state/Static.h"
+#include "support/FakeHttpServer.h"
 #include "support/ui/DialogWindow.h"
 #include "ui/Araclar.h"
 #include "ui/dialogs/TiklamaDuvari.h"
@@ -167,9 +168,12 @@ TEST_F(Dialogs, VerifiedInputWaitsForItsOwner)
 
 TEST_F(Dialogs, OutsideTextIsShownLiterallyBesideOurOwnMarkup)
 {
-    const QString name = "<img src=\"http://127.0.0.1:1/x.png\"><b>x</b>";
+    const FakeHttpServer pictures;
+    const QString name = "<img src=\"" + pictures.Url("/x.png") + "\"><b>x</b>";
     Araclar::uyariPenceresi(name);
     EXPECT_EQ(window.WaitFor(name)->property("textFormat").toInt(), Qt::PlainText);
+    StepSeconds(0.5);
+    EXPECT_TRUE(pictures.Requests().empty());
 
     Araclar::uyariPenceresi(Markup("<color=#00FAFF>%1</color>!").arg(name));
     EXPECT_EQ(window.WaitFor(name + '!')->property("text").toString(),

@@ -40,10 +40,21 @@ void GraphicSettings::SetFullScreen(bool fullScreen)
 
 void GraphicSettings::ShowWindow()
 {
-    if (!Static::IsMobile && Preferences::GetBool(PreferenceKeys::FullScreen))
+    if (Static::IsMobile) {
+        Input::Window()->show();
+        return;
+    }
+    if (Preferences::GetBool(PreferenceKeys::FullScreen))
         Input::Window()->showFullScreen();
     else
         Input::Window()->show();
+    // Full screen left or entered by the window manager's own means is remembered as well; a minimised
+    // window keeps what it was.
+    QObject::connect(Input::Window(), &QWindow::windowStateChanged, Input::Window(),
+                     [](Qt::WindowState state) {
+                         if (state != Qt::WindowMinimized)
+                             Preferences::SetBool(PreferenceKeys::FullScreen, state == Qt::WindowFullScreen);
+                     });
 }
 
 bool GraphicSettings::IsPostProcessingOn()

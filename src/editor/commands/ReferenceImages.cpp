@@ -35,13 +35,17 @@ void ReferenceImages::showMenu()
     ContextMenu::Show({
         .ContextDatas =
             {
-                {"Referans resim ekle", "Add reference image", "add_photo_alternate",
-                 [this] { referans_ekle(); }},
-                {"Referans resmi kaldır",
-                 "Remove reference image",
-                 "delete",
-                 [this] { referans_resim_sil(); },
-                 {hasAny}},
+                ContextData{"Referans resim ekle", "Add reference image", "add_photo_alternate",
+                            [this] { referans_ekle(); }}
+                    .WithHelp("Haritanın görünen yerine bir resim serer",
+                              "Lays a picture over the part of the map in view"),
+                ContextData{"Referans resmi kaldır",
+                            "Remove reference image",
+                            "delete",
+                            [this] { referans_resim_sil(); },
+                            {hasAny}}
+                    .WithHelp("En son eklenen referans resmi kaldırır",
+                              "Removes the reference image added last"),
             },
         .Owner = this,
     });

@@ -164,7 +164,8 @@ void EditorGroupBox::showMenu()
                             on(&Row::OnClicked_NewSubgroup),
                             {GroupCanHaveSubgroupsValidator(Group())}}
                     .WithHelp("Gruplar en çok üç düzey derine iner", "Groups go at most three levels deep"),
-                {"Yeniden adlandır", "Rename", "edit", on(&Row::OnClicked_RenameGroup)},
+                ContextData{"Yeniden adlandır", "Rename", "edit", on(&Row::OnClicked_RenameGroup)}.WithHelp(
+                    "Gruba yeni bir ad verir", "Gives the group a new name"),
                 ContextData{isDisabled ? STR::Enable() : STR::Disable(),
                             {},
                             isDisabled ? "visibility" : "visibility_off",
@@ -173,7 +174,9 @@ void EditorGroupBox::showMenu()
                               "A disabled group is not shown when presenting"),
                 ContextData{STR::Move(), {}, "swap_vert", on(&Row::OnClicked_MoveGroup)}.WithHelp(
                     "Ardından yeni yerine tıklayın", "Then click its new place"),
-                {STR::Copy(), {}, "content_copy", on(&Row::OnClicked_Copy)},
+                ContextData{STR::Copy(), {}, "content_copy", on(&Row::OnClicked_Copy)}.WithHelp(
+                    "Grubu sahneleri ve alt gruplarıyla panoya koyar",
+                    "Puts the group with its scenes and subgroups on the clipboard"),
                 ContextData{"Yapıştır",
                             "Paste",
                             "content_paste",
@@ -195,7 +198,9 @@ void EditorGroupBox::showMenu()
                             {GroupHasAnyConnectionValidator(Group())}}
                     .WithHelp("Bağlı kopyaları kendi bağımsız sahneleriniz yapar",
                               "Makes the linked copies independent scenes of your own"),
-                {STR::Delete(), {}, "delete", on(&Row::OnClicked_DeleteGroup)},
+                ContextData{STR::Delete(), {}, "delete", on(&Row::OnClicked_DeleteGroup)}.WithHelp(
+                    "Sorduktan sonra grubu sahneleri ve alt gruplarıyla siler",
+                    "Deletes the group with its scenes and subgroups after asking"),
             },
         .Owner = this,
     });

@@ -27,6 +27,8 @@ Item {
             iconSize: 16
             text: Str.pick("Sahne ayrıntıları", "Scene details")
             highlighted: details.visible
+            // Its help would lie over what it opened.
+            help: details.visible ? "" : text
             onClicked: details.open()
 
             SceneDetails {

@@ -62,6 +62,8 @@ Item {
             icon.name: "more_horiz"
             text: Str.pick("Diğer komutlar", "More commands")
             highlighted: fileMenu.visible
+            // Its help would lie over what it opened.
+            help: fileMenu.visible ? "" : text
             onClicked: fileMenu.open()
 
             FileMenu {

@@ -18,7 +18,8 @@ void SceneContextMenu::Show(EditorSceneBox& row)
     ContextMenu::Show({
         .ContextDatas =
             {
-                {"Yeniden adlandır", "Rename", "edit", on(&Row::OnClicked_RenameScene)},
+                ContextData{"Yeniden adlandır", "Rename", "edit", on(&Row::OnClicked_RenameScene)}.WithHelp(
+                    "Sahneye yeni bir ad verir", "Gives the scene a new name"),
                 ContextData{isDisabled ? STR::Enable() : STR::Disable(),
                             {},
                             isDisabled ? "visibility" : "visibility_off",
@@ -28,7 +29,9 @@ void SceneContextMenu::Show(EditorSceneBox& row)
                 ContextData{STR::Move(), {}, "swap_vert", on(&Row::OnClicked_MoveScene)}.WithHelp(
                     "Yeni yerine tıklayın; önce başka bir grup açabilirsiniz",
                     "Click its new place; you may open another group first"),
-                {STR::Copy(), {}, "content_copy", on(&Row::OnClicked_Copy)},
+                ContextData{STR::Copy(), {}, "content_copy", on(&Row::OnClicked_Copy)}.WithHelp(
+                    "Sahneyi, başka bir yere yapıştırmak için panoya koyar",
+                    "Puts the scene on the clipboard, to paste it elsewhere"),
                 ContextData{"Yapıştır",
                             "Paste",
                             "content_paste",
@@ -41,7 +44,9 @@ void SceneContextMenu::Show(EditorSceneBox& row)
                  .Sprite = "content_paste",
                  .OnClicked = on(&Row::OnClicked_Paste),
                  .Validators = {ClipboardHasAnyGroupDataValidator(), ClipboardHasAnySubSceneDataValidator()},
-                 .DestroyIfNotValid = true},
+                 .DestroyIfNotValid = true,
+                 .Help = STR::Pick("Kopyalanan grubun sahnelerini bu sahnenin ardına koyar",
+                                   "Puts the copied group's scenes after this scene")},
                 ContextData{"Bağlı yapıştır",
                             "Paste linked",
                             "link",
@@ -56,8 +61,11 @@ void SceneContextMenu::Show(EditorSceneBox& row)
                             {SceneLinkedValidator(row.Scene())}}
                     .WithHelp("Bağlı kopyayı kendi bağımsız sahneniz yapar",
                               "Makes the linked copy an independent scene of your own"),
-                {STR::SceneAnimations(), {}, "cloud", on(&Row::OnClicked_SceneAnimations)},
-                {STR::Delete(), {}, "delete", on(&Row::OnClicked_DeleteScene)},
+                ContextData{STR::SceneAnimations(), {}, "cloud", on(&Row::OnClicked_SceneAnimations)}
+                    .WithHelp("Sahnenin üzerinde oynayan canlandırmaları seçer",
+                              "Chooses the animations played over the scene"),
+                ContextData{STR::Delete(), {}, "delete", on(&Row::OnClicked_DeleteScene)}.WithHelp(
+                    "Sorduktan sonra sahneyi siler", "Deletes the scene after asking"),
             },
         .Owner = &row,
     });

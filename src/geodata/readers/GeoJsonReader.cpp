@@ -106,6 +106,76 @@ void SkippingFaults(Step step)
     }
 }
 
+/// A collection's top-level "features" array cut out of its text: each element a text of its own, and the
+/// collection with an empty array in its place. Parsed feature by feature, a large file takes time and memory
+/// in proportion to its size.
+struct FeatureTexts
+{
+    QByteArray Collection;
+    std::vector<QByteArrayView> Features;
+};
+
+/// The index behind the string that starts at `index`.
+qsizetype SkipString(QByteArrayView text, qsizetype index)
+{
+    for (++index; index < text.size(); ++index) {
+        if (text[index] == '\\')
+            ++index;
+        else if (text[index] == '"')
+            return index + 1;
+    }
+    return text.size();
+}
+
+/// Empty when the array that opens at `open` is never closed.
+std::optional<FeatureTexts> SplitArray(QByteArrayView object, qsizetype open)
+{
+    FeatureTexts texts;
+    int depth = 0;
+    qsizetype start = open + 1;
+    for (qsizetype i = open; i < object.size(); ++i) {
+        const char c = object[i];
+        if (c == '"') {
+            i = SkipString(object, i) - 1;
+            continue;
+        }
+        depth += (c == '{' || c == '[') - (c == '}' || c == ']');
+        if ((depth == 1 && c == ',') || depth == 0) {
+            if (const QByteArrayView element = object.sliced(start, i - start).trimmed(); !element.isEmpty())
+                texts.Features.push_back(element);
+            start = i + 1;
+        }
+        if (depth == 0) {
+            texts.Collection = object.first(open + 1).toByteArray() + object.sliced(i).toByteArray();
+            return texts;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Empty when the object has no "features" array of its own.
+std::optional<FeatureTexts> SplitFeatures(QByteArrayView object)
+{
+    int depth = 0;
+    QByteArrayView lastString;
+    QByteArrayView key;
+    for (qsizetype i = 0; i < object.size(); ++i) {
+        const char c = object[i];
+        if (c == '"') {
+            const qsizetype end = SkipString(object, i);
+            lastString = object.sliced(i + 1, std::max<qsizetype>(end - i - 2, 0));
+            i = end - 1;
+            continue;
+        }
+        if (depth == 1 && c == '[' && key == "features")
+            return SplitArray(object, i);
+        if (depth == 1 && (c == ':' || c == ','))
+            key = c == ':' ? lastString : QByteArrayView();
+        depth += (c == '{' || c == '[') - (c == '}' || c == ']');
+    }
+    return std::nullopt;
+}
+
 void ShowCount(int featureCount)
 {
     DProgress::SetInfo(STR::Process() + QString::number(featureCount));
@@ -121,21 +191,41 @@ Task<DPlacemarkCollection> ImportJsonFile(QString jsonFilePath, MapDataParseConf
     const QByteArray text = ToUtf8(ReadWholeFile(jsonFilePath).value_or(QByteArray()));
     int featureCount = 0;
     for (QByteArrayView rest = text, object; !(object = TakeJsonObject(rest)).isEmpty();) {
-        std::optional<JsonDocument> document;
-        std::vector<JsonValue> features;
-        SkippingFaults([&] {
-            document.emplace(QByteArray::fromRawData(object.data(), object.size()));
-            features = FeaturesOf(document->Root(), parseConfig);
-        });
+        const std::optional<FeatureTexts> split = SplitFeatures(object);
+        std::vector<QByteArrayView> parts = {split ? QByteArrayView(split->Collection) : object};
+        if (split)
+            parts.insert(parts.end(), split->Features.begin(), split->Features.end());
 
-        for (const JsonValue feature : features) {
-            ++featureCount;
+        for (std::size_t part = 0; part < parts.size(); ++part) {
+            std::optional<JsonDocument> document;
+            std::vector<JsonValue> features;
+            bool isUsable = false;
             SkippingFaults([&] {
-                if (!PassesFilter(feature, parseConfig.ImportPreset.ContentFilter))
-                    return;
-                if (auto placemark = ParseGeoJsonPlacemark(feature, parseConfig))
-                    collection.Placemarks.push_back(std::move(*placemark));
+                document.emplace(QByteArray::fromRawData(parts[part].data(), parts[part].size()));
+                if (part == 0) {
+                    features = FeaturesOf(document->Root(), parseConfig);
+                } else {
+                    // An element of the array, and the features of any collection nested in it.
+                    features = {document->Root()};
+                    CollectFeatures(document->Root(), features);
+                }
+                isUsable = true;
             });
+            // A collection without a type gives none of its features.
+            if (part == 0 && !isUsable)
+                break;
+            if (!isUsable)
+                ++featureCount;
+
+            for (const JsonValue feature : features) {
+                ++featureCount;
+                SkippingFaults([&] {
+                    if (!PassesFilter(feature, parseConfig.ImportPreset.ContentFilter))
+                        return;
+                    if (auto placemark = ParseGeoJsonPlacemark(feature, parseConfig))
+                        collection.Placemarks.push_back(std::move(*placemark));
+                });
+            }
             if (FrameLoop::IsFrameBudgetSpent()) {
                 ShowCount(featureCount);
                 co_await NextFrame();

@@ -7,7 +7,10 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStandardPaths>
 
 #include <iostream>
@@ -68,12 +71,44 @@ QString WithFolderMade(const QString& path)
     return path;
 }
 
-void MakeSettingsFile(const QString& path)
+QJsonObject ReadSettingsObject(const QString& path)
 {
     QString error;
-    if (!WriteFileSafely(WithFolderMade(path), Json::ToText(DeploymentSecrets::Generate()) + '\n', &error))
+    const auto text = ReadWholeFile(path, &error);
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(text.value_or("{"), &parseError);
+    if (!document.isObject())
+        throw std::runtime_error(
+            ("Cannot use " + path + ": " + (text ? parseError.errorString() : error)).toStdString());
+    return document.object();
+}
+
+/// Gives the settings file a token and a salt where it lacks them. The user may have begun the file with keys
+/// of their own, such as tile services; those stay.
+void CompleteSettingsFile(const QString& path)
+{
+    const bool exists = QFileInfo::exists(path);
+    QJsonObject settings = exists ? ReadSettingsObject(path) : QJsonObject();
+    const DeploymentSecrets generated = DeploymentSecrets::Generate();
+    bool isChanged = false;
+    for (const auto& [key, value] :
+         {std::pair{"RuneToken", generated.RuneToken}, {"LoginSalt", generated.LoginSalt}}) {
+        if (settings.value(key).toString().isEmpty()) {
+            settings[key] = value;
+            isChanged = true;
+        }
+    }
+    if (!isChanged)
+        return;
+
+    QString error;
+    const QByteArray text = QJsonDocument(settings).toJson(QJsonDocument::Indented);
+    // A file that the user made may be readable by others, and a rewrite keeps its permissions.
+    if (!WriteFileSafely(WithFolderMade(path), text, &error)
+        || !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
         throw std::runtime_error(("Cannot write " + path + ": " + error).toStdString());
-    PrintLine("Made the settings file " + path);
+    PrintLine((exists ? "Added the token and the salt to the settings file " : "Made the settings file ")
+              + path);
 }
 
 NewAccount AccountFrom(const QCommandLineParser& options)
@@ -124,8 +159,8 @@ void Serve(Database& database, const DeploymentSecrets& secrets, const QCommandL
 void Run(const QString& command, const QCommandLineParser& options)
 {
     const QString settingsPath = options.value("config");
-    if (command == "setup" && !QFileInfo::exists(settingsPath))
-        MakeSettingsFile(settingsPath);
+    if (command == "setup")
+        CompleteSettingsFile(settingsPath);
 
     const DeploymentSecrets secrets = DeploymentSecrets::Load(settingsPath);
     Database database(WithFolderMade(options.value("database")));

@@ -40,7 +40,7 @@ QString AskLine(const QString& prompt)
         std::cerr << prompt.toStdString() << std::flush;
     std::string line;
     if (!std::getline(std::cin, line))
-        throw std::runtime_error("The input ended.");
+        throw std::runtime_error("Standard input ended before the answer came.");
     return QString::fromStdString(line);
 }
 

@@ -7,4 +7,5 @@ Caption {
     required property MarkerNameDrawer nameDrawer
 
     text: nameDrawer.counts
+    color: Theme.text
 }

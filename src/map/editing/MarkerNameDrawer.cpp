@@ -28,7 +28,8 @@ MarkerNameDrawer::MarkerNameDrawer(const MapCamera& camera, const ZoomScriptable
 
 void MarkerNameDrawer::LateUpdate()
 {
-    if (++m_frames % FramesPerPick == 0)
+    const bool picks = ++m_frames % FramesPerPick == 0;
+    if (picks)
         UpdateVisibleMarkerViews();
 
     std::vector<OverlayRow> rows;
@@ -40,6 +41,9 @@ void MarkerNameDrawer::LateUpdate()
         ++id;
     }
     m_labels.Show(rows);
+    // The counts are told once the labels of the pick are there.
+    if (picks)
+        emit picked();
 }
 
 void MarkerNameDrawer::UpdateVisibleMarkerViews()
@@ -56,7 +60,6 @@ void MarkerNameDrawer::UpdateVisibleMarkerViews()
                 m_visibleMarkers.push_back(marker);
         }
     }
-    emit picked();
 }
 
 QString MarkerNameDrawer::Counts() const

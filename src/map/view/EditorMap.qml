@@ -42,4 +42,14 @@ EditorMapView {
         id: attribution
         map: root
     }
+
+    ZoomTestWindow {
+        anchors.right: attribution.left
+        anchors.rightMargin: Theme.gap
+        map: root
+
+        MarkerNameCountTests {
+            nameDrawer: root.names
+        }
+    }
 }

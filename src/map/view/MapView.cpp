@@ -1,6 +1,7 @@
 #include "map/view/MapView.h"
 
 #include "core/state/EventManager.h"
+#include "core/state/Static.h"
 #include "map/markers/OtomatikBoyut.h"
 #include "map/render/MapNode.h"
 #include "map/tiles/MapsConfig.h"
@@ -10,6 +11,7 @@ namespace Dravik::VelantoConnect {
 
 MapView::MapView(QQuickItem* parent)
     : QQuickItem(parent)
+    , m_showsDiagnostics(Static::IsDeveloper())
 {
     setFlag(ItemHasContents);
     setClip(true);

@@ -17,6 +17,8 @@ class MapView : public QQuickItem, private IZoomListener
     Q_PROPERTY(QString copyrightNote MEMBER m_copyrightNote NOTIFY copyrightNoteChanged)
     Q_PROPERTY(double zoomLevel READ ZoomLevel NOTIFY zoomChanged)
     Q_PROPERTY(double zoomDistance READ ZoomDistance NOTIFY zoomChanged)
+    /// Whether a developer's counters show over the map. Taken when the map is made.
+    Q_PROPERTY(bool showsDiagnostics MEMBER m_showsDiagnostics CONSTANT)
 
 public:
     explicit MapView(QQuickItem* parent = nullptr);
@@ -66,6 +68,7 @@ private:
     ZoomInfo m_zoom;
     FrameState m_lastFrame;
     bool m_isAnimated = false;
+    bool m_showsDiagnostics = false;
     qsizetype m_tileTextureBytes = 0;
 };
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Velanto.Map
+import Velanto.Ui
 
 // The presenter's map with its cards, labels, legend and attribution.
 PresenterMapView {
@@ -64,6 +65,13 @@ PresenterMapView {
     }
 
     CopyrightWindow {
+        id: attribution
+        map: root
+    }
+
+    ZoomTestWindow {
+        anchors.right: attribution.left
+        anchors.rightMargin: Theme.gap
         map: root
     }
 }

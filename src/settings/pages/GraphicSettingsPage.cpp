@@ -1,9 +1,12 @@
 #include "settings/pages/GraphicSettingsPage.h"
 
 #include "core/settings/GraphicSettings.h"
+#include "platform/input/Input.h"
 #include "ui/inspector/Inspect.h"
 #include "ui/theme/Markup.h"
 #include "ui/toasts/Popup.h"
+
+#include <QQuickWindow>
 
 namespace Dravik::VelantoConnect {
 
@@ -20,7 +23,11 @@ void GraphicSettingsPage::OnStart()
     if (AddNoticeIfMobile())
         return;
 
-    AddToggle(STR::FullScreen(), GraphicSettings::IsFullScreen(), GraphicSettings::SetFullScreen);
+    IN_Toggle* fullScreen =
+        AddToggle(STR::FullScreen(), GraphicSettings::IsFullScreen(), GraphicSettings::SetFullScreen);
+    // The window manager may refuse the change, or make one of its own.
+    connect(Input::Window(), &QWindow::windowStateChanged, fullScreen,
+            [fullScreen] { fullScreen->Set({fullScreen->Title(), GraphicSettings::IsFullScreen()}); });
     Add<InspectDivider>();
     AddPostProcessingRows();
     AddVsyncRow();

@@ -35,9 +35,11 @@ IN_OnlyText* SettingsBehaviour::AddText(const QString& text, Color color)
     return Add<IN_OnlyText>()->Set(text, color);
 }
 
-void SettingsBehaviour::AddToggle(const QString& text, bool isOn, std::function<void(bool)> onChanged)
+IN_Toggle* SettingsBehaviour::AddToggle(const QString& text, bool isOn, std::function<void(bool)> onChanged)
 {
-    Add<IN_Toggle>()->Set({text, isOn})->OnValueChanged.Attach(this, std::move(onChanged));
+    IN_Toggle* toggle = Add<IN_Toggle>()->Set({text, isOn});
+    toggle->OnValueChanged.Attach(this, std::move(onChanged));
+    return toggle;
 }
 
 bool SettingsBehaviour::AddNoticeIfMobile()

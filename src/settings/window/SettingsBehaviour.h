@@ -48,7 +48,7 @@ protected:
     }
     IN_OnlyButton* AddButton(const QString& text, Action action);
     IN_OnlyText* AddText(const QString& text, Color color);
-    void AddToggle(const QString& text, bool isOn, std::function<void(bool)> onChanged);
+    IN_Toggle* AddToggle(const QString& text, bool isOn, std::function<void(bool)> onChanged);
     /// For a page that only the desktop edition has. True when the notice was added.
     bool AddNoticeIfMobile();
     static Sprite GetSprite(const QString& name);
