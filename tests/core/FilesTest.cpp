@@ -1,4 +1,5 @@
 #include "core/config/ImageResolution.h"
+#include "core/config/InitConfig.h"
 #include "core/files/FileManager.h"
 #include "core/files/FileSizeFormatter.h"
 #include "core/files/PathOf.h"
@@ -65,14 +66,21 @@ TEST(FileManager, JsonOverwritesOnlyWhatTheFileMentions)
     EXPECT_FALSE(FileManager::SaveAsJson(record, path + "/below-a-file"));
 }
 
-TEST(FileSizeFormatter, SwitchesUnitPastOneHalf)
+TEST(FileSizeFormatter, SwitchesUnitPastOneHalfInTheLanguageShown)
 {
-    QLocale::setDefault(QLocale("en_US"));
+    // The system's own locale must not decide: the sizes follow the language of the texts around them.
+    QLocale::setDefault(QLocale("de_DE"));
+    InitConfig::SetIsTurkish(false);
     const std::pair<std::int64_t, const char*> cases[] = {
         {0, "0.0 Bytes"}, {512, "512.0 Bytes"}, {513, "0.5 KB"},
         {1536, "1.5 KB"}, {1048576, "1.0 MB"},  {std::int64_t{1} << 62, "4,096.0 PB"}};
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(FileSizeFormatter::FormatSize(bytes), text);
+
+    InitConfig::SetIsTurkish(true);
+    EXPECT_EQ(FileSizeFormatter::FormatSize(1536), "1,5 KB");
+    EXPECT_EQ(FileSizeFormatter::FormatSize(std::int64_t{1} << 62), "4.096,0 PB");
+    QLocale::setDefault(QLocale::c());
 }
 
 } // namespace Dravik::VelantoConnect

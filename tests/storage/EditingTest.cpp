@@ -133,6 +133,24 @@ TEST_F(Editing, ARefreshFollowsTheChainOfLinksAndReplacesItsEarlierResult)
     EXPECT_TRUE(m_present->IsChanged);
 }
 
+TEST_F(Editing, ARefreshLeavesTheUsersGroupsAloneAlsoWhenTheyAreEmpty)
+{
+    m_scene->AddDataSource(std::make_shared<DataSource>(DataSource{.Name = "districts"}));
+    auto& groups = m_present->RootGroup->Groups;
+    const GroupPtr planned = groups.emplace_back(std::make_shared<GroupData>());
+    const GroupPtr switchedOff = groups.emplace_back(std::make_shared<GroupData>());
+    switchedOff->Active = false;
+    const GroupPtr inner = switchedOff->Groups.emplace_back(std::make_shared<GroupData>());
+
+    for (int refresh = 0; refresh < 2; ++refresh)
+        Testing::RunTask(UpdateDataSourcesCoroutine(m_present, Generate));
+
+    EXPECT_EQ(groups, (std::vector{m_group, planned, switchedOff}));
+    EXPECT_EQ(switchedOff->Groups, std::vector{inner});
+    ASSERT_EQ(m_group->Scenes.size(), 2u);
+    EXPECT_EQ(m_group->Scenes[1]->Name, "districts");
+}
+
 } // namespace
 
 } // namespace Dravik::VelantoConnect

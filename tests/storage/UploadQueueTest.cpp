@@ -10,6 +10,7 @@
 #include "storage/forms/ServerForms.h"
 #include "storage/uploads/UploadAnimator.h"
 #include "storage/uploads/UploadRequests.h"
+#include "storage/uploads/WebLoadingUINotifier.h"
 #include "support/TestWindow.h"
 #include "support/storage/SampleMedia.h"
 #include "support/storage/SignedInDevice.h"
@@ -244,6 +245,22 @@ TEST_F(UploadQueue, TheUserSeesCancelsAndRetriesUploads)
     window.Screenshot("uploads-empty");
     window.Click("Close");
     EXPECT_FALSE(window.Find("No uploads waiting"));
+}
+
+TEST(UploadNotifier, ShowsTheLastFileInTheUsersNumbersUntilTheQueueStops)
+{
+    for (const auto& [isTurkish, size] : {std::pair{true, "1,50 MB"}, {false, "1.50 MB"}}) {
+        InitConfig::SetIsTurkish(isTurkish);
+        WebLoadingUINotifier notifier;
+        EventManager::OnFileUploadStatusChanged.Raise({1'500'000, 3});
+        EventManager::OnFileUploadStatusChanged.Raise({0, 2});
+
+        EXPECT_EQ(notifier.property("sizeLeft").toString(), size);
+        EXPECT_EQ(notifier.property("filesLeft").toString(), "Kalan dosya: 3");
+        EXPECT_TRUE(notifier.property("busy").toBool());
+        EventManager::OnFileUploadStopped.Raise();
+        EXPECT_FALSE(notifier.property("busy").toBool());
+    }
 }
 
 } // namespace

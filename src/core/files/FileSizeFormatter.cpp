@@ -1,5 +1,7 @@
 #include "core/files/FileSizeFormatter.h"
 
+#include "core/text/STR.h"
+
 #include <QLocale>
 
 #include <array>
@@ -15,7 +17,7 @@ QString FileSizeFormatter::FormatSize(std::int64_t bytes)
     std::size_t unit = 0;
     for (; size > step / 2 && unit + 1 < suffixes.size(); ++unit)
         size /= step;
-    return QLocale().toString(size, 'f', 1) + ' ' + suffixes[unit];
+    return STR::CurrentCulture().toString(size, 'f', 1) + ' ' + suffixes[unit];
 }
 
 } // namespace Dravik::VelantoConnect

@@ -228,14 +228,15 @@ void GroupData::RemoveBindedData(SceneTest isSpared)
     });
 }
 
-void GroupData::RemoveEmptyGeneratedGroups(SceneTest isSpared)
+void GroupData::RemoveEmptyGeneratedGroups(SceneTest isSpared, const GroupTest& isGroupSpared)
 {
     for (const GroupPtr& child : Groups)
-        child->RemoveEmptyGeneratedGroups(isSpared);
-    std::erase_if(Groups, [=](const GroupPtr& child) {
+        child->RemoveEmptyGeneratedGroups(isSpared, isGroupSpared);
+    std::erase_if(Groups, [&](const GroupPtr& child) {
         const bool holdsHandMade =
             AnyScene(*child, [](const SceneData& scene) { return !scene.ExtraData.IsDataBinded; });
-        return !holdsHandMade && !HoldsSpared(*child, isSpared) && (!child->Active || ShowsNothing(*child));
+        return !holdsHandMade && !HoldsSpared(*child, isSpared) && !(isGroupSpared && isGroupSpared(*child))
+               && (!child->Active || ShowsNothing(*child));
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "model/tree/SceneData.h"
 
+#include <functional>
+
 namespace Dravik::VelantoConnect {
 
 struct GroupExtraData
@@ -84,8 +86,9 @@ struct GroupData : Dated<GroupData>, std::enable_shared_from_this<GroupData>
     void RemoveTemporaryDataSourceScenes(SceneTest isSpared = nullptr);
     void RemoveBindedData(SceneTest isSpared = nullptr);
     /// What ends a data-source refresh: removes the groups that are empty or switched off, but never one
-    /// that holds a hand-made scene.
-    void RemoveEmptyGeneratedGroups(SceneTest isSpared = nullptr);
+    /// that holds a hand-made scene, nor one that passes `isGroupSpared`.
+    using GroupTest = std::function<bool(const GroupData&)>;
+    void RemoveEmptyGeneratedGroups(SceneTest isSpared = nullptr, const GroupTest& isGroupSpared = nullptr);
 
     // These concern the group's own scenes only.
     void UnbindData();

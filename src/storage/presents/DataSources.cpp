@@ -34,6 +34,30 @@ Task<> ListMyDataSources(std::vector<DataSourceType> filter, DataSourcesCallback
     Invoke(onSuccess, PresentToDataSources(filter, *DCache::DataSourcePresent));
 }
 
+/// The groups that held nothing generated when the last refresh began: the user's, also while they are empty.
+std::vector<std::weak_ptr<const GroupData>>& HandMadeGroups()
+{
+    static std::vector<std::weak_ptr<const GroupData>> groups;
+    return groups;
+}
+
+void RememberHandMadeGroups(const PresentData& present)
+{
+    HandMadeGroups().clear();
+    for (const GroupPtr& group : present.GetGroups()) {
+        if (std::ranges::none_of(group->GetScenes(),
+                                 [](const ScenePtr& scene) { return scene->ExtraData.IsDataBinded; }))
+            HandMadeGroups().push_back(group);
+    }
+}
+
+bool IsHandMade(const GroupData& group)
+{
+    return std::ranges::any_of(HandMadeGroups(), [&](const std::weak_ptr<const GroupData>& handMade) {
+        return handMade.lock().get() == &group;
+    });
+}
+
 QString ProgressLabel(const GroupData& group)
 {
     const int depth = group.GroupDepth();
@@ -105,11 +129,12 @@ Task<> UpdateDataSources(GroupPtr group, DataSourceUpdater updater)
 void RemoveLeftoversOfUpdate(const PresentData& present)
 {
     present.RootGroup->RemoveTemporaryDataSourceScenes(IsForeign);
-    present.RootGroup->RemoveEmptyGeneratedGroups(IsForeign);
+    present.RootGroup->RemoveEmptyGeneratedGroups(IsForeign, IsHandMade);
 }
 
 Task<> UpdateDataSourcesCoroutine(PresentPtr present, DataSourceUpdater updater)
 {
+    RememberHandMadeGroups(*present);
     const GroupPtr root = present->RootGroup;
     root->RemoveTemporaryDataSourceScenes(IsForeign);
     root->RemoveBindedData(IsForeign);

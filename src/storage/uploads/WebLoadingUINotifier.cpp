@@ -1,8 +1,7 @@
 #include "storage/uploads/WebLoadingUINotifier.h"
 
 #include "core/state/EventManager.h"
-
-#include <QLocale>
+#include "core/text/STR.h"
 
 namespace Dravik::VelantoConnect {
 
@@ -18,7 +17,7 @@ void WebLoadingUINotifier::OnFileUploadStatusChanged_EventHandler(UploadStatus s
 {
     constexpr double bytesPerMegabyte = 1e6;
     if (status.SizeLeft > 0) {
-        m_sizeLeft = QLocale().toString(status.SizeLeft / bytesPerMegabyte, 'f', 2) + " MB";
+        m_sizeLeft = STR::CurrentCulture().toString(status.SizeLeft / bytesPerMegabyte, 'f', 2) + " MB";
         m_filesLeft = "Kalan dosya: " + QString::number(status.FilesLeft);
     }
     OnFileTransferStarted_EventHandler();
