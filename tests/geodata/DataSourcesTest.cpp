@@ -164,6 +164,20 @@ TEST_F(DataSources, TheWindowsGiveALinkItsFilters)
     EXPECT_FALSE(m_wfs.Requests().back().Target.contains("bbox"));
 }
 
+TEST_F(DataSources, ThePolygonFillToggleMarksThePresentationChanged)
+{
+    const DialogWindow window;
+    const DataSourcePtr schools = LinkTo(Layer("schools"));
+    DataSourceWindowDrawer::Open(m_west, {schools});
+    window.Click("schools");
+    ASSERT_EQ(m_west->GetDataSources().size(), 1u);
+    m_present->IsChanged = false;
+    window.Click("Other Settings");
+    window.Click("Disable Polygon Fill");
+    EXPECT_TRUE(m_west->GetDataSources()[0]->DisablePolygonFill);
+    EXPECT_TRUE(m_present->IsChanged);
+}
+
 TEST_F(DataSources, EveryFilterEditMarksThePresentationChanged)
 {
     TextFilter text;

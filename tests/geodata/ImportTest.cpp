@@ -1,3 +1,4 @@
+#include "core/config/InitConfig.h"
 #include "core/scenes/GroupListView.h"
 #include "core/text/STR.h"
 #include "geodata/import/ImportRun.h"
@@ -6,6 +7,7 @@
 #include "geodata/kmltools/KmlMarkers.h"
 #include "platform/json/Json.h"
 #include "support/geodata/PresentationInEditor.h"
+#include "ui/canvas/GeneralCanvas.h"
 #include "ui/progress/DProgress.h"
 
 namespace Dravik::VelantoConnect::Testing {
@@ -122,19 +124,27 @@ TEST_F(Import, TheDialogNarrowsItsChoicesAndExplainsEachCombination)
     MapDataDragHandler().OnDropFromOutside(m_files + m_files);
     EXPECT_EQ(dialog->FilesText(), "one.kml");
 
-    std::set<QString> explanations;
-    for (int filter = 0; filter < dialog->GeoFilters->Captions().size(); ++filter) {
-        dialog->GeoFilters->choose(filter);
-        for (int target = 0; target < dialog->Targets->Captions().size(); ++target) {
-            dialog->Targets->choose(target);
-            for (int structure = 0; structure < dialog->Structures->Captions().size(); ++structure) {
-                dialog->Structures->choose(structure);
-                explanations.insert(dialog->Preview->Description);
+    const auto explain = [dialog] {
+        std::set<QString> explanations;
+        for (int filter = 0; filter < dialog->GeoFilters->Captions().size(); ++filter) {
+            dialog->GeoFilters->choose(filter);
+            for (int target = 0; target < dialog->Targets->Captions().size(); ++target) {
+                dialog->Targets->choose(target);
+                for (int structure = 0; structure < dialog->Structures->Captions().size(); ++structure) {
+                    dialog->Structures->choose(structure);
+                    explanations.insert(dialog->Preview->Description);
+                }
             }
         }
-    }
-    EXPECT_EQ(explanations.size(), 21u);
-    EXPECT_FALSE(explanations.contains(STR::NoDescription()));
+        EXPECT_EQ(explanations.size(), 21u);
+        EXPECT_FALSE(explanations.contains(STR::NoDescription()));
+        return explanations;
+    };
+    const std::set<QString> english = explain();
+    InitConfig::SetIsTurkish(true);
+    for (const QString& turkish : explain())
+        EXPECT_FALSE(english.contains(turkish)) << turkish.toStdString();
+    InitConfig::SetIsTurkish(false);
 }
 
 TEST_F(Import, ACancelledRunBringsTheDialogBackWithItsChoices)
@@ -154,6 +164,25 @@ TEST_F(Import, ACancelledRunBringsTheDialogBackWithItsChoices)
     m_window.Click("Import");
     ASSERT_TRUE(StepUntil([] { return !MapDataImporter::Instance(); }));
     EXPECT_EQ(MarkerNames(m_west), "West w");
+}
+
+TEST_F(Import, AFailedRunBringsTheDialogBackBeneathItsWarnings)
+{
+    MapDataImporter* dialog = MapDataImporter::Show();
+    dialog->OnFilesSelected({WriteSample("broken.kmz", "no zip"), WriteSample("empty.kml", "")});
+    dialog->confirm();
+    ASSERT_TRUE(StepUntil([&] { return dialog->IsOpen() && !DProgress::InProgress(); }));
+
+    // The last warning is on top, then those of the files, the last file's first; the dialog lies beneath.
+    for (const QString& text :
+         {STR::FilesAreEmptyOrIncompatible(),
+          STR::Format(STR::XMLRepairFailed(), TempFolder() + "/empty.kml"),
+          STR::ErrorOnLoadingFileIfYouConfirmYourKMZFileIsNotCorruptedPleaseContact()}) {
+        EXPECT_FALSE(GeneralCanvas::IsTopMost(dialog)) << text.toStdString();
+        m_window.WaitFor(text);
+        m_window.Click("OK");
+    }
+    EXPECT_TRUE(GeneralCanvas::IsTopMost(dialog));
 }
 
 TEST_F(Import, DistributionFillsThePolygonsAndHidesScenesThatGetNothing)

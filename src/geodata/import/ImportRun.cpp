@@ -13,6 +13,7 @@
 #include "storage/editing/Permissions.h"
 #include "storage/editing/TreeEditing.h"
 #include "ui/Araclar.h"
+#include "ui/dialogs/MessageBoxes.h"
 #include "ui/progress/DProgress.h"
 
 #include <QScopeGuard>
@@ -193,15 +194,29 @@ Task<> Run(QStringList filePaths, ImportPreset preset, Action onFailed, Action o
         co_return;
 
     PlacemarkCollections collections;
+    // What the readers warned of, so that a dialog brought back never hides it.
+    std::vector<QPointer<UyariPenceresi>> warnings;
     for (const QString& path : filePaths) {
+        const QPointer<UyariPenceresi> before = UyariPenceresi::aktif;
         if (DPlacemarkCollection collection = co_await ReadFile(path, preset); !collection.Placemarks.empty())
             collections.push_back(std::move(collection));
+        if (UyariPenceresi::aktif && UyariPenceresi::aktif != before)
+            warnings.emplace_back(UyariPenceresi::aktif);
     }
     DProgress::End();
     if (collections.empty()) {
-        // The warning comes after the callback, to lie on top of a dialog that it brings back.
+        // The warnings come after the callback, to lie on top of a dialog that it brings back, in their
+        // order.
         reportFailure.dismiss();
         Invoke(onFailed);
+        for (const QPointer<UyariPenceresi>& warning : warnings) {
+            if (warning && warning->IsOpen()) {
+                // Without an owner for the moment, the canvas does not delete it on the way to the top.
+                warning->setParent(nullptr);
+                warning->Close();
+                warning->Open();
+            }
+        }
         Araclar::uyariPenceresi(STR::FilesAreEmptyOrIncompatible());
         co_return;
     }
