@@ -20,8 +20,10 @@ TEST(PresenterBenchmark, MemoryStaysLevelOverManyScenes)
         const QString picture = WritePicture("slide.jpg", QColor::fromHsv(i % 360, 200, 200), {1280, 720});
         const ScenePtr scene = AddScene(
             {MakeMarker(MarkerType::Point, {{float(i % 25), float(i / 25)}}, Color::White(), "Stop")});
-        scene->Medias = {MakeBox(MediaType::Picture,
-                                 {RunTask(FileWizard::ImportFileCoroutine(FileFormat::jpg, picture))})};
+        const DFilePtr file = RunTask(FileWizard::ImportFileCoroutine(FileFormat::jpg, picture));
+        // A presentation read from its file holds no pixels until a scene shows them.
+        file->Dispose();
+        scene->Medias = {MakeBox(MediaType::Picture, {file})};
     }
 
     const PresenterWindow window;

@@ -42,6 +42,8 @@ TopBar {
         icon.name: "folder_open"
         text: Str.pick("Bu cihazdaki veriler", "Data on this device")
         highlighted: dataMenu.visible
+        // Its help would lie over what it opened.
+        help: dataMenu.visible ? "" : text
         onClicked: dataMenu.open()
 
         AppMenu {

@@ -1,5 +1,7 @@
 #include "core/text/STR.h"
+#include "home/list/PresentListController.h"
 #include "media/video/VideoPlayerManager.h"
+#include "server/session/ApplicationContainer.h"
 #include "storage/presents/PresentSync.h"
 #include "support/app/SignedInApp.h"
 #include "support/home/HomeSteps.h"
@@ -67,7 +69,7 @@ TEST_P(Presenting, PlaysFromTheServerAndThenOffline)
 INSTANTIATE_TEST_SUITE_P(Edition, Presenting, testing::Values("desktop", "mobile"),
                          [](const auto& info) { return info.param; });
 
-TEST(TeamMates, PlayWhatIsSharedWithThemOnTheirOwnDevice)
+TEST(TeamMates, PlayAndCopyWhatIsSharedWithThemButCannotChangeIt)
 {
     LocalServerFixture server({Ayse, Burak});
     {
@@ -79,7 +81,24 @@ TEST(TeamMates, PlayWhatIsSharedWithThemOnTheirOwnDevice)
         owner.Click("Apply");
         ASSERT_TRUE(StepUntil([&] { return server.RequestCount("/api/present/share") == 1; }));
     }
-    PlayToTheEndAndBack(SignedInApp(server, {.Device = "burak"}, Burak), false);
+    const SignedInApp mate(server, {.Device = "burak"}, Burak);
+    PlayToTheEndAndBack(mate, false);
+
+    ClickInRow(mate, Title, "More actions");
+    mate.WaitFor("Duplicate");
+    for (const char* forbidden : {"Rename", "Delete", "Share"})
+        EXPECT_FALSE(mate.Find(forbidden)) << forbidden;
+    mate.Press(Qt::Key_Escape);
+
+    // Onto the drop zone at the top of the list, which makes a copy of their own.
+    const PresentPtr original = PresentListController::LoadedPresentations.back();
+    mate.Drag(mate.CenterOf("presentation:" + Title), {640, 150});
+    WaitForOverlayToEnd();
+    const PresentPtr copy = PresentListController::LoadedPresentations.back();
+    ASSERT_NE(copy->Id, original->Id);
+    EXPECT_EQ(copy->Name, Title);
+    EXPECT_EQ(copy->UserId, ApplicationContainer::UserId());
+    EXPECT_NE(original->UserId, copy->UserId);
 }
 
 } // namespace

@@ -30,7 +30,8 @@ Item {
         width: Math.min(implicitWidth, 200)
         icon.name: "layers"
         text: root.manager.currentName
-        help: Str.pick("Altlık haritayı seçin", "Choose the base map")
+        // Its help would lie over what it opened.
+        help: dropDown.visible ? "" : Str.pick("Altlık haritayı seçin", "Choose the base map")
         onClicked: root.manager.toggleList()
     }
     Panel {

@@ -67,8 +67,6 @@ void VideoView::OnDataArrived(const DFilePtr& file, bool success)
     SetState(Ready);
     if (PlayWhenReady)
         PlayPause();
-    else
-        m_player.pause(); // Brings up the first frame.
 }
 
 void VideoView::Dispose()
@@ -191,6 +189,9 @@ void VideoView::OnStatusChanged(QMediaPlayer::MediaStatus status)
 {
     if (status == QMediaPlayer::InvalidMedia) {
         Fail(m_player.errorString());
+    } else if (status == QMediaPlayer::LoadedMedia && m_state == Ready) {
+        // Brings up the first frame. Asked for while the file is still being opened, the pause may be lost.
+        m_player.pause();
     } else if (status == QMediaPlayer::EndOfMedia && CanPlay() && m_state != Ready) {
         SetState(Ended);
         ShowSign(false);
