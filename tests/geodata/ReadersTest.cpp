@@ -227,7 +227,7 @@ TEST_F(Readers, AKmzStaysInItsOwnFolderAndLeavesNothingBehind)
                                                {TempFolder().toUtf8() + "/rooted.kml", other}});
 
     const auto collection = RunTask(DImporter::GetKMZMapData(archive, m_preset));
-    EXPECT_EQ(collection.Name, "doc.kml");
+    EXPECT_EQ(collection.Name, "a.kmz");
     EXPECT_EQ(Outline(collection), "doc: point/1");
     EXPECT_TRUE(QDir(PathOf::Maps).isEmpty());
     EXPECT_FALSE(QFile::exists(TempFolder() + "/rooted.kml"));

@@ -95,6 +95,10 @@ TEST_F(Sharing, AChoiceCountsOnlyOnceItIsStored)
     EXPECT_EQ(m_server.RequestCount("/api/present/shareV2"), 0);
 
     OpenShareWindow();
+    m_window.Press(Qt::Key_Escape);
+    EXPECT_TRUE(StepUntil([this] { return !m_window.Find("Apply"); }));
+
+    OpenShareWindow();
     m_window.Click("Select All");
     m_window.WaitFor("Clear All");
     m_server.FailOnce("/api/present/shareV2", Failure::ErrorNumber);

@@ -138,7 +138,10 @@ Task<DPlacemarkCollection> GetKMZMapData(QString kmzFilePath, ImportPreset impor
     for (const QFileInfo& file :
          QDir(folder).entryInfoList({"*.kml"}, QDir::Files | QDir::Hidden, QDir::Name))
         paths.append(file.filePath());
-    co_return co_await ReadXmlFiles(paths, MapDataParseConfig::Kml(importPreset));
+    // Each inner file renames the collection while it is read; the user knows it by the archive's name.
+    DPlacemarkCollection collection = co_await ReadXmlFiles(paths, MapDataParseConfig::Kml(importPreset));
+    collection.Name = QFileInfo(kmzFilePath).fileName();
+    co_return collection;
 }
 
 } // namespace Dravik::VelantoConnect::DImporter

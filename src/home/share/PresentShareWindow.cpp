@@ -2,11 +2,13 @@
 
 #include "core/text/STR.h"
 #include "model/Records.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/system/Log.h"
 #include "server/account/LicenseServer.h"
 #include "server/data/DataServer.h"
 #include "server/session/ApplicationContainer.h"
 #include "storage/presents/PresentResult.h"
+#include "ui/canvas/GeneralCanvas.h"
 #include "ui/progress/DProgress.h"
 
 namespace Dravik::VelantoConnect {
@@ -83,6 +85,14 @@ std::vector<int> PresentShareWindow::ChosenUsers() const
 void PresentShareWindow::SetOpen(bool isOpen)
 {
     m_isOpen = isOpen;
+    // Esc closes it as it closes the other windows; a box above it (a failure's warning) takes Esc first.
+    FrameLoop::OnFrameStart.Detach(this);
+    if (isOpen) {
+        FrameLoop::OnFrameStart.Attach(this, [this] {
+            if (GeneralCanvas::TakeKey({KeyCode::Escape}))
+                onClicked_Cancel();
+        });
+    }
     emit changed();
 }
 

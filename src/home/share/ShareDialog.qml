@@ -16,7 +16,6 @@ Scrim {
         if (visible)
             forceActiveFocus();
     }
-    Keys.onEscapePressed: share.onClicked_Cancel()
 
     Panel {
         anchors.centerIn: parent
