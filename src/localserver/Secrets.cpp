@@ -1,5 +1,6 @@
 #include "localserver/Secrets.h"
 
+#include "model/messages/SignInHash.h"
 #include "platform/json/Json.h"
 #include "platform/system/Files.h"
 
@@ -21,11 +22,6 @@ constexpr std::uint64_t ScryptBlockSize = 8;
 constexpr std::uint64_t ScryptMemoryLimitBytes = 64 << 20;
 constexpr int DigestBytes = 32;
 
-QString Sha512(const QString& text)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha512).toHex());
-}
-
 } // namespace
 
 DeploymentSecrets DeploymentSecrets::Load(const QString& path)
@@ -45,12 +41,12 @@ DeploymentSecrets DeploymentSecrets::Generate()
 
 QString DeploymentSecrets::ApplicationId() const
 {
-    return Sha512(RuneToken);
+    return Sha512Hex(RuneToken);
 }
 
 QString DeploymentSecrets::SignInHash(const QString& password) const
 {
-    return Sha512(password + LoginSalt);
+    return VelantoConnect::SignInHash(password, LoginSalt);
 }
 
 QString RandomText(int length)

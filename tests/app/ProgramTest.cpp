@@ -105,6 +105,30 @@ TEST_F(Program, ATerminationSignalEndsTheRunInOrderWithinTheDataFolder)
     EXPECT_FALSE(FileManager::IsDirectoryExist(TempFolder() + "/home/.local/share/Dravik"));
 }
 
+TEST_F(Program, InstallsBothProgramsWithADesktopEntryThatStartsTheDesktopEdition)
+{
+    const QString prefix = TempFolder() + "/prefix";
+    QProcess install;
+    install.start(INSTALL_COMMAND, {"--install", BUILD_FOLDER, "--prefix", prefix});
+    ASSERT_TRUE(install.waitForFinished(120'000) && install.exitCode() == 0)
+        << install.readAllStandardError().constData();
+
+    for (const char* file : {"/bin/velanto-localserver", "/share/icons/hicolor/scalable/apps/velanto.svg"})
+        EXPECT_TRUE(FileManager::IsFileExist(prefix + file)) << file;
+    const QString entry = ReadWholeFile(prefix + "/share/applications/velanto.desktop").value_or("");
+    EXPECT_TRUE(entry.contains(
+        QRegularExpression("^Exec=velanto --edition desktop$", QRegularExpression::MultilineOption)))
+        << qPrintable(entry);
+    EXPECT_TRUE(entry.contains("\nIcon=velanto\n"));
+
+    TakeDisplayAway();
+    environment.insert("PATH", prefix + "/bin");
+    process.setProcessEnvironment(environment);
+    process.start(prefix + "/bin/velanto", {"--version"});
+    EXPECT_EQ(ExitCode(), 0);
+    EXPECT_TRUE(process.readAllStandardOutput().startsWith("velanto "));
+}
+
 } // namespace
 
 } // namespace Dravik::VelantoConnect::Testing

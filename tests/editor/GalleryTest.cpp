@@ -75,6 +75,8 @@ TEST_F(Gallery, APickThatBreaksALimitAddsNothing)
 {
     const QString picture = WritePicture("a.png", Qt::red);
     m_window.Click("Add Photo Pair");
+    EXPECT_TRUE(m_window.Find("Images (*.jpg *.jpeg *.png)"));
+    m_window.Screenshot("gallery-picker");
     ChooseFile(picture);
     m_window.Click("OK");
 

@@ -48,9 +48,9 @@ TEST(MarkerInspector, FieldsAndButtonsFollowTheSelection)
         {{pin},
          "Marker Name,x,y,Color,Convert To Shape,Convert To Text,Add Picture",
          "Copy,POI,Duplicate,Move,Delete"},
-        {{path}, "Marker Name,x,y,Color,Animation,Show in the legend", "Copy,Delete"},
-        {{polygon}, "Marker Name,x,y,Color,Outline,Hide Outline,Show in the legend", "Copy,Delete"},
-        {{group}, "Marker Name,Color,Show in the legend,Icon", "Delete,Copy"},
+        {{path}, "Marker Name,x,y,Color,Animation,Show on Lejant", "Copy,Delete"},
+        {{polygon}, "Marker Name,x,y,Color,Outline,Hide Outline,Show on Lejant", "Copy,Delete"},
+        {{group}, "Marker Name,Color,Show on Lejant,Icon", "Delete,Copy"},
         {{pin, polygon}, "Marker Name,Color,Outline", "(2) Copy,(1)POI,"},
     };
     for (const auto& [selection, fields, buttons] : cases) {

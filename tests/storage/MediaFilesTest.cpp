@@ -64,6 +64,7 @@ TEST_F(MediaFiles, AFailedImportIsSkippedAndTextsAreNotQueued)
     ASSERT_TRUE(StepUntil([&] { return isDone; }));
 
     EXPECT_EQ(imported, (QStringList{"a", "b"}));
+    EXPECT_TRUE(LogContains("Import texture failed: " + text));
     EXPECT_EQ(RunTask(FileWizard::ImportFileCoroutine(FileFormat::txt, text))->DataString, "no picture");
     EXPECT_EQ(FileWizard::UploadList.size(), 2u);
     EXPECT_FALSE(FileWizard::IsImporting());

@@ -299,6 +299,8 @@ TEST_F(PresentSync, ABrokenBoxStopsThePlayerAndEndsTheOverlay)
     DProgress::Begin();
     EXPECT_FALSE(RunTask(GetForPlayerCoroutine(present)));
 
+    EXPECT_TRUE(LogContains("RootGroup GetForPlayer failed: " + QString::number(present->Id)));
+    EXPECT_TRUE(LogContains("PresentationData GetForPlayer failed: " + QString::number(present->Id)));
     EXPECT_FALSE(DProgress::InProgress());
     ASSERT_TRUE(UyariPenceresi::aktif);
     EXPECT_EQ(UyariPenceresi::aktif->Message(), STR::ErrorOnReadingPresent());

@@ -29,6 +29,7 @@ TEST_F(FileDialog, OpensSeveralFilesOfTheAllowedKind)
     QStringList chosen;
     FileDialogs::LoadFilePanel(
         {"kml"}, [&](const QStringList& paths) { chosen = paths; }, {}, true, "Import", "", folder);
+    EXPECT_TRUE(window.Find("Import (*.kml)"));
     window.Click("maps");
     EXPECT_FALSE(window.Find("c.txt"));
     window.Click("a.kml");

@@ -22,12 +22,18 @@ QString AsText(const QVariant& value)
     return value.typeId() == QMetaType::Float ? QString::number(value.toFloat()) : value.toString();
 }
 
+/// A function rather than a condition in the macro, because many texts are the same in both languages.
+const char* InLanguage(const char* turkish, const char* english)
+{
+    return STR::IsTurkish() ? turkish : english;
+}
+
 } // namespace
 
 #define TEXT(name, turkish, english)                                                                         \
     QString STR::name()                                                                                      \
     {                                                                                                        \
-        return QString::fromUtf8(IsTurkish() ? turkish : english);                                           \
+        return QString::fromUtf8(InLanguage((turkish), (english)));                                          \
     }
 #include "core/text/table/AllTexts.inc"
 

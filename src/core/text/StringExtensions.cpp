@@ -5,6 +5,7 @@
 
 #include <QUrl>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace Dravik::VelantoConnect {
@@ -83,6 +84,13 @@ QString StringExtensions::RemoveInvalidPathChars(const QString& path)
 QString StringExtensions::Quote(QString text)
 {
     return '\'' + text.replace('\'', "''") + '\'';
+}
+
+std::optional<double> StringExtensions::ParseDecimal(QString text)
+{
+    bool isNumber = false;
+    const double value = text.replace(u',', u'.').toDouble(&isNumber);
+    return isNumber && std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
 Vector2 StringExtensions::Parse_Vector2(const QString& text)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace Dravik::VelantoConnect {
@@ -30,6 +31,9 @@ public:
     /// A text literal of a WFS filter. Apostrophes are doubled here, so callers pass the value as it is.
     static QString Quote(QString text);
 
+    /// A number typed with "." or "," as its decimal mark, whatever the language; nothing for anything else
+    /// or for an infinite value.
+    static std::optional<double> ParseDecimal(QString text);
     /// These throw `std::invalid_argument` when a piece is not a number.
     static Vector2 Parse_Vector2(const QString& text);
     static std::vector<Vector2> Parse_Vector2List(const QString& text);

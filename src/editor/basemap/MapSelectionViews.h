@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings/PreferenceKeys.h"
 #include "map/tiles/TileProviderBase.h"
 #include "ui/models/ObjectListModel.h"
 
@@ -56,7 +57,7 @@ signals:
     void expandedChanged();
 
 private:
-    QString PreferenceKey() const { return m_name + "visibility"; }
+    QString PreferenceKey() const { return PreferenceKeys::ProviderGroupExpanded(m_name); }
 
     QString m_name;
     ObjectList<MapSelectionView> m_maps;

@@ -2,6 +2,7 @@
 
 #include "core/state/EventManager.h"
 #include "core/text/STR.h"
+#include "core/text/StringExtensions.h"
 #include "media/cards/EditorElement.h"
 #include "media/cards/TextAlign.h"
 #include "ui/inspector/Inspect.h"
@@ -72,16 +73,16 @@ void AddTextBox(EditorElement& element, InspectContainer& window)
 void AddMarginBox(EditorElement& element, InspectContainer& row, const QString& title, double margin,
                   void (QMarginsF::*setMargin)(qreal))
 {
-    row.Add<InspectInputText>()->Set(title, QString::number(margin), [&element, setMargin](QString text) {
-        bool isNumber = false;
-        const double value = text.replace(',', '.').toDouble(&isNumber);
-        if (!isNumber || !std::isfinite(value))
-            return;
-        QMarginsF padding = element.Padding();
-        (padding.*setMargin)(value);
-        element.SetPadding(padding);
-        EventManager::OnSaveRequiredOperation.Raise();
-    });
+    row.Add<InspectInputText>()->Set(title, QString::number(margin),
+                                     [&element, setMargin](const QString& text) {
+                                         const auto value = StringExtensions::ParseDecimal(text);
+                                         if (!value)
+                                             return;
+                                         QMarginsF padding = element.Padding();
+                                         (padding.*setMargin)(*value);
+                                         element.SetPadding(padding);
+                                         EventManager::OnSaveRequiredOperation.Raise();
+                                     });
 }
 
 void AddPadding(EditorElement& element, InspectContainer& window)

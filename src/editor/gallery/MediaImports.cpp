@@ -111,7 +111,8 @@ void PickMediaFiles(const ScenePtr& scene, MediaType type)
             CheckAndImport(scene, paths, type);
     };
     FileDialogs::LoadFilePanel(type == MediaType::Video ? videoFormatlari : resimFormatlari, onPicked, {},
-                               true, PickerTitle(type), STR::Add(), QDir::currentPath());
+                               true, PickerTitle(type), STR::Add(), QDir::currentPath(),
+                               type == MediaType::Video ? STR::Pick("Videolar", "Videos") : STR::Images());
 }
 
 void PickMediaFolder(const ScenePtr& scene)

@@ -217,6 +217,7 @@ MapMarker& EditorHaritaModulu::DrawPinAtCursorPosition(MarkerPtr record)
 
 void EditorHaritaModulu::OnPinCreated(MapMarker& marker)
 {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the record must outlive the map object.
     const MarkerPtr record = marker.Record();
     SaveActiveScene();
     tiklandi(record);

@@ -53,14 +53,14 @@ std::optional<LoginResponse> Accounts::SignIn(const QString& mail, const QString
     if (!IsPassword(id, signInHash))
         return std::nullopt;
 
-    const LoginResponse login{.user_id = id,
-                              .user_token = RandomText(TokenLength),
-                              .name = user.Text(1),
-                              .corporate = user.Text(2),
-                              .TeamID = user.Int(3),
-                              .first_login = user.Int(4) != 0,
-                              .session_token = RandomText(TokenLength),
-                              .username = user.Text(5)};
+    LoginResponse login{.user_id = id,
+                        .user_token = RandomText(TokenLength),
+                        .name = user.Text(1),
+                        .corporate = user.Text(2),
+                        .TeamID = user.Int(3),
+                        .first_login = user.Int(4) != 0,
+                        .session_token = RandomText(TokenLength),
+                        .username = user.Text(5)};
     m_database.Run("UPDATE users SET user_token_digest = ?, session_token_digest = ? WHERE id = ?",
                    TokenDigest(login.user_token), TokenDigest(login.session_token), id);
     return login;

@@ -54,7 +54,7 @@ void MapPointElement::SetContext(const MapElementData& data)
 void MapPointElement::SetTitle(const QString& title)
 {
     const QStringList parts = title.split(' ');
-    if (const auto number = ParseNumber(QString(title).replace(',', '.'), QLocale::c())) {
+    if (const auto number = StringExtensions::ParseDecimal(title)) {
         m_look.Number = BadgeText(*number);
         m_look.Title.clear();
     } else if (parts.size() == 2 && ParseNumber(parts[0], STR::CurrentCulture())) {

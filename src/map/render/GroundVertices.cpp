@@ -1,5 +1,7 @@
 #include "map/render/GroundVertices.h"
 
+#include <cmath>
+
 namespace Dravik::VelantoConnect {
 
 namespace {
@@ -29,7 +31,7 @@ const QSGGeometry::AttributeSet& Describe(const Field (&fields)[Count])
 
 std::uint8_t ToByte(float share)
 {
-    return share > 0 ? static_cast<std::uint8_t>(std::min(share, 1.0f) * 255 + 0.5f) : 0;
+    return share > 0 ? static_cast<std::uint8_t>(std::lround(std::min(share, 1.0f) * 255)) : 0;
 }
 
 } // namespace

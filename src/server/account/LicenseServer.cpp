@@ -1,6 +1,7 @@
 #include "server/account/LicenseServer.h"
 
 #include "core/config/InitConfig.h"
+#include "model/messages/SignInHash.h"
 #include "platform/net/Http.h"
 #include "platform/system/Log.h"
 #include "server/data/VelantoHttpRequest.h"
@@ -113,7 +114,7 @@ Task<ServerReply<VersionInfo>> Process(LicenseServer_GetVersionInfo)
 
 Task<ServerReply<LoginResponse>> Process(LicenseServer_Login request)
 {
-    const QString hash = Encyription::GetSHA512(request.Password + Encyription::GetRune());
+    const QString hash = SignInHash(request.Password, Encyription::GetRune());
     return Ask(AccountPath::Login, HttpForm().AddField("mail", request.Mail).AddField("pass", hash),
                &ReadLogin);
 }

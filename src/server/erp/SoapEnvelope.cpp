@@ -47,7 +47,7 @@ pugi::xml_node BodyOf(pugi::xml_document& document, const QByteArray& answer)
 {
     if (!document.load_buffer(answer.constData(), answer.size()))
         return {};
-    return Child(Child(document, "Envelope"), "Body");
+    return Child(Child(document.root(), "Envelope"), "Body");
 }
 
 QVariant ReadValue(pugi::xml_node body, pugi::xml_node element, int depth);

@@ -1,6 +1,7 @@
 #include "server/session/Encyription.h"
 
 #include "core/config/InitConfig.h"
+#include "model/messages/SignInHash.h"
 
 #include <QCryptographicHash>
 
@@ -23,7 +24,7 @@ const unsigned char* Bytes(const QByteArray& array)
 
 QString Encyription::GetSHA512(const QString& text)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha512).toHex());
+    return Sha512Hex(text);
 }
 
 QString Encyription::GetRune()

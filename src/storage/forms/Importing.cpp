@@ -98,6 +98,8 @@ Task<> ImportDataCoroutine(MediaBoxPtr box)
 {
     box->Id = 0;
     for (const DFilePtr& file : box->MediaDatas) {
+        if (file->Format == FileFormat::txt)
+            Log::Info("TXT Found");
         if (const std::optional<ElementList> card = ExportedCard(*box, *file)) {
             Log::Info("Elements Count: " + QString::number(card->List.size()));
             co_await ImportFiles(card->GetDFiles());
@@ -153,6 +155,8 @@ void ImportData(const MediaBoxPtr& box)
 {
     box->Id = 0;
     for (const DFilePtr& file : box->MediaDatas) {
+        if (file->Format == FileFormat::txt)
+            Log::Info("TXT Found");
         if (const std::optional<ElementList> card = ExportedCard(*box, *file)) {
             PasteFiles(card->GetDFiles());
             file->ExportedString = CardText(*card).toBase64();

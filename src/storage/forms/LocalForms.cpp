@@ -58,6 +58,25 @@ PresentResult Succeed(const PresentPtr& present, const QString& debugFileName)
     return PresentResult::Success(present);
 }
 
+/// Runs the step on a file outside the tree, and names the intro or the logo in the log when it fails.
+Task<bool> RunOutsideStep(DFilePtr file, FileStep step, QString failure)
+{
+    const bool isDone = co_await step(file);
+    if (!isDone && !failure.isEmpty())
+        Log::Warning(failure + QString::number(file->Id));
+    co_return isDone;
+}
+
+Task<bool> PrepareFilesOutsideTheTree(const PresentData& present, const FileStep& step, const QString& form)
+{
+    const FileStep named = [step, form, intro = present.Intro, logo = present.Logo](DFilePtr file) {
+        const QString record = file == intro ? "Intro" : file == logo ? "Logo" : QString();
+        return RunOutsideStep(std::move(file), step,
+                              record.isEmpty() ? QString() : record + " " + form + " failed: ");
+    };
+    return ForEachValidFile(FilesOutsideTheTree(present), named);
+}
+
 PresentResult Fail()
 {
     ReportFailure(STR::ErrorOnReadingPresent());
@@ -82,7 +101,7 @@ Task<PresentResult> GetForEditCoroutine(PresentPtr present)
     if (!present->IsEditable) {
         BeginPreparing(*present);
         co_await GetForEdit(present->RootGroup);
-        co_await ForEachValidFile(FilesOutsideTheTree(*present), EditStep);
+        co_await PrepareFilesOutsideTheTree(*present, EditStep, "GetForEdit");
         StorePrepared(*present);
     }
     if (isDataSourcePresent)
@@ -132,9 +151,12 @@ Task<PresentResult> GetForPlayerCoroutine(PresentPtr present)
     if (!present->IsPlayable) {
         BeginPreparing(*present);
         const Playability tree = co_await GetForPlayer(present->RootGroup);
-        const bool hasOtherFiles = co_await ForEachValidFile(FilesOutsideTheTree(*present), PlayerStep);
-        if (LogIfBroken(tree, "PresentationData", present->Id) == Playability::Broken)
+        const bool hasOtherFiles = co_await PrepareFilesOutsideTheTree(*present, PlayerStep, "GetForPlayer");
+        if (tree == Playability::Broken) {
+            Log::Warning("RootGroup GetForPlayer failed: " + QString::number(present->Id));
+            Log::Warning("PresentationData GetForPlayer failed: " + QString::number(present->Id));
             co_return Fail();
+        }
 
         present->IsPlayable = tree == Playability::Complete && hasOtherFiles;
         StorePrepared(*present);

@@ -82,8 +82,9 @@ private:
     static Task<bool> SendFirstFile();
     static void ReleaseFile(const DFilePtr& file);
 
+    /// `source` names the file in the log: its path, or its name when it came as bytes.
     static Task<DFilePtr> Import(FileFormat format, QString name, QByteArray bytes,
-                                 DFileImportSettings settings);
+                                 DFileImportSettings settings, QString source);
     static Task<> ImportFilesCoroutine(FileFormat format, QStringList externalPaths,
                                        FileCallback onFileImported, Action onEachFileImported);
 

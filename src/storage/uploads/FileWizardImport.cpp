@@ -30,7 +30,7 @@ bool IsLocalIdTaken(int id)
     return QFile::exists(DFilePath_CacheId({.CacheId = id})) || std::ranges::any_of(AllFormats, hasData);
 }
 
-Task<bool> StoreContent(DFilePtr file, QByteArray bytes)
+Task<bool> StoreContent(DFilePtr file, QByteArray bytes, QString source)
 {
     const char* kind = file->IsPicture() ? "texture" : file->Format == FileFormat::mp4 ? "bytes" : "text";
     file->DataBytes = std::move(bytes);
@@ -45,7 +45,7 @@ Task<bool> StoreContent(DFilePtr file, QByteArray bytes)
         isStored = WriteData(*file);
     }
     if (!isStored)
-        Log::Warning(QString("Import %1 failed: %2").arg(kind, file->Name));
+        Log::Warning(QString("Import %1 failed: %2").arg(kind, source));
     co_return isStored;
 }
 
@@ -94,7 +94,7 @@ Task<DFilePtr> FileWizard::GetDFile(int serverId)
 }
 
 Task<DFilePtr> FileWizard::Import(FileFormat format, QString name, QByteArray bytes,
-                                  DFileImportSettings settings)
+                                  DFileImportSettings settings, QString source)
 {
     ++s_runningImports;
     const auto finish = qScopeGuard([] { --s_runningImports; });
@@ -102,7 +102,7 @@ Task<DFilePtr> FileWizard::Import(FileFormat format, QString name, QByteArray by
     const DFilePtr file = CreateNewDFile(format);
     file->Name = name;
     file->OriginalPath = settings.OriginalPath;
-    if (!co_await StoreContent(file, std::move(bytes)) || !SaveDFile(*file))
+    if (!co_await StoreContent(file, std::move(bytes), std::move(source)) || !SaveDFile(*file))
         co_return nullptr;
 
     if (format != FileFormat::txt && settings.NotExistOnServer)
@@ -121,8 +121,8 @@ Task<DFilePtr> FileWizard::ImportFileCoroutine(FileFormat format, QString extern
 
     DFilePtr file;
     if (bytes)
-        file =
-            co_await Import(format, QFileInfo(externalPath).completeBaseName(), std::move(*bytes), settings);
+        file = co_await Import(format, QFileInfo(externalPath).completeBaseName(), std::move(*bytes),
+                               settings, externalPath);
     if (!file)
         Log::Warning("File Import Failed: " + externalPath);
     co_return file;
@@ -135,7 +135,8 @@ Task<DFilePtr> FileWizard::ImportFileFromBytesCoroutine(FileFormat format, QByte
         Log::Error("Import file format error!");
         co_return nullptr;
     }
-    co_return co_await Import(format, "temp_" + QString::number(FileTime::Now()), std::move(bytes), settings);
+    const QString name = "temp_" + QString::number(FileTime::Now());
+    co_return co_await Import(format, name, std::move(bytes), settings, name);
 }
 
 Task<DFilePtr> FileWizard::ImportFileFromBase64Coroutine(FileFormat format, QByteArray base64,

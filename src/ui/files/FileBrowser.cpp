@@ -9,6 +9,7 @@ namespace Dravik::VelantoConnect {
 FileBrowser::FileBrowser(FileRequest request, const QString& view)
     : DialogBox(Blocking::Yes, view)
     , m_mode(request.Mode)
+    , m_filterName(request.FilterName)
     , m_onClosed(std::move(request.OnClosed))
     , m_fileName(request.FileName.replace('/', '-'))
 {
@@ -33,6 +34,12 @@ QStringList FileBrowser::Patterns() const
     for (const QString& extension : m_extensions)
         patterns << "*." + extension;
     return patterns.isEmpty() ? QStringList{"*"} : patterns;
+}
+
+QString FileBrowser::FilterText() const
+{
+    const QString patterns = Patterns().join(' ');
+    return m_filterName.isEmpty() ? patterns : m_filterName + " (" + patterns + ")";
 }
 
 void FileBrowser::SetFolder(const QString& path)

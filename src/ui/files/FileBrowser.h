@@ -16,6 +16,7 @@ class FileBrowser : public DialogBox
     QML_UNCREATABLE("Created by C++")
     Q_PROPERTY(Mode mode MEMBER m_mode CONSTANT)
     Q_PROPERTY(QStringList patterns READ Patterns CONSTANT)
+    Q_PROPERTY(QString filterText READ FilterText CONSTANT)
     Q_PROPERTY(QUrl folderUrl READ FolderUrl NOTIFY folderChanged)
     Q_PROPERTY(QString folder READ Folder WRITE SetFolder NOTIFY folderChanged)
     /// Folders first; each is a map of `name` and `isFolder`.
@@ -33,6 +34,7 @@ public:
     FileBrowser(FileRequest request, const QString& view);
 
     QStringList Patterns() const;
+    QString FilterText() const;
     QString Folder() const { return m_folder.absolutePath(); }
     QUrl FolderUrl() const { return QUrl::fromLocalFile(Folder()); }
     /// A path that is no folder is ignored.
@@ -61,6 +63,7 @@ private:
 
     Mode m_mode;
     QStringList m_extensions;
+    QString m_filterName;
     std::function<void(const QStringList&)> m_onClosed;
     QDir m_folder = QDir::home();
     QVariantList m_entries;
@@ -79,6 +82,8 @@ struct FileRequest
     QString Folder;
     QString FileName;
     QStringList Extensions;
+    /// What the list of file types calls the extensions.
+    QString FilterName;
     bool AsksToReplace = true;
     /// Gets no paths when the user cancels.
     std::function<void(const QStringList&)> OnClosed;

@@ -82,7 +82,7 @@ DialogFrame {
             Layout.preferredWidth: 220
             visible: root.browser.mode !== FileBrowser.PickFolder
             enabled: root.browser.mode === FileBrowser.SaveFile
-            model: [root.browser.patterns.join(" "), Str.pick("Tüm dosyalar", "All files")]
+            model: [root.browser.filterText, Str.pick("Tüm dosyalar", "All files")]
             Accessible.name: Str.pick("Dosya türü", "File type")
             onActivated: index => root.browser.allFiles = index === 1
         }

@@ -43,13 +43,14 @@ auto FirstPathOr(FileDialogs::PathAction onChosen, Action onCancel)
 void FileDialogs::LoadFilePanel(const QStringList& allowedExtensions,
                                 std::function<void(const QStringList&)> OnLoadFileSelected, Action,
                                 bool multiSelect, const QString& windowTitle, const QString& selectButtonText,
-                                const QString& defaultDirectory)
+                                const QString& defaultDirectory, const QString& filterName)
 {
     Show({.Mode = multiSelect ? FileBrowser::OpenFiles : FileBrowser::OpenFile,
           .Title = windowTitle,
           .ButtonText = selectButtonText,
           .Folder = defaultDirectory,
           .Extensions = allowedExtensions,
+          .FilterName = filterName.isEmpty() ? windowTitle : filterName,
           .OnClosed = std::move(OnLoadFileSelected)});
 }
 

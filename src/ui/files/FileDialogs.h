@@ -13,12 +13,13 @@ class FileDialogs
 public:
     using PathAction = std::function<void(const QString&)>;
 
-    /// A cancel also calls `OnLoadFileSelected`, with no paths; `OnLoadFileCancel` is never called.
+    /// A cancel also calls `OnLoadFileSelected`, with no paths; `OnLoadFileCancel` is never called. The
+    /// extensions form one filter, named `filterName`, or like the window when that is empty.
     static void LoadFilePanel(const QStringList& allowedExtensions,
                               std::function<void(const QStringList&)> OnLoadFileSelected,
                               Action OnLoadFileCancel = {}, bool multiSelect = false,
                               const QString& windowTitle = {}, const QString& selectButtonText = {},
-                              const QString& defaultDirectory = {});
+                              const QString& defaultDirectory = {}, const QString& filterName = {});
 
     static void SelectFolderPanel(PathAction OnSelectFolder, Action OnSelectFolderCancel = {},
                                   const QString& windowTitle = {}, const QString& selectButtonText = {},

@@ -1,5 +1,6 @@
 #include "ui/inspector/inputs/InspectNumberInput.h"
 
+#include "core/text/StringExtensions.h"
 #include "ui/dialogs/RayBlocker.h"
 
 #include <charconv>
@@ -21,13 +22,6 @@ QString ShortestText(float value)
 
 } // namespace
 
-std::optional<double> ParseDecimal(QString text)
-{
-    bool isNumber = false;
-    const double value = text.replace(',', '.').toDouble(&isNumber);
-    return isNumber && std::isfinite(value) ? std::optional(value) : std::nullopt;
-}
-
 InspectNumberInput::InspectNumberInput(Kind kind)
     : InspectField("NumberInputView")
     , m_kind(kind)
@@ -46,7 +40,7 @@ void InspectNumberInput::edit(const QString& text)
 
 void InspectNumberInput::OnEditEnded()
 {
-    if (const auto typed = ParseDecimal(m_text))
+    if (const auto typed = StringExtensions::ParseDecimal(m_text))
         Commit(*typed);
     else if (m_hasMin)
         Commit(m_min);
@@ -70,7 +64,7 @@ void InspectNumberInput::Show(double value)
 
 void InspectNumberInput::beginDrag()
 {
-    m_dragStart = ParseDecimal(m_text).value_or(m_value);
+    m_dragStart = StringExtensions::ParseDecimal(m_text).value_or(m_value);
     RayBlocker::IsDraggingNumber = true;
 }
 

@@ -17,9 +17,6 @@ struct GenericInputData
     std::function<void(T)> OnValueChanged;
 };
 
-/// Reads a number with "." or "," as its decimal mark, whatever the language.
-std::optional<double> ParseDecimal(QString text);
-
 /// A number that is typed, or changed by dragging its caption sideways. It reports clamped values: a typed
 /// one when the edit ends, a dragged one at once.
 class InspectNumberInput : public InspectField

@@ -1,6 +1,6 @@
 #include "ui/inspector/inputs/InspectSlider.h"
 
-#include "ui/inspector/inputs/InspectNumberInput.h"
+#include "core/text/StringExtensions.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -39,7 +39,7 @@ void InspectSlider::edit(const QString& text)
 void InspectSlider::FinishEditing()
 {
     if (m_typing)
-        slideTo(ParseDecimal(m_text).value_or(m_data.Min));
+        slideTo(StringExtensions::ParseDecimal(m_text).value_or(m_data.Min));
 }
 
 float InspectSlider::ReportedValue() const
