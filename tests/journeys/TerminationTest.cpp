@@ -95,7 +95,8 @@ private:
 bool RepeatUntil(const Action& steps, const std::function<bool()>& isDone)
 {
     constexpr int Attempts = 20;
-    constexpr double SecondsPerAttempt = 2;
+    // A loaded machine may take seconds to start the program or open a screen.
+    constexpr double SecondsPerAttempt = 4;
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         steps();
         if (StepUntil(isDone, SecondsPerAttempt))
