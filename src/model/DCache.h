@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <map>
+#include <memory>
 
 namespace Dravik::VelantoConnect {
 
@@ -22,9 +23,15 @@ public:
     static inline std::map<int, ScenePtr> DataSourceScenes;
     /// Where the editor's camera returns after playing from the editor; zero for nowhere.
     static inline Vector3 FromPreviewReturn;
+    /// The scene that was open when that position was taken; the position belongs to it alone.
+    static inline std::weak_ptr<SceneData> FromPreviewScene;
 
     static void ResetShortTermCaches() { DataSourceScenes.clear(); }
-    static void ResetEditorCaches() { FromPreviewReturn = {}; }
+    static void ResetEditorCaches()
+    {
+        FromPreviewReturn = {};
+        FromPreviewScene.reset();
+    }
 };
 
 } // namespace Dravik::VelantoConnect

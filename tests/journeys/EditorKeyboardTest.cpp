@@ -1,9 +1,12 @@
 #include "core/scenes/SceneListView.h"
 #include "core/state/Static.h"
 #include "core/text/STR.h"
+#include "map/camera/EditorCamera.h"
+#include "model/Records.h"
 #include "platform/system/ScreenManager.h"
 #include "support/TestEnvironment.h"
 #include "support/app/EditingApp.h"
+#include "support/map/MapWindow.h"
 
 namespace Dravik::VelantoConnect::Testing {
 
@@ -80,6 +83,40 @@ TEST_F(EditorKeyboard, WhatIsBeingTypedSurvivesASceneChangeAndAPreview)
     app.WaitForScreen(STR::ScenePresenter());
     EXPECT_EQ(SceneNamed("Roads")->Description, "Ring road");
     EXPECT_EQ(SceneNamed("Bridges")->Description, "Two crossings");
+}
+
+TEST(PreviewReturn, TheEditorViewComesBackOnlyToTheSceneItWasLeftAt)
+{
+    const Vector3 bridgesCamera{Ankara.x + 3000, 2000, Ankara.y - 1000};
+    const LocalServerFixture server;
+    const EditingApp app(server, {.WindowSize = {1280, 720}}, [&](PresentData& present) {
+        for (const ScenePtr& scene : present.GetScenes()) {
+            if (scene->Name == "Bridges")
+                scene->MapData->ForcedCamera = bridgesCamera;
+        }
+    });
+    const auto camera = [] { return EditorCamera::Instance()->GetCameraTransform(); };
+    const auto preview = [&](int steps) {
+        app.Press(Qt::Key_F5);
+        app.WaitForScreen(STR::ScenePresenter());
+        for (int step = 0; step < steps; ++step)
+            app.Press(Qt::Key_Right);
+        StepSeconds(1);
+        app.Press(Qt::Key_Escape);
+        app.WaitForScreen(STR::SceneEditor());
+        StepSeconds(4);
+    };
+    app.OpenScene("Transport", "Roads");
+    StepSeconds(4);
+    const Vector3 roadsView = camera();
+
+    preview(0);
+    EXPECT_EQ(SceneListView::ActiveScene(), SceneNamed("Roads"));
+    EXPECT_EQ(camera(), roadsView);
+
+    preview(1);
+    EXPECT_EQ(SceneListView::ActiveScene(), SceneNamed("Bridges"));
+    EXPECT_EQ(camera(), bridgesCamera);
 }
 
 } // namespace

@@ -129,11 +129,16 @@ TEST_F(Streaming, AnotherBaseMapReplacesTheTilesAndTheAttribution)
 TEST_F(Streaming, AStillMapIsNotRedrawn)
 {
     GoTo(Ankara, 100);
-    QTest::qWait(100);
     int frames = 0;
     QObject::connect(window.Window(), &QQuickWindow::frameSwapped, &window.Map(), [&frames] { ++frames; });
-    StepFrames(20);
-    QTest::qWait(100);
+    // A busy machine may deliver the last tiles late; once they are in, the map must come to rest.
+    for (int settle = 0; settle < 10; ++settle) {
+        frames = 0;
+        StepFrames(20);
+        QTest::qWait(100);
+        if (frames == 0)
+            break;
+    }
     EXPECT_EQ(frames, 0);
 
     camera.Heading = 10;

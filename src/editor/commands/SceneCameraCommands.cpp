@@ -54,9 +54,15 @@ void SceneCameraCommands::ShowScene()
 {
     emit changed();
     const ScenePtr scene = SceneListView::ActiveScene();
-    // After a preview the camera goes back to where it was by itself.
-    if (!scene || !DCache::FromPreviewReturn.IsZero())
+    if (!scene)
         return;
+    if (!DCache::FromPreviewReturn.IsZero()) {
+        // Back at the scene that the preview started from, the camera returns to where it was by itself.
+        if (DCache::FromPreviewScene.lock() == scene)
+            return;
+        // The preview was left at another scene, to which that view does not belong.
+        DCache::ResetEditorCaches();
+    }
 
     if (IsAutomatic() && EditorHaritaModuluAraclari::HasCoordinates(*scene))
         EditorCamera::Instance()->MoveToMapMarkers(scene->MapData->MapMarkers, false);

@@ -144,6 +144,7 @@ void FileToolbar::playPresentation()
     Guarded([&] {
         KeepUnsavedEdits();
         DCache::FromPreviewReturn = EditorCamera::Instance()->GetCameraTransform();
+        DCache::FromPreviewScene = SceneListView::ActiveScene();
         Static::RunOnPresenterStart.Add(
             [scene = SceneListView::ActiveScene(), group = GroupListView::ActiveGroup()] {
                 Static::OnPreviewStart.Raise(scene, group);
