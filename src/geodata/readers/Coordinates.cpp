@@ -84,8 +84,9 @@ PositionList ReadPositions(std::string_view text, int dimension)
 
 std::optional<double> ReadNumber(std::string_view text)
 {
-    const char* const end = text.data() + text.size();
-    const char* cursor = std::find_if_not(text.data(), end, IsSpace);
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* cursor = std::find_if_not(begin, end, IsSpace);
     double number = 0;
     if (TakeNumber(cursor, end, number) && std::all_of(cursor, end, IsSpace))
         return number;

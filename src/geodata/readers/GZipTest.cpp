@@ -53,7 +53,8 @@ void ExtractEntry(zip_t* archive, zip_uint64_t index, const QString& path, qint6
     while (const zip_int64_t size = zip_fread(entry.get(), block.data(), BlockSize)) {
         if (size < 0)
             throw FileError(zip_file_strerror(entry.get()));
-        if ((extracted += size) > MostBytesExtracted)
+        extracted += size;
+        if (extracted > MostBytesExtracted)
             throw FileError("The archive is too large.");
         if (target.write(block.constData(), size) != size)
             throw FileError(target.errorString());

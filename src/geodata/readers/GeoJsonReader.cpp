@@ -253,8 +253,11 @@ QByteArrayView TakeJsonObject(QByteArrayView& text)
             inString = !inString;
         else if (!inString && c == '{' && depth++ == 0)
             start = end - 1;
-        else if (!inString && c == '}' && depth > 0 && --depth == 0)
-            break;
+        else if (!inString && c == '}' && depth > 0) {
+            --depth;
+            if (depth == 0)
+                break;
+        }
     }
     const QByteArrayView object = text.sliced(start, end - start);
     text = text.sliced(end);

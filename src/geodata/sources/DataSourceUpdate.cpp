@@ -73,9 +73,12 @@ Task<bool> AddScene(ScenePtr scene, GroupPtr group, bool disablePolygonFill)
         Log::Warning("No markers in scene: " + scene->Name);
         co_return true;
     }
-    if (scene->Id == 0 && (scene->Id = co_await ReserveSceneId(scene->Name)) == 0) {
-        Araclar::uyariPenceresi(STR::ServerConnectionError());
-        co_return false;
+    if (scene->Id == 0) {
+        scene->Id = co_await ReserveSceneId(scene->Name);
+        if (scene->Id == 0) {
+            Araclar::uyariPenceresi(STR::ServerConnectionError());
+            co_return false;
+        }
     }
 
     for (const MarkerPtr& marker : markers) {

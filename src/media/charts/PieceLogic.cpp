@@ -1,6 +1,7 @@
 #include "media/charts/PieceLogic.h"
 
 #include "core/state/EventManager.h"
+#include "core/text/StringExtensions.h"
 
 #include <QLocale>
 
@@ -35,8 +36,7 @@ void PieceLogic::editName(const QString& text)
 void PieceLogic::editValue(QString text)
 {
     m_valueText = text.replace(',', '.');
-    const double value = m_valueText.toDouble();
-    m_model.Value = std::isfinite(value) ? value : 0;
+    m_model.Value = StringExtensions::ParseDecimal(m_valueText).value_or(0);
     emit valueTextChanged();
     ValueChanged.Raise();
     EventManager::OnSaveRequiredOperation.Raise();

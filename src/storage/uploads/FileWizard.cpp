@@ -156,6 +156,7 @@ Task<> FileWizard::UploadWizard()
 /// True when that gave a new file its server id.
 Task<bool> FileWizard::SendFirstFile()
 {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the list changes while this task waits.
     const DFilePtr file = UploadList.front();
     const bool wasUpdate = file->UpdateRequired;
     const bool wasNew = !file->HasUploaded();
