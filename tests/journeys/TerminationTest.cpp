@@ -158,12 +158,18 @@ TEST(Termination, SigtermKeepsEditsThatWereNotWrittenYet)
     };
     ASSERT_TRUE(
         RepeatUntil([&] { enter(controls.Password, user.Password); }, isRequested("/api/present/infolist")));
+    // Edits reach the device at most every half minute on their own, and a name that is already set is no
+    // edit: the attempt that gets through must write it itself, as the user does with Ctrl+S.
     const auto openAndRename = [&] {
         program.Click(controls.Presentation);
         program.Press("Up");
         enter(controls.SceneName, "written");
+        program.Press("ctrl+s");
     };
     ASSERT_TRUE(RepeatUntil(openAndRename, [&] { return nameOnDevice() == "written"; }));
+    // The name may have reached the device before the program took the Ctrl+S, which it does on a later frame
+    // than the field gets its keys: that save must not catch the next name half typed.
+    (void)StepUntil([] { return false; }, 2);
 
     // The request for a new scene shows that the program has got past the keys before it.
     enter(controls.SceneName, "unwritten");
