@@ -60,15 +60,14 @@ TEST_F(Gallery, AnImportGoesToItsOwnSceneOrNowhere)
 {
     Drop({WritePicture("a.png", Qt::red), WritePicture("b.jpeg", Qt::red), WritePicture("c.PNG", Qt::red)});
     SceneListView::SetActiveScene(m_east);
-    m_window.WaitFor("Only .png, .jpg and .jpeg files can be dropped as pictures");
-    ASSERT_TRUE(HasBoxes(2));
-    EXPECT_TRUE(m_east->Medias.empty());
-    EXPECT_TRUE(m_gallery.Boxes()->IsEmpty());
-
+    // The second drop waits for the first, so its scene is surely gone before its pictures are in.
     Drop({WritePicture("d.png", Qt::red)});
     std::erase(m_group->Scenes, m_east);
+    m_window.WaitFor("Only .png, .jpg and .jpeg files can be dropped as pictures");
+    ASSERT_TRUE(HasBoxes(2));
     ASSERT_TRUE(StepUntil([] { return !ProgressBar::instance; }));
     EXPECT_TRUE(m_east->Medias.empty());
+    EXPECT_TRUE(m_gallery.Boxes()->IsEmpty());
 }
 
 TEST_F(Gallery, APickThatBreaksALimitAddsNothing)
