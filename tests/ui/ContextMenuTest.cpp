@@ -1,5 +1,7 @@
 #include "ui/menus/ContextMenu.h"
+#include "core/state/Static.h"
 #include "support/ui/DialogWindow.h"
+#include "ui/help/FareMetni.h"
 #include "ui/menus/ToggleContextMenuController.h"
 
 #include <QTest>
@@ -40,6 +42,29 @@ TEST(ContextMenus, ValidatorsDecideWhatIsShownAndWhatCanBeChosen)
 
     ContextMenu::Show({menu.ContextDatas, {Never}});
     EXPECT_FALSE(ContextMenu::ActiveContextContainer());
+}
+
+TEST(ContextMenus, WhileOneIsOpenOnlyItsOwnLinesOfferHelp)
+{
+    DialogWindow window(R"(AppButton { x: 100; y: 100; text: "More"; help: "More actions" })");
+    Static::IsMobile = false;
+    const ContextContainer menu{
+        {ContextData{"Sil", "Delete", "delete", [] {}}.WithHelp("Sunumu siler", "Deletes the presentation")}};
+    const QPoint button = window.CenterOf("More");
+    window.MoveTo(button);
+    StepSeconds(0.3);
+    EXPECT_EQ(FareMetni::Instance().Text(), "More actions");
+
+    // The menu opens just below the button, where the help box would lie over its first line.
+    ContextMenu::Show(menu, button + QPoint(0, 20));
+    StepFrames(2);
+    window.MoveTo(button + QPoint(1, 0));
+    StepSeconds(0.3);
+    EXPECT_EQ(FareMetni::Instance().Text(), "");
+    window.MoveTo(window.CenterOf("Delete"));
+    StepSeconds(0.3);
+    EXPECT_EQ(FareMetni::Instance().Text(), "Deletes the presentation");
+    ContextMenu::Hide();
 }
 
 TEST(ContextMenus, TheToggleMenuReportsTheTickedPositionHoweverItCloses)

@@ -39,6 +39,15 @@ TEST_F(FileDialog, OpensSeveralFilesOfTheAllowedKind)
     EXPECT_EQ(chosen, QStringList({folder + "/maps/a.kml", folder + "/maps/b.KML"}));
 }
 
+TEST_F(FileDialog, ALongTitleLeavesTheFilterReadable)
+{
+    const QString title = "KML'yi Mevcut Kümelere Dağıt";
+    FileDialogs::LoadFilePanel({"kml"}, {}, {}, false, title, "Uygula", folder);
+    const QQuickItem* filter = window.WaitFor(title + " (*.kml)");
+    ASSERT_TRUE(filter);
+    EXPECT_FALSE(filter->property("truncated").toBool()) << "The patterns would be cut off.";
+}
+
 TEST_F(FileDialog, SavingAddsTheExtensionAndAsksBeforeReplacing)
 {
     QString chosen;

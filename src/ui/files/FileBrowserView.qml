@@ -79,12 +79,20 @@ DialogFrame {
             onAccepted: root.browser.confirm()
         }
         DropDown {
-            Layout.preferredWidth: 220
+            id: filter
+            // Wide enough for the patterns, which follow the filter's name and matter most.
+            Layout.preferredWidth: Math.max(220, Math.min(filterWidth.advanceWidth + leftPadding + rightPadding + Theme.gap, root.panelWidth / 2))
             visible: root.browser.mode !== FileBrowser.PickFolder
             enabled: root.browser.mode === FileBrowser.SaveFile
             model: [root.browser.filterText, Str.pick("Tüm dosyalar", "All files")]
             Accessible.name: Str.pick("Dosya türü", "File type")
             onActivated: index => root.browser.allFiles = index === 1
+
+            TextMetrics {
+                id: filterWidth
+                font: filter.font
+                text: root.browser.filterText
+            }
         }
     }
 }

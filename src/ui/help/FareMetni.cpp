@@ -3,12 +3,28 @@
 #include "core/state/Static.h"
 #include "core/text/STR.h"
 #include "platform/input/Input.h"
+#include "ui/menus/ContextMenu.h"
+#include "ui/menus/ContextViewContainer.h"
+
+#include <QQuickItem>
 
 namespace Dravik::VelantoConnect {
 
 namespace {
 constexpr double RestBeforeHelpSeconds = 0.2;
+
+/// While a menu is open only its own lines offer help: the help of the button that opened it would lie
+/// over the menu's first lines.
+bool IsOutsideOpenMenu(const YardimMesaji& help)
+{
+    const ContextViewContainer* menu = ContextMenu::ActiveContextContainer();
+    const QQuickItem* frame = menu ? menu->Frame() : nullptr;
+    if (!frame)
+        return false;
+    const auto* owner = qobject_cast<const QQuickItem*>(help.parent());
+    return !owner || (owner != frame && !frame->isAncestorOf(owner));
 }
+} // namespace
 
 QString YardimMesaji::Text() const
 {
@@ -58,10 +74,10 @@ QString FareMetni::TextUnderMouse() const
 {
     QString text;
     for (const auto& offer : m_offers) {
-        if (offer && !offer->Text().isEmpty())
+        if (offer && !offer->Text().isEmpty() && !IsOutsideOpenMenu(*offer))
             text = offer->Text();
     }
-    if (text.isEmpty())
+    if (text.isEmpty() && !ContextMenu::ActiveContextContainer())
         OnWorldHelpWanted.Raise(m_mousePosition, text);
     return text;
 }
