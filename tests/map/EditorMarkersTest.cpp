@@ -3,6 +3,7 @@
 #include "map/markers/OtomatikBoyut.h"
 #include "storage/editing/MarkerEditing.h"
 #include "support/map/MapWindow.h"
+#include "ui/help/FareMetni.h"
 
 #include <QPainter>
 #include <QTest>
@@ -317,6 +318,11 @@ TEST_F(EditorMarkers, AReferencePictureLiesUprightAndScalesAboutItsOtherCorner)
     StepFrames(3);
     EXPECT_EQ(window.Grab().pixelColor(400, 200), Qt::red);
     EXPECT_EQ(window.Grab().pixelColor(400, 500), Qt::blue);
+
+    window.MoveTo({1152, 104});
+    QString help;
+    FareMetni::OnWorldHelpWanted.Raise({1152, 104}, help);
+    EXPECT_TRUE(help.contains("Ctrl")) << "Nothing else shows that its corners answer to held keys.";
 
     // It spans 1024 by 512 pixels in the middle of the window; this halves it.
     DragHolding(Qt::Key_Control, {1152, 104}, {640, 360});

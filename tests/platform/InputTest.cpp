@@ -45,6 +45,20 @@ TEST_F(Inputs, APressAndReleaseBetweenTwoFramesAreSeenOneAfterTheOther)
     EXPECT_EQ(Input::MouseDelta(), QPointF(95, 0));
 }
 
+TEST_F(Inputs, AWheelTurnedSidewaysByAltStillCountsAsItsNotches)
+{
+    const auto scrollWith = [this](QPoint angleDelta, Qt::KeyboardModifiers held) {
+        QWheelEvent wheel({305, 305}, {305, 305}, {}, angleDelta, Qt::NoButton, held, Qt::NoScrollPhase,
+                          false);
+        QCoreApplication::sendEvent(m_window.Window(), &wheel);
+        StepFrames();
+        return Input::MouseScroll();
+    };
+    EXPECT_EQ(scrollWith({0, 240}, {}), 2);
+    EXPECT_EQ(scrollWith({-120, 0}, Qt::AltModifier), -1);
+    EXPECT_EQ(scrollWith({120, 0}, {}), 0);
+}
+
 TEST_F(Inputs, WhatAnEventClosedStillCountsAsItsTarget)
 {
     QTest::mouseClick(m_window.Window(), Qt::LeftButton, {}, {50, 50});

@@ -6,6 +6,7 @@
 #include "platform/net/Http.h"
 #include "platform/system/Files.h"
 #include "ui/Araclar.h"
+#include "ui/help/FareMetni.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -77,7 +78,20 @@ ReferansDuzlemi::ReferansDuzlemi(QObject* parent)
                                painter.DrawPicture(referans_resmi);
                        })
     , m_pivotDrawing(MapLayer::Moving, [this](MapPainter& painter) { Draw(painter); })
-{}
+{
+    // The handles answer only to held keys, which nothing on them would show otherwise.
+    FareMetni::OnWorldHelpWanted.Attach(this, [this](QPointF, QString& help) {
+        if (referans_resmi.Image.isNull())
+            return;
+        if (DragHandle::IsUnderPointer(bot_left_pivot.Position, PivotGripSize)
+            || DragHandle::IsUnderPointer(top_right_pivot.Position, PivotGripSize))
+            help = STR::Pick(
+                "Ctrl ile sürükleyin: resmi büyütür ve döndürür. Shift ile sürükleyin: yalnız bu köşeyi "
+                "taşır. Alt ile tekerlek: saydamlığı değiştirir.",
+                "Drag with Ctrl to scale and turn the picture, with Shift to move only this corner. "
+                "Alt with the wheel fades it.");
+    });
+}
 
 void ReferansDuzlemi::Start()
 {

@@ -48,7 +48,12 @@ bool InputRecorder::eventFilter(QObject*, QEvent* event)
         break;
     case QEvent::Wheel: {
         const auto* wheel = static_cast<QWheelEvent*>(event);
-        const double notches = wheel->angleDelta().y() / double{QWheelEvent::DefaultDeltasPerStep};
+        // The X11 platform turns the wheel sideways while Alt is held; Alt with the wheel is a gesture of
+        // its own here, so the notch counts as the vertical one it was.
+        const QPoint delta = wheel->angleDelta();
+        const bool turnedSideways = wheel->modifiers().testFlag(Qt::AltModifier) && delta.y() == 0;
+        const double notches =
+            (turnedSideways ? delta.x() : delta.y()) / double{QWheelEvent::DefaultDeltasPerStep};
         Changes.push_back({.What = Kind::Scroll, .Position = wheel->position(), .Notches = notches});
         break;
     }
