@@ -34,9 +34,15 @@ TEST(Drops, ReachEveryLivingReceiver)
 
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile("/maps/kıyı.kml"), QUrl("http://127.0.0.1/remote.kml")});
+    // In the order the desktop sends them: every position after the enter is a move, and the drop
+    // only arrives when the last move was accepted.
     QDragEnterEvent enter({50, 50}, Qt::CopyAction, &data, Qt::LeftButton, {});
-    QDropEvent drop({50, 50}, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QDragMoveEvent move({60, 60}, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QDropEvent drop({60, 60}, Qt::CopyAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(window.Window(), &enter);
+    QCoreApplication::sendEvent(window.Window(), &move);
+    EXPECT_TRUE(move.isAccepted());
+    EXPECT_EQ(move.dropAction(), Qt::CopyAction);
     QCoreApplication::sendEvent(window.Window(), &drop);
 
     EXPECT_EQ(first.Paths, QStringList{"/maps/kıyı.kml"});

@@ -39,7 +39,13 @@ void FileDragAndDrop::OnFiles(const QStringList& paths)
 
 void FileDragAndDrop::dragEnterEvent(QDragEnterEvent* event)
 {
-    // Never a move: the source would delete the user's file.
+    dragMoveEvent(event);
+}
+
+void FileDragAndDrop::dragMoveEvent(QDragMoveEvent* event)
+{
+    // Every position after the enter arrives as a move, and the desktop only drops when the last one was
+    // accepted. Never a move of the file: the source would delete the user's file.
     event->setDropAction(Qt::CopyAction);
     event->setAccepted(!m_dropContainers.empty() && !LocalPaths(*event).isEmpty());
 }
