@@ -44,12 +44,14 @@ bool NodeIdentifier::IsFit(pugi::xml_node element) const
     return element.type() == pugi::node_element && IsFit(Xml::LocalName(element));
 }
 
-XmlDocument Xml::Parse(const QByteArray& utf8, QString* error)
+XmlDocument Xml::Parse(QByteArray utf8, QString* error)
 {
-    auto document = std::make_unique<pugi::xml_document>();
+    // A large file would otherwise be held twice while it is read.
+    auto document = std::make_unique<ParsedXml>();
+    document->Text = std::move(utf8);
     const pugi::xml_parse_result result =
-        document->load_buffer(utf8.constData(), static_cast<std::size_t>(utf8.size()),
-                              pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
+        document->load_buffer_inplace(document->Text.data(), static_cast<std::size_t>(document->Text.size()),
+                                      pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
     const char* problem = result ? StructureProblem(*document) : result.description();
     if (!problem)
         return document;

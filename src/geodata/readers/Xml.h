@@ -25,13 +25,20 @@ struct NodeIdentifier
     bool IsFit(pugi::xml_node element) const;
 };
 
-using XmlDocument = std::unique_ptr<pugi::xml_document>;
+/// A parsed document. Its names and texts lie in the bytes it was read from, which it keeps.
+struct ParsedXml : pugi::xml_document
+{
+    QByteArray Text;
+};
+
+using XmlDocument = std::unique_ptr<ParsedXml>;
 
 namespace Xml {
 
 /// Null unless the UTF-8 text is one element, of a sane depth; `error` then says why. See `ToUtf8` for bytes
-/// from a file or a service.
-XmlDocument Parse(const QByteArray& utf8, QString* error = nullptr);
+/// from a file or a service. The document is read within the text, which it takes; a text that is shared
+/// is copied first, and a text that is moved in is lost.
+XmlDocument Parse(QByteArray utf8, QString* error = nullptr);
 
 std::string_view LocalName(pugi::xml_node element);
 

@@ -52,13 +52,17 @@ XmlDocument Repair(QByteArray text, const NodeIdentifier& features)
 XmlDocument GetXDocument(const QString& path, const MapDataParseConfig& parseConfig)
 {
     QString error;
-    const QByteArray text = ToUtf8(ReadWholeFile(path, &error).value_or(QByteArray()));
+    const auto readText = [&path, &error] {
+        return ToUtf8(ReadWholeFile(path, &error).value_or(QByteArray()));
+    };
+    XmlDocument document = Xml::Parse(readText());
     if (!error.isEmpty())
         Log::Error(path + " cannot be read: " + error);
-    if (XmlDocument document = Xml::Parse(text))
+    if (document)
         return document;
 
-    XmlDocument repaired = Repair(text, parseConfig.PlacemarkPath);
+    // The failed parse has spent the text; a repair is rare, so the file is read again.
+    XmlDocument repaired = Repair(readText(), parseConfig.PlacemarkPath);
     Araclar::uyariPenceresi(STR::Format(repaired ? STR::XMLFileRepaired() : STR::XMLRepairFailed(), path));
     return repaired;
 }
