@@ -2,9 +2,11 @@
 #include "core/state/Static.h"
 #include "platform/system/Files.h"
 #include "support/ui/DialogWindow.h"
+#include "ui/Araclar.h"
 #include "ui/files/FileBrowser.h"
 
 #include <QDir>
+#include <QTest>
 
 namespace Dravik::VelantoConnect::Testing {
 
@@ -46,6 +48,29 @@ TEST_F(FileDialog, ALongTitleLeavesTheFilterReadable)
     const QQuickItem* filter = window.WaitFor(title + " (*.kml)");
     ASSERT_TRUE(filter);
     EXPECT_FALSE(filter->property("truncated").toBool()) << "The patterns would be cut off.";
+}
+
+TEST_F(FileDialog, TheReturnThatChoosesAFileDoesNotAlsoAnswerTheNextQuestion)
+{
+    std::vector<bool> applied;
+    FileDialogs::LoadFilePanel(
+        {"kml"},
+        [&](const QStringList& paths) {
+            if (!paths.isEmpty())
+                Araclar::onaySecimPenceresi("Options", {"Minimal"}, {true},
+                                            [&](std::vector<bool> states) { applied = states; });
+        },
+        {}, false, "Distribute", "Apply", folder + "/maps");
+    // Typed fast, as a user who knows the name does: the keys reach the frames one by one, the last
+    // of them well after the field has taken the Return.
+    window.Click("fileName");
+    for (const QChar letter : QString("a.kml"))
+        QTest::sendKeyEvent(QTest::Click, window.Window(), static_cast<Qt::Key>(letter.toUpper().unicode()),
+                            letter, {});
+    QTest::keyClick(window.Window(), Qt::Key_Return);
+    StepFrames(30);
+    EXPECT_TRUE(applied.empty()) << "One press answered two dialogs.";
+    EXPECT_TRUE(window.Find("Minimal"));
 }
 
 TEST_F(FileDialog, SavingAddsTheExtensionAndAsksBeforeReplacing)

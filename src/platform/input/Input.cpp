@@ -30,6 +30,7 @@ Frame s_frame;
 std::set<KeyCode> s_held;
 QPointF s_position;
 std::vector<TouchPoint> s_touches;
+std::uint64_t s_taken = 0;
 
 KeyCode CodeOf(MouseButton button)
 {
@@ -203,8 +204,18 @@ void Input::BeginFrame()
         return;
 
     auto& changes = s_recorder->Changes;
-    for (; !changes.empty() && !BelongsToNextFrame(changes.front()); changes.pop_front())
+    for (; !changes.empty() && !BelongsToNextFrame(changes.front()); changes.pop_front(), ++s_taken)
         Apply(changes.front());
+}
+
+std::uint64_t Input::ChangesArrived()
+{
+    return s_taken + (s_recorder ? s_recorder->Changes.size() : 0);
+}
+
+std::uint64_t Input::ChangesTaken()
+{
+    return s_taken;
 }
 
 void Input::Reset()
@@ -212,8 +223,10 @@ void Input::Reset()
     s_frame = {.StartPosition = s_position};
     s_held.clear();
     s_touches.clear();
-    if (s_recorder)
+    if (s_recorder) {
+        s_taken += s_recorder->Changes.size();
         s_recorder->Changes.clear();
+    }
 }
 
 } // namespace Dravik::VelantoConnect

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/input/KeyCode.h"
 
 #include <QPointF>
@@ -61,6 +63,11 @@ public:
     static bool IsPointerOverUi();
     /// Also true in the frame of a key press that went to a text field which has lost the focus since.
     static bool IsTextFieldFocused();
+
+    /// How many changes have arrived so far, and how many of them frames have taken in. A frame reports a
+    /// change only once it is taken, which can be several frames after the window has acted on it.
+    static std::uint64_t ChangesArrived();
+    static std::uint64_t ChangesTaken();
 
     /// Takes in the input that has arrived. For the frame loop.
     static void BeginFrame();

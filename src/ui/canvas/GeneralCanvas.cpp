@@ -77,8 +77,11 @@ bool GeneralCanvas::TakeKey(std::initializer_list<KeyCode> keys)
 
 void GeneralCanvas::SkipPendingInput()
 {
-    // Qt delivers an event at once, and `Input` reports it in the following frame.
-    Instance().m_skippedFrame = FrameLoop::FrameCount() + 1;
+    // Qt delivers an event at once, and `Input` reports it in the following frame, or later when keys
+    // came faster than frames: the Return that closed a box must not reach the one it opened.
+    GeneralCanvas& canvas = Instance();
+    canvas.m_skippedFrame = FrameLoop::FrameCount() + 1;
+    canvas.m_skippedChanges = Input::ChangesArrived();
 }
 
 void GeneralCanvas::endTyping() const
@@ -90,7 +93,10 @@ void GeneralCanvas::endTyping() const
 
 void GeneralCanvas::PollTop()
 {
-    if (!m_stack.IsEmpty() && FrameLoop::FrameCount() > m_skippedFrame)
+    // The skipped changes are reported in the frame that takes the last of them, so that one is skipped too.
+    const bool skippedAreOver = m_takenBeforeThisFrame >= m_skippedChanges;
+    m_takenBeforeThisFrame = Input::ChangesTaken();
+    if (!m_stack.IsEmpty() && FrameLoop::FrameCount() > m_skippedFrame && skippedAreOver)
         m_stack.Last()->PollInput();
 }
 
