@@ -30,6 +30,7 @@ Frame s_frame;
 std::set<KeyCode> s_held;
 QPointF s_position;
 std::vector<TouchPoint> s_touches;
+std::int64_t s_reportedCount = 0;
 
 KeyCode CodeOf(MouseButton button)
 {
@@ -203,7 +204,7 @@ void Input::BeginFrame()
         return;
 
     auto& changes = s_recorder->Changes;
-    for (; !changes.empty() && !BelongsToNextFrame(changes.front()); changes.pop_front())
+    for (; !changes.empty() && !BelongsToNextFrame(changes.front()); changes.pop_front(), ++s_reportedCount)
         Apply(changes.front());
 }
 
@@ -212,8 +213,20 @@ void Input::Reset()
     s_frame = {.StartPosition = s_position};
     s_held.clear();
     s_touches.clear();
-    if (s_recorder)
+    if (s_recorder) {
+        s_reportedCount += std::ssize(s_recorder->Changes);
         s_recorder->Changes.clear();
+    }
+}
+
+std::int64_t Input::RecordedCount()
+{
+    return s_reportedCount + (s_recorder ? std::ssize(s_recorder->Changes) : 0);
+}
+
+bool Input::HasReported(std::int64_t recordedCount)
+{
+    return s_reportedCount >= recordedCount;
 }
 
 } // namespace Dravik::VelantoConnect

@@ -4,6 +4,7 @@
 
 #include <QPointF>
 
+#include <cstdint>
 #include <vector>
 
 class QQuickItem;
@@ -61,6 +62,13 @@ public:
     static bool IsPointerOverUi();
     /// Also true in the frame of a key press that went to a text field which has lost the focus since.
     static bool IsTextFieldFocused();
+
+    /// Counts what the user has done so far, reported or not. Qt hands an event to its item at once, while
+    /// the frames report what has queued up one step at a time.
+    static std::int64_t RecordedCount();
+    /// Whether the frames have reported everything that had been recorded when `RecordedCount` gave the
+    /// count.
+    static bool HasReported(std::int64_t recordedCount);
 
     /// Takes in the input that has arrived. For the frame loop.
     static void BeginFrame();

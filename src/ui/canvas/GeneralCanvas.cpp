@@ -49,7 +49,7 @@ void GeneralCanvas::Remove(const Visual* visual)
 void GeneralCanvas::Drop(const QObject* visual)
 {
     if (m_stack.IndexOf(visual) >= 0)
-        m_skippedFrame = FrameLoop::FrameCount() + 1;
+        SkipPendingInput();
     std::erase(m_interactive, visual);
     m_stack.Remove(visual);
     m_floating.Remove(visual);
@@ -77,8 +77,10 @@ bool GeneralCanvas::TakeKey(std::initializer_list<KeyCode> keys)
 
 void GeneralCanvas::SkipPendingInput()
 {
-    // Qt delivers an event at once, and `Input` reports it in the following frame.
+    // Qt delivers an event at once, and `Input` reports it in the following frame, or later when the user
+    // was quicker than the frames.
     Instance().m_skippedFrame = FrameLoop::FrameCount() + 1;
+    Instance().m_skippedInput = Input::RecordedCount();
 }
 
 void GeneralCanvas::endTyping() const
@@ -90,7 +92,7 @@ void GeneralCanvas::endTyping() const
 
 void GeneralCanvas::PollTop()
 {
-    if (!m_stack.IsEmpty() && FrameLoop::FrameCount() > m_skippedFrame)
+    if (!m_stack.IsEmpty() && FrameLoop::FrameCount() > m_skippedFrame && Input::HasReported(m_skippedInput))
         m_stack.Last()->PollInput();
 }
 

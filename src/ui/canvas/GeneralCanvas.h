@@ -63,6 +63,7 @@ private:
 
     std::vector<const QObject*> m_interactive;
     std::int64_t m_skippedFrame = -1;
+    std::int64_t m_skippedInput = 0;
     ObjectList<Visual> m_stack;
     ObjectList<Visual> m_floating;
 };
