@@ -13,6 +13,8 @@
 #include "support/home/HomeFixture.h"
 #include "support/storage/SampleMedia.h"
 
+#include <QTest>
+
 namespace Dravik::VelantoConnect::Testing {
 
 namespace {
@@ -141,6 +143,24 @@ TEST_F(HomeList, ADuplicateKeepsOrCutsItsLinksAsAsked)
         const PresentPtr copy = PresentListController::LoadedPresentations.back();
         EXPECT_EQ(copy->GetScenes()[0]->Id == sceneId, keepsLinks);
     }
+}
+
+TEST_F(HomeList, KeysTypedIntoTheNameAreNoAnswerToTheQuestionAfterIt)
+{
+    Publish("Tour", MakeSamplePresent());
+    OpenHome();
+    ChooseFromRowMenu(m_window, "Tour", "Duplicate");
+    m_window.Fill("dialogInput", "Tour");
+    // Faster than frames: Qt hands the keys to the field at once, and the frames report them one by one.
+    for (const char letter : QByteArray(" two")) {
+        QTest::sendKeyEvent(QTest::Click, m_window.Window(),
+                            static_cast<Qt::Key>(QChar(letter).toUpper().unicode()), QChar(letter), {});
+    }
+    QTest::keyClick(m_window.Window(), Qt::Key_Return);
+    StepFrames(20);
+    m_window.WaitFor(STR::Confirm_ConnectScenesInDuplicatedPresent());
+    m_window.Click("No");
+    m_window.WaitFor("presentation:Tour two");
 }
 
 TEST_F(HomeList, EditingKeepsUnsavedEditsAndAsksWhenDescriptionsCannotBeRefreshed)

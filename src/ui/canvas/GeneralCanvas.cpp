@@ -49,7 +49,7 @@ void GeneralCanvas::Remove(const Visual* visual)
 void GeneralCanvas::Drop(const QObject* visual)
 {
     if (m_stack.IndexOf(visual) >= 0)
-        m_skippedFrame = FrameLoop::FrameCount() + 1;
+        SkipPendingInput();
     std::erase(m_interactive, visual);
     m_stack.Remove(visual);
     m_floating.Remove(visual);
