@@ -11,6 +11,7 @@
 #include "map/tiles/MapsConfig.h"
 #include "support/editor/MapEditor.h"
 #include "support/map/FakeTileServer.h"
+#include "ui/toasts/PopupManager.h"
 
 namespace Dravik::VelantoConnect::Testing {
 
@@ -45,6 +46,7 @@ TEST(SceneCamera, OnlyACameraIsPasted)
     const ScenePtr source = editor.Open({MakePin({0, 0}), MakePin({100, 40})});
     editor.Window.Click("Auto");
     editor.Window.Click("Copy camera");
+    EXPECT_EQ(PopupManager::ActiveText(), STR::Copied());
 
     const ScenePtr target = editor.Open({MakePin({0, 0})});
     editor.Window.Click("Auto");

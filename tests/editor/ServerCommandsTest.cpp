@@ -1,4 +1,5 @@
 #include "core/state/Static.h"
+#include "core/text/STR.h"
 #include "editor/commands/SceneDataSources.h"
 #include "editor/commands/WebJson.h"
 #include "model/DCache.h"
@@ -8,6 +9,7 @@
 #include "support/storage/SampleMedia.h"
 #include "support/storage/SignedInDevice.h"
 #include "support/ui/DialogWindow.h"
+#include "ui/toasts/PopupManager.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -24,6 +26,8 @@ TEST_F(ServerCommands, TheServerFormGoesToTheSystemClipboard)
     const QClipboard* clipboard = QGuiApplication::clipboard();
     ASSERT_TRUE(StepUntil([&] { return clipboard->text().contains(Static::ActivePresent->Name); }));
     EXPECT_TRUE(Json::TryFromText<PresentDataWeb>(clipboard->text().toUtf8()));
+    EXPECT_TRUE(StepUntil([] { return PopupManager::ActiveText() == STR::Copied(); }))
+        << "Nothing else shows that it worked.";
 }
 
 TEST_F(ServerCommands, TheDataSourceWindowSaysWhenNothingCouldBeLoaded)

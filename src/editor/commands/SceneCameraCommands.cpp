@@ -118,8 +118,17 @@ void SceneCameraCommands::takeView()
 
 void SceneCameraCommands::OnClicked_CopyCamera() const
 {
-    if (const ScenePtr scene = SceneListView::ActiveScene())
-        Clipboard::Copy(CameraData{GetCameraTransformForScene(*scene)});
+    const ScenePtr scene = SceneListView::ActiveScene();
+    if (!scene)
+        return;
+    Clipboard::Copy(CameraData{GetCameraTransformForScene(*scene)});
+    // Nothing else on the screen changes, so the user is told that it worked.
+    Popup::New()
+        .Text(STR::Copied())
+        .Background(Popup::SuccessColor)
+        .Icon(RuntimeAssets::Success)
+        .Time(1)
+        .Pop();
 }
 
 void SceneCameraCommands::OnClicked_PasteCamera()
