@@ -167,6 +167,16 @@ TEST_F(CardEditor, ACardThatCannotBeFetchedDoesNotOpen)
     EXPECT_FALSE(DProgress::InProgress());
 }
 
+TEST_F(CardEditor, ADamagedCardOnThisDeviceDoesNotOpenBlank)
+{
+    const DFilePtr card = MakeTextFile("{\"List\":[{\"Text\":");
+    Show({MakeBox(MediaType::Text, {card})});
+    m_window.Click("mediaPreview");
+    m_window.WaitFor("The content of this media could not be loaded");
+    EXPECT_FALSE(m_window.Find("cardEditor"));
+    EXPECT_FALSE(DProgress::InProgress());
+}
+
 TEST_F(CardEditor, FailedWritesAreReportedAndKeepTheWork)
 {
     OpenNewCard();

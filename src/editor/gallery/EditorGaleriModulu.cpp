@@ -17,6 +17,7 @@
 #include "storage/editing/Permissions.h"
 #include "storage/editing/TreeEditing.h"
 #include "storage/files/MediaPaths.h"
+#include "storage/files/TextCards.h"
 #include "storage/forms/Importing.h"
 #include "storage/uploads/FileWizard.h"
 #include "storage/uploads/UploadRequests.h"
@@ -249,8 +250,9 @@ void EditorGaleriModulu::OpenTextEditor()
 void EditorGaleriModulu::OnTextEditor_Edit(DFilePtr file)
 {
     DProgress::Run(LoadCardText(file), [gallery = QPointer(Instance()), file](const QString& json) {
-        // Saving a blank card would replace the real one.
-        if (json.isEmpty()) {
+        // A text that holds no card, missing or damaged, would open as a blank card whose save replaces the
+        // real one.
+        if (!ParseCard(json.toUtf8())) {
             WarnOfMissingContent();
         } else if (gallery && !gallery->m_textEditor) {
             gallery->ShowTextEditor(file);
