@@ -2,8 +2,8 @@
 
 layout(location = 0) in vec4 place;
 layout(location = 1) in vec2 arrows;
-layout(location = 2) in vec4 tint;
-layout(location = 3) in vec4 arrowTint;
+layout(location = 2) flat in vec4 tint;
+layout(location = 3) flat in vec4 arrowTint;
 
 layout(location = 0) out vec4 color;
 

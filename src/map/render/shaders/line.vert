@@ -8,8 +8,8 @@ layout(location = 4) in vec4 arrowColor;
 
 layout(location = 0) out vec4 place; // before the start, past the end, across, one pixel; in half widths
 layout(location = 1) out vec2 arrows; // phase, spacing in half widths
-layout(location = 2) out vec4 tint;
-layout(location = 3) out vec4 arrowTint;
+layout(location = 2) flat out vec4 tint;
+layout(location = 3) flat out vec4 arrowTint;
 
 layout(std140, binding = 0) uniform Frame {
     mat4 matrix;

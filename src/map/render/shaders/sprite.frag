@@ -1,8 +1,8 @@
 #version 440
 
 layout(location = 0) in vec4 place;
-layout(location = 1) in vec4 tint;
-layout(location = 2) in vec4 rimTint;
+layout(location = 1) flat in vec4 tint;
+layout(location = 2) flat in vec4 rimTint;
 
 layout(location = 0) out vec4 color;
 

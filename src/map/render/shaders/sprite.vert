@@ -8,8 +8,8 @@ layout(location = 4) in vec4 rimColor;
 layout(location = 5) in vec4 manner; // scaled, turns with the camera, rim width, softness
 
 layout(location = 0) out vec4 place; // texture coordinate, edge sharpness, rim width in texels
-layout(location = 1) out vec4 tint;
-layout(location = 2) out vec4 rimTint;
+layout(location = 1) flat out vec4 tint;
+layout(location = 2) flat out vec4 rimTint;
 
 layout(std140, binding = 0) uniform Frame {
     mat4 matrix;
