@@ -123,12 +123,7 @@ void SceneCameraCommands::OnClicked_CopyCamera() const
         return;
     Clipboard::Copy(CameraData{GetCameraTransformForScene(*scene)});
     // Nothing else on the screen changes, so the user is told that it worked.
-    Popup::New()
-        .Text(STR::Copied())
-        .Background(Popup::SuccessColor)
-        .Icon(RuntimeAssets::Success)
-        .Time(1)
-        .Pop();
+    Popup::Done(STR::Copied());
 }
 
 void SceneCameraCommands::OnClicked_PasteCamera()

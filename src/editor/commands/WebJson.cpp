@@ -6,7 +6,6 @@
 #include "platform/json/Json.h"
 #include "storage/forms/ServerForms.h"
 #include "ui/Araclar.h"
-#include "ui/registry/RuntimeAssets.h"
 #include "ui/toasts/Popup.h"
 
 #include <QClipboard>
@@ -21,12 +20,7 @@ void PutOnClipboard(const PresentDataWeb& present)
     const JsonStyle style = FileManager::json_beautify ? JsonStyle::Indented : JsonStyle::Compact;
     QGuiApplication::clipboard()->setText(QString::fromUtf8(Json::ToText(present, style)));
     // Nothing else on the screen changes, so the user is told that it worked.
-    Popup::New()
-        .Text(STR::Copied())
-        .Background(Popup::SuccessColor)
-        .Icon(RuntimeAssets::Success)
-        .Time(1)
-        .Pop();
+    Popup::Done(STR::Copied());
 }
 
 } // namespace

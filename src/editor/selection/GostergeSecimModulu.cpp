@@ -8,19 +8,9 @@
 #include "editor/commands/MarkerSelection.h"
 #include "editor/commands/SceneDataSources.h"
 #include "editor/mapping/EditorHaritaModulu.h"
-#include "ui/registry/RuntimeAssets.h"
 #include "ui/toasts/Popup.h"
 
 namespace Dravik::VelantoConnect {
-
-namespace {
-
-void Confirm(const QString& text, Color background)
-{
-    Popup::New().Text(text).Background(background).Icon(RuntimeAssets::Success).Time(1).Pop();
-}
-
-} // namespace
 
 GostergeSecimModulu::GostergeSecimModulu()
 {
@@ -49,7 +39,7 @@ void GostergeSecimModulu::tiklandi_sabitle() const
 void GostergeSecimModulu::tiklandi_kopyala() const
 {
     if (MarkerCommands::kopyala())
-        Confirm(STR::Copied(), Popup::SuccessColor);
+        Popup::Done(STR::Copied());
 }
 
 void GostergeSecimModulu::onclick_duplicate() const
@@ -60,7 +50,7 @@ void GostergeSecimModulu::onclick_duplicate() const
 void GostergeSecimModulu::tiklandi_sil() const
 {
     if (MarkerCommands::sil())
-        Confirm("Silindi", Popup::ErrorColor);
+        Popup::Done("Silindi", Popup::ErrorColor);
 }
 
 void GostergeSecimModulu::ShowDataSourceWindow() const

@@ -1,5 +1,6 @@
 #include "ui/toasts/Popup.h"
 
+#include "ui/registry/RuntimeAssets.h"
 #include "ui/toasts/PopupManager.h"
 
 namespace Dravik::VelantoConnect {
@@ -70,6 +71,11 @@ void Popup::Pop(const QString& text, float seconds)
 void Popup::Pop(const QString& text, Rgba background, float seconds)
 {
     New().Text(text).Background(background).Time(seconds).Pop();
+}
+
+void Popup::Done(const QString& text, Rgba background)
+{
+    New().Text(text).Background(background).Icon(RuntimeAssets::Success).Time(1).Pop();
 }
 
 void Popup::Kill()

@@ -56,6 +56,8 @@ public:
 
     static void Pop(const QString& text, float seconds = 2);
     static void Pop(const QString& text, Rgba background, float seconds = 2);
+    /// A second with the tick, for a click whose work nothing else on the screen shows.
+    static void Done(const QString& text, Rgba background = SuccessColor);
     static void Kill();
 
 private:
