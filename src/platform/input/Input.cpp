@@ -30,6 +30,8 @@ Frame s_frame;
 std::set<KeyCode> s_held;
 QPointF s_position;
 std::vector<TouchPoint> s_touches;
+std::uint64_t s_taken = 0;
+std::uint64_t s_takenBeforeFrame = 0;
 
 KeyCode CodeOf(MouseButton button)
 {
@@ -58,6 +60,7 @@ void MoveFingers(std::vector<TouchPoint> fingers)
 
 void Apply(const InputChange& change)
 {
+    ++s_taken;
     s_position = change.Position.value_or(s_position);
     if (change.Position && change.Key != KeyCode::None) {
         s_frame.ButtonChanged = true;
@@ -194,8 +197,19 @@ bool Input::IsTextFieldFocused()
     return s_frame.WasTyping || (s_recorder && s_recorder->IsTyping());
 }
 
+std::uint64_t Input::ChangesDelivered()
+{
+    return s_taken + (s_recorder ? s_recorder->Changes.size() : 0);
+}
+
+std::uint64_t Input::ChangesBeforeThisFrame()
+{
+    return s_takenBeforeFrame;
+}
+
 void Input::BeginFrame()
 {
+    s_takenBeforeFrame = s_taken;
     s_frame = {.StartPosition = s_position};
     for (TouchPoint& finger : s_touches)
         finger.Delta = {};
@@ -212,8 +226,10 @@ void Input::Reset()
     s_frame = {.StartPosition = s_position};
     s_held.clear();
     s_touches.clear();
-    if (s_recorder)
+    if (s_recorder) {
+        s_taken += s_recorder->Changes.size();
         s_recorder->Changes.clear();
+    }
 }
 
 } // namespace Dravik::VelantoConnect

@@ -4,6 +4,7 @@
 
 #include <QPointF>
 
+#include <cstdint>
 #include <vector>
 
 class QQuickItem;
@@ -61,6 +62,11 @@ public:
     static bool IsPointerOverUi();
     /// Also true in the frame of a key press that went to a text field which has lost the focus since.
     static bool IsTextFieldFocused();
+
+    /// How many changes Qt has delivered so far, those still waiting for a frame included.
+    static std::uint64_t ChangesDelivered();
+    /// How many changes earlier frames have taken in; this frame's are not counted.
+    static std::uint64_t ChangesBeforeThisFrame();
 
     /// Takes in the input that has arrived. For the frame loop.
     static void BeginFrame();

@@ -49,7 +49,7 @@ void GeneralCanvas::Remove(const Visual* visual)
 void GeneralCanvas::Drop(const QObject* visual)
 {
     if (m_stack.IndexOf(visual) >= 0)
-        m_skippedFrame = FrameLoop::FrameCount() + 1;
+        SkipPendingInput();
     std::erase(m_interactive, visual);
     m_stack.Remove(visual);
     m_floating.Remove(visual);
@@ -77,8 +77,10 @@ bool GeneralCanvas::TakeKey(std::initializer_list<KeyCode> keys)
 
 void GeneralCanvas::SkipPendingInput()
 {
-    // Qt delivers an event at once, and `Input` reports it in the following frame.
+    // Qt delivers an event at once, and `Input` reports it in the following frame, or later when keys
+    // come faster than frames: a key typed right before Return holds the Return back.
     Instance().m_skippedFrame = FrameLoop::FrameCount() + 1;
+    Instance().m_skippedChanges = Input::ChangesDelivered();
 }
 
 void GeneralCanvas::endTyping() const
@@ -90,7 +92,8 @@ void GeneralCanvas::endTyping() const
 
 void GeneralCanvas::PollTop()
 {
-    if (!m_stack.IsEmpty() && FrameLoop::FrameCount() > m_skippedFrame)
+    if (!m_stack.IsEmpty() && FrameLoop::FrameCount() > m_skippedFrame
+        && Input::ChangesBeforeThisFrame() >= m_skippedChanges)
         m_stack.Last()->PollInput();
 }
 

@@ -63,6 +63,8 @@ private:
 
     std::vector<const QObject*> m_interactive;
     std::int64_t m_skippedFrame = -1;
+    /// Input delivered before the skip, which may reach the frames several frames later.
+    std::uint64_t m_skippedChanges = 0;
     ObjectList<Visual> m_stack;
     ObjectList<Visual> m_floating;
 };
