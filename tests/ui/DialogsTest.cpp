@@ -7,6 +7,8 @@
 #include "ui/progress/DProgress.h"
 #include "ui/theme/Markup.h"
 
+#include <QTest>
+
 namespace Dravik::VelantoConnect::Testing {
 
 namespace {
@@ -85,6 +87,22 @@ TEST_F(Dialogs, TypingGoesOnAfterABoxThatCameInBetween)
     window.Type("kara");
     window.Press(Qt::Key_Return);
     EXPECT_EQ(notes, QStringList{"Ankara"});
+}
+
+TEST_F(Dialogs, AWarningThatFollowsQuickTypingWaitsForItsOwnReturn)
+{
+    Araclar::metinGiris(
+        "Max", "", {}, {}, [](const QString&) { Araclar::uyariPenceresi("Too small"); }, {}, false, 40, 0);
+    StepFrames(2);
+    // All in one go, as a quick typist does: the last digit holds the Return back by some frames.
+    for (const char key : {'5', '0', '\r'}) {
+        const auto code = key == '\r' ? Qt::Key_Return : static_cast<Qt::Key>(key);
+        QTest::sendKeyEvent(QTest::Click, window.Window(), code, key == '\r' ? QString() : QString(key), {});
+    }
+    StepFrames(8);
+    EXPECT_TRUE(window.Find("Too small"));
+    window.Press(Qt::Key_Return);
+    EXPECT_FALSE(window.Find("Too small"));
 }
 
 TEST_F(Dialogs, TheScreenThatIsBeingLeftGetsNoKeys)
