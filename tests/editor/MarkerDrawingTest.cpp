@@ -176,7 +176,7 @@ TEST(MarkerDrawing, ThePinPanelEditsANewTextAndHandsItsValuesOn)
     editor.Window.Click("Remember for the next");
     EXPECT_TRUE(editor.Window.Find("pinPanel"));
     editor.RightClickMap({-40, -40});
-    EXPECT_EQ(editor.Markers().back()->Name, "Örnek metin");
+    EXPECT_EQ(editor.Markers().back()->Name, "Sample text");
     EXPECT_EQ(second->Name, "Harbour");
 
     editor.Window.Click("Shape Tool");

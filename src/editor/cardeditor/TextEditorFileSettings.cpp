@@ -125,7 +125,8 @@ void TextEditorFileSettings::TakeScreenShotAndSave(QQuickItem* area)
         if (file && area && !path.isEmpty())
             file->m_tasks.Run(Capture(area), [path](const QImage& picture) { WritePng(picture, path); });
     };
-    FileDialogs::SaveFilePanel("png", write, {}, "Png olarak kaydet", "Kaydet", PathOf::Data, "isimsiz");
+    FileDialogs::SaveFilePanel("png", write, {}, STR::Pick("Png olarak kaydet", "Save as PNG"), STR::Save(),
+                               PathOf::Data, STR::Pick("isimsiz", "untitled"));
 }
 
 } // namespace Dravik::VelantoConnect

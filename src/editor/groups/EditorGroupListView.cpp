@@ -138,7 +138,7 @@ Task<> EditorGroupListView::Confirmed_NewGroup(QString newGroupName, PresentPtr 
 {
     int id = 0;
     if (present->IsDataSource()) {
-        DProgress::Begin("Veri grubu oluşturuluyor");
+        DProgress::Begin(STR::Pick("Veri grubu oluşturuluyor", "Creating the data group"));
         id = co_await ReserveSceneId("GetID");
         DProgress::End();
         if (id == 0) {

@@ -83,7 +83,7 @@ MapMarker& TextTool::CreatePin()
 {
     const auto record = std::make_shared<MapMarkerData>();
     record->IsTextElement = true;
-    record->Name = "Örnek metin";
+    record->Name = STR::Pick("Örnek metin", "Sample text");
     record->Color = SwatchColor().WithAlpha(1);
 
     MapMarker& marker = Place(record);
