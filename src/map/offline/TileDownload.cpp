@@ -31,7 +31,8 @@ Task<std::vector<TileIdentifier>> DownloadPass(std::vector<TileIdentifier> tiles
     std::vector<TileIdentifier> skippedTiles;
     TaskOwner downloads;
     for (auto next = tiles.begin(); next != tiles.end(); co_await NextFrame()) {
-        DProgress::SetInfo(STR::DownloadingMapTiles() + "\nKalan: " + QString::number(tiles.end() - next));
+        DProgress::SetInfo(STR::DownloadingMapTiles() + "\n" + STR::Remaining()
+                           + QString::number(tiles.end() - next));
         if (!ConnectionStatus::DataServerConnection)
             continue;
 
@@ -78,8 +79,12 @@ int RetryLimit(int limit)
 
 QString RetryQuestion(const std::vector<TileIdentifier>& skippedTiles)
 {
-    return Markup("Çoğunluğu <color=#00FAFF>%1</color> haritasına ait <color=#00FAFF>%2</color> adet harita "
-                  "karesi indirilemedi! Tekrar denemek ister misiniz?")
+    return Markup(
+               STR::Pick(
+                   "Çoğunluğu <color=#00FAFF>%1</color> haritasına ait <color=#00FAFF>%2</color> adet harita "
+                   "karesi indirilemedi! Tekrar denemek ister misiniz?",
+                   "<color=#00FAFF>%2</color> map tiles, most of them of the <color=#00FAFF>%1</color> map, "
+                   "could not be downloaded! Do you want to try again?"))
         .arg(MapsConfig::GetCustomTileProvider(MostSkippedMapType(skippedTiles)).Name(),
              QString::number(skippedTiles.size()));
 }
