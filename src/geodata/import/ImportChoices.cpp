@@ -45,7 +45,8 @@ Refusal RefusalOf(GeoFilter filter, bool hasFiles)
             return STR::PleaseSelectFiles();
         return Unless(SceneListView::ActiveScene()
                           && !PolygonsOf(Static::ActiveMapMarkerSelections()).empty(),
-                      "Aktif sahne veya seçili poligon bulunmadığı için kullanılamıyor");
+                      STR::Pick("Aktif sahne veya seçili poligon bulunmadığı için kullanılamıyor",
+                                "Unavailable because there is no active scene or selected polygon"));
     }
     return AllowUnknown(filter);
 }
@@ -53,7 +54,8 @@ Refusal RefusalOf(GeoFilter filter, bool hasFiles)
 Refusal RefusalOf(TargetNode target, GeoFilter filter)
 {
     if (filter == GeoFilter::PleaseSelectFiles)
-        return Unless(target == TargetNode::PleaseSelectGeoFilter, "Yükleme biçimi seçilmeli");
+        return Unless(target == TargetNode::PleaseSelectGeoFilter,
+                      STR::Pick("Yükleme biçimi seçilmeli", "Choose a geo-filter first"));
 
     const GroupPtr& group = GroupListView::ActiveGroup();
     switch (target) {
@@ -85,7 +87,8 @@ Refusal RefusalOf(TargetNode target, GeoFilter filter)
 Refusal RefusalOf(Structure structure, TargetNode target)
 {
     if (target == TargetNode::PleaseSelectGeoFilter)
-        return Unless(structure == Structure::PleaseSelectTargetNode, "Hedef seçilmeli");
+        return Unless(structure == Structure::PleaseSelectTargetNode,
+                      STR::Pick("Hedef seçilmeli", "Choose a target first"));
 
     const bool holdsGroups = target == TargetNode::SelectedGroup || target == TargetNode::ActivePresent;
     switch (structure) {

@@ -32,7 +32,9 @@ Task<> AskWords(DistributionOptions* options)
 {
     const Deferred<std::pair<QString, bool>> answer;
     Araclar::metinGirisToggle(
-        "İçerik filtresi giriniz (çoklu değer için virgülle ayırınız)", {}, "Tümünü eşleştir",
+        STR::Pick("İçerik filtresi giriniz (çoklu değer için virgülle ayırınız)",
+                  "Enter a content filter (separate several values with commas)"),
+        {}, STR::Pick("Tümünü eşleştir", "Match all"),
         [answer](const QString& text, bool matchAll) { answer.Resolve({text, matchAll}); },
         [answer] { answer.Resolve({}); });
     const auto [text, matchAll] = co_await answer.Result();
@@ -45,7 +47,7 @@ Task<QString> AskDescriptionTemplate()
 {
     const Deferred<QString> answer;
     Araclar::metinGiris(
-        "Dinamik sahne açıklaması metni",
+        STR::Pick("Dinamik sahne açıklaması metni", "Dynamic scene description text"),
         STR::Format("{0} / {1}", SceneNamePlaceholder, MarkerCountPlaceholder), {}, {},
         [answer](const QString& text) { answer.Resolve(text); }, [answer] { answer.Resolve({}); }, false,
         LongestTemplate, 0);
@@ -155,20 +157,26 @@ void DistributeKMLPointsToGroup()
         if (paths.isEmpty())
             return;
         Araclar::onaySecimPenceresi(
-            "KML dosyasını seçili kümedeki tüm poligonlara dağıt",
-            {"Minimal pin grafiği kullan (gösterge isimleri olmadan)", "Mevcut poligonları sil",
-             "Dinamik sahne açıklaması belirle", "İçerik filtresi uygula"},
+            STR::Pick("KML dosyasını seçili kümedeki tüm poligonlara dağıt",
+                      "Distribute the KML file to every polygon of the selected group"),
+            {STR::Pick("Minimal pin grafiği kullan (gösterge isimleri olmadan)",
+                       "Use the minimal pin graphic (without marker names)"),
+             STR::Pick("Mevcut poligonları sil", "Delete the existing polygons"),
+             STR::Pick("Dinamik sahne açıklaması belirle", "Set a dynamic scene description"),
+             STR::Pick("İçerik filtresi uygula", "Apply a content filter")},
             {true, true, false, false}, [paths, group](std::vector<bool> choices) {
                 DProgress::Run(AskAndDistribute(paths.first(), group, std::move(choices)));
             });
     };
-    FileDialogs::LoadFilePanel({"kml"}, askOptions, {}, false, "KML'yi Mevcut Kümelere Dağıt", "Uygula");
+    FileDialogs::LoadFilePanel({"kml"}, askOptions, {}, false,
+                               STR::Pick("KML'yi Mevcut Kümelere Dağıt", "Distribute KML to Existing Groups"),
+                               STR::Pick("Uygula", "Apply"));
 }
 
 Task<> DistributeKMLPoints(QString path, GroupPtr group, DistributionOptions options)
 {
     DProgress::ClearProcess();
-    DProgress::BeginFullScreen("KML Dosyası Taranıyor");
+    DProgress::BeginFullScreen(STR::Pick("KML Dosyası Taranıyor", "Scanning the KML File"));
     co_await NextFrame();
 
     const XmlDocument document = Xml::Parse(ToUtf8(ReadWholeFile(path).value_or(QByteArray())));
@@ -188,12 +196,12 @@ Task<> DistributeKMLPoints(QString path, GroupPtr group, DistributionOptions opt
             addedAny |= AddToScenesAround(*point, name, scenes);
         }
         DProgress::RemoveProcess();
-        DProgress::SetInfo("Kalan: " + QString::number(--remaining));
+        DProgress::SetInfo(STR::Remaining() + QString::number(--remaining));
         co_await YieldIfBusy();
     }
 
     DProgress::ClearProcess();
-    DProgress::SetInfo("Sayısal Bilgi İşleniyor");
+    DProgress::SetInfo(STR::Pick("Sayısal Bilgi İşleniyor", "Processing Numeric Data"));
     if (!addedAny)
         co_return EndWithWarning(STR::CannotFindAnyMarkersForSpecifiedFilterSettings());
     for (const ScenePtr& scene : scenes)

@@ -40,7 +40,9 @@ Task<> ReadFile(QString path, QString caption, ImportPreset preset, std::vector<
         ReadMarkers(placemarks[i], *markers);
         co_await YieldIfBusy();
         DProgress::RemoveProcess();
-        DProgress::SetInfo(caption + STR::Format("\nGösterge: {0} / {1}", i + 1, placemarks.size()));
+        DProgress::SetInfo(caption
+                           + STR::Format(STR::Pick("\nGösterge: {0} / {1}", "\nMarker: {0} / {1}"), i + 1,
+                                         placemarks.size()));
     }
 }
 
@@ -84,8 +86,10 @@ Task<std::vector<MarkerPtr>> GetMarkersFromKmlFiles(QStringList kmlFilePaths, Im
     std::vector<MarkerPtr> markers;
     for (qsizetype i = 0; i < kmlFilePaths.size(); ++i) {
         if (FileManager::IsFileExist(kmlFilePaths[i]))
-            co_await ReadFile(kmlFilePaths[i], STR::Format("Dosya {0} / {1}", i + 1, kmlFilePaths.size()),
-                              importPreset, &markers);
+            co_await ReadFile(
+                kmlFilePaths[i],
+                STR::Format(STR::Pick("Dosya {0} / {1}", "File {0} / {1}"), i + 1, kmlFilePaths.size()),
+                importPreset, &markers);
         DProgress::RemoveProcess();
     }
     DProgress::End();

@@ -1,6 +1,7 @@
 #include "geodata/readers/ReadingProgress.h"
 
 #include "core/files/FileManager.h"
+#include "core/text/STR.h"
 #include "platform/system/Log.h"
 #include "ui/progress/DProgress.h"
 
@@ -19,7 +20,7 @@ bool IsFileToRead(const QString& path)
 void BeginReading(const QString& path, DPlacemarkCollection& collection)
 {
     collection.Name = QFileInfo(path).fileName();
-    DProgress::BeginFullScreen("Dosya Okunuyor\n" + collection.Name, true);
+    DProgress::BeginFullScreen(STR::Pick("Dosya Okunuyor\n", "Reading the File\n") + collection.Name, true);
 }
 
 } // namespace Dravik::VelantoConnect::DImporter

@@ -61,8 +61,8 @@ Task<> ImportXmlPlacemarks(std::vector<pugi::xml_node> elements, MapDataParseCon
 
         // Only the text that stands when a frame is drawn can be seen.
         if (FrameLoop::IsFrameBudgetSpent() || remaining == 1) {
-            DProgress::SetInfo((name.isEmpty() ? name : name + '\n')
-                               + "Kalan: " + QString::number(remaining));
+            DProgress::SetInfo((name.isEmpty() ? name : name + '\n') + STR::Remaining()
+                               + QString::number(remaining));
             co_await NextFrame();
         }
         --remaining;

@@ -112,12 +112,15 @@ void LoadListYigmTespitFormu()
         if (!paths.isEmpty())
             DProgress::Run(ImportSurvey(paths.first(), present));
     };
-    FileDialogs::LoadFilePanel({"json"}, import, {}, false, "ListYigmTespitFormu.json Yükle", "İçe Aktar");
+    FileDialogs::LoadFilePanel({"json"}, import, {}, false,
+                               STR::Pick("ListYigmTespitFormu.json Yükle", "Load ListYigmTespitFormu.json"),
+                               STR::Pick("İçe Aktar", "Import"));
 }
 
 Task<> ImportSurvey(QString surveyPath, PresentPtr present)
 {
-    const std::vector<Tutanak> forms = FieldSurvey::BeginWithForms(surveyPath, "Hasarlı Yapılar Taranıyor");
+    const std::vector<Tutanak> forms = FieldSurvey::BeginWithForms(
+        surveyPath, STR::Pick("Hasarlı Yapılar Taranıyor", "Scanning the Damaged Buildings"));
     if (forms.empty())
         co_return;
 

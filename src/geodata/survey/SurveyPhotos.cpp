@@ -92,13 +92,16 @@ void DownloadListYigmTespitFormuPhotos()
         if (!paths.isEmpty())
             DProgress::Run(DownloadSurveyPhotos(paths.first()));
     };
-    FileDialogs::LoadFilePanel({"json"}, download, {}, false, "ListYigmTespitFormu.json Fotoğrafları İndir",
-                               "Başlat");
+    FileDialogs::LoadFilePanel({"json"}, download, {}, false,
+                               STR::Pick("ListYigmTespitFormu.json Fotoğrafları İndir",
+                                         "Download the Photos of ListYigmTespitFormu.json"),
+                               STR::Pick("Başlat", "Start"));
 }
 
 Task<> DownloadSurveyPhotos(QString surveyPath)
 {
-    const std::vector<Tutanak> forms = FieldSurvey::BeginWithForms(surveyPath, "Fotoğraflar İndiriliyor");
+    const std::vector<Tutanak> forms =
+        FieldSurvey::BeginWithForms(surveyPath, STR::Pick("Fotoğraflar İndiriliyor", "Downloading Photos"));
     const QFileInfo file(surveyPath);
     const QString root = file.dir().filePath(file.completeBaseName() + "_Photos");
 

@@ -13,7 +13,8 @@ WfsAttributeAdaptorView::WfsAttributeAdaptorView(WfsSimpleData simpleData,
 
 void WfsAttributeAdaptorView::chooseTargets()
 {
-    InspectWindow* window = RuntimeInspectEditor::DrawWindowAtPointer("İçerik İlişkilendir: ");
+    InspectWindow* window =
+        RuntimeInspectEditor::DrawWindowAtPointer(STR::Pick("İçerik İlişkilendir: ", "Bind Content: "));
     for (const VelantoAttribute target : m_offeredTargets) {
         const bool isBound =
             std::ranges::count(AttributeAdaptors, target, &WfsAttributeAdaptor::VelantoAttribute) > 0;

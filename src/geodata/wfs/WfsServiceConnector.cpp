@@ -52,9 +52,10 @@ std::vector<VelantoAttribute> TargetsOf(DataSourceType type)
 QString TitleFor(DataSourceType type)
 {
     if (type == DataSourceType::GroupingPolygons)
-        return "Gruplama Poligonları için WFS Bağlantısı Kur";
+        return STR::Pick("Gruplama Poligonları için WFS Bağlantısı Kur",
+                         "Connect to WFS for Grouping Polygons");
     if (type == DataSourceType::MapMarkers)
-        return "Göstergeler için WFS Bağlantısı Kur";
+        return STR::Pick("Göstergeler için WFS Bağlantısı Kur", "Connect to WFS for Markers");
     Log::Error(QString("Data Source Type Error: ")
                + (type == DataSourceType::DataTables ? "DataTables" : "None"));
     return STR::Pick("WFS Bağlantısı Kur", "Connect to a WFS");
