@@ -227,7 +227,7 @@ TEST_F(UploadQueue, TheUserSeesCancelsAndRetriesUploads)
 
     m_server.FailOnce("/api/file/upload", Failure::Silence);
     ApplicationContainer::IsLoggedIn = true;
-    window.WaitFor("Kalan dosya: 2");
+    window.WaitFor("Files left: 2");
     window.Click("Uploads");
     const QPoint row = window.CenterOf(stuck->Name + " (Uploading Now)");
     window.Screenshot("uploads");
@@ -249,14 +249,15 @@ TEST_F(UploadQueue, TheUserSeesCancelsAndRetriesUploads)
 
 TEST(UploadNotifier, ShowsTheLastFileInTheUsersNumbersUntilTheQueueStops)
 {
-    for (const auto& [isTurkish, size] : {std::pair{true, "1,50 MB"}, {false, "1.50 MB"}}) {
+    for (const auto& [isTurkish, size, files] :
+         {std::tuple{true, "1,50 MB", "Kalan dosya: 3"}, {false, "1.50 MB", "Files left: 3"}}) {
         InitConfig::SetIsTurkish(isTurkish);
         WebLoadingUINotifier notifier;
         EventManager::OnFileUploadStatusChanged.Raise({1'500'000, 3});
         EventManager::OnFileUploadStatusChanged.Raise({0, 2});
 
         EXPECT_EQ(notifier.property("sizeLeft").toString(), size);
-        EXPECT_EQ(notifier.property("filesLeft").toString(), "Kalan dosya: 3");
+        EXPECT_EQ(notifier.property("filesLeft").toString(), files);
         EXPECT_TRUE(notifier.property("busy").toBool());
         EventManager::OnFileUploadStopped.Raise();
         EXPECT_FALSE(notifier.property("busy").toBool());

@@ -1,6 +1,7 @@
 #include "storage/drops/BundleImporter.h"
 
 #include "core/files/PathOf.h"
+#include "core/text/STR.h"
 #include "model/DCache.h"
 #include "platform/input/Input.h"
 #include "platform/system/Files.h"
@@ -31,7 +32,8 @@ void BundleImporter::Update()
         if (self)
             self->Tasks().Run(CopyPackages(paths));
     };
-    FileDialogs::LoadFilePanel({"velantodata"}, copy, {}, false, "Model Paketi Seçiniz", "Yükle",
+    FileDialogs::LoadFilePanel({"velantodata"}, copy, {}, false,
+                               STR::Pick("Model Paketi Seçiniz", "Choose a Model Package"), STR::Import(),
                                DCache::LastDirectory);
 }
 

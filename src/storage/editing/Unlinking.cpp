@@ -110,7 +110,9 @@ Task<int> ReserveSceneId(QString sceneName)
 Task<bool> RequestSceneId(ScenePtr scene)
 {
     for (int attempt = 0; attempt < SceneIdAttempts && scene->Id == 0; ++attempt) {
-        DProgress::SetInfo(STR::WaitingForResponse() + "\nİşlem: Sahne Oluştur(" + scene->Name + ")");
+        DProgress::SetInfo(STR::WaitingForResponse()
+                           + STR::Pick("\nİşlem: Sahne Oluştur(", "\nStep: Create Scene(") + scene->Name
+                           + ")");
         scene->Id = co_await ReserveSceneId(scene->Name);
         if (scene->Id == 0)
             Log::Warning("GetNewScene(" + scene->Name + ") request failed: Retrying");

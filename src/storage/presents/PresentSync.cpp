@@ -150,16 +150,17 @@ void SetShareToggle(PresentPtr present, bool isShared, TextCallback onSuccess, T
                     TextCallback processInformation)
 {
     if (present->Id <= 0) {
-        Invoke(onFailed,
-               "Sunucuya kaydedilmemiş bir sunumu paylaşamazsınız: " + QString::number(present->Id));
+        Invoke(onFailed, STR::Pick("Sunucuya kaydedilmemiş bir sunumu paylaşamazsınız: ",
+                                   "You cannot share a presentation that is not saved to the server: ")
+                             + QString::number(present->Id));
         return;
     }
 
-    Invoke(processInformation, QString("Sunum paylaşılıyor..."));
+    Invoke(processInformation, STR::Pick("Sunum paylaşılıyor...", "Sharing the presentation..."));
     const auto onShared = [=](const DataServerResponse&) {
         present->IsShared = isShared;
         Save(present, true);
-        Invoke(onSuccess, QString("Sunum paylaşıma açıldı."));
+        Invoke(onSuccess, STR::Pick("Sunum paylaşıma açıldı.", "The presentation is shared."));
     };
     Send(DataServer_TogglePresentShare{present->Id, isShared}, onShared, std::move(onFailed));
 }
