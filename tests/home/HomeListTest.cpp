@@ -274,10 +274,10 @@ TEST(CreationForm, ShowsItsOtherFieldsOnRequest)
 {
     const TestWindow window("import QtQuick\nimport Velanto.Home\n"
                             "Item { id: page; PresenterCreationWizard { mainContent: page } }");
-    window.Fill("Sunum Adı", "Gezi");
-    EXPECT_FALSE(window.Find("Ünvan"));
-    window.Click("Diğer");
-    window.WaitFor("Ünvan");
+    window.Fill("Presentation Name", "Gezi");
+    EXPECT_FALSE(window.Find("Title"));
+    window.Click("Other");
+    window.WaitFor("Title");
 }
 
 } // namespace Dravik::VelantoConnect::Testing

@@ -1,5 +1,6 @@
 #include "home/actions/PresenterCreationWizard.h"
 
+#include "core/text/STR.h"
 #include "ui/inspector/Inspect.h"
 #include "ui/registry/RuntimeAssets.h"
 
@@ -16,13 +17,14 @@ void PresenterCreationWizard::Start()
     InspectContainer* form = InspectExtensions::ToInspectContainer(m_mainContent);
     form->SetPadding(MarginPixels);
     NameInput = form->Add<InspectInputText>();
-    NameInput->Set("Sunum Adı", QString());
-    ShareToggle = form->Add<InspectToggle>()->Set("Paylaş", false, RuntimeAssets::ShareIcon);
+    NameInput->Set(STR::Pick("Sunum Adı", "Presentation Name"), QString());
+    ShareToggle =
+        form->Add<InspectToggle>()->Set(STR::Pick("Paylaş", "Share"), false, RuntimeAssets::ShareIcon);
 
     auto* other = form->Add<InspectCollapse>();
-    other->SetContext({.Title = "Diğer"});
-    other->Add<InspectToggle>()->Set("Grup/Sahne Oluştur", false);
-    for (const char* title : {"Kurum Adı", "Sunan", "Ünvan"})
+    other->SetContext({.Title = STR::Pick("Diğer", "Other")});
+    other->Add<InspectToggle>()->Set(STR::Pick("Grup/Sahne Oluştur", "Create Group/Scene"), false);
+    for (const QString& title : {STR::CompanyName(), STR::Presenter(), STR::Pick("Ünvan", "Title")})
         other->Add<InspectInputText>()->Set(title, QString());
 }
 
