@@ -63,9 +63,9 @@ TEST_F(Developer, TheCodeUnlocksTheOptionsForThisUserOnly)
     EnterCode("135790");
     EXPECT_TRUE(Static::IsDeveloper());
 
-    window.Click("Normal üyeliğe geç");
+    window.Click("Switch to Normal Membership");
     EXPECT_FALSE(Static::IsDeveloper());
-    window.Click("Geliştirici üyeliğe geç");
+    window.Click("Switch to Developer Membership");
     EXPECT_TRUE(Static::IsDeveloper());
     Static::ActiveUserName = "Burak";
     EXPECT_FALSE(Static::IsDeveloper());

@@ -38,8 +38,9 @@ void DeveloperMode::AskForCode()
     };
     auto* box = new MetinGirisPenceresi;
     box->SetMasked(true);
-    box->Hazirla("Geliştirici seçeneklerini açmak için şifreyi girin", {}, {}, {}, check, {}, false,
-                 LongestCode, ShortestCode);
+    box->Hazirla(STR::Pick("Geliştirici seçeneklerini açmak için şifreyi girin",
+                           "Enter the password to unlock the developer options"),
+                 {}, {}, {}, check, {}, false, LongestCode, ShortestCode);
 }
 
 void DeveloperMode::CheckCode(const QString& code)
@@ -47,7 +48,9 @@ void DeveloperMode::CheckCode(const QString& code)
     const QString& accessCode = InitConfig::Get().DeveloperCode;
     if (!accessCode.isEmpty() && code == accessCode) {
         Static::SetIsPasswordDeveloper(true);
-        Popup::Pop("Geliştirici seçenekleri bu bilgisayar için açıldı", ToastSeconds);
+        Popup::Pop(STR::Pick("Geliştirici seçenekleri bu bilgisayar için açıldı",
+                             "The developer options are unlocked on this computer"),
+                   ToastSeconds);
         emit changed();
     } else if (++m_wrongCodes > ToleratedWrongCodes) {
         emit lockedOut();
@@ -78,8 +81,11 @@ void DeveloperMode::setMode()
 
 void DeveloperMode::debugModeOnclicked()
 {
-    Popup::Pop(LogViewer::IsOpen() ? "Günlük görüntüleyici zaten açık. Penceresi için ekrana bir daire çizin."
-                                   : "Günlük görüntüleyici açıldı. Penceresi için ekrana bir daire çizin.",
+    Popup::Pop(LogViewer::IsOpen()
+                   ? STR::Pick("Günlük görüntüleyici zaten açık. Penceresi için ekrana bir daire çizin.",
+                               "The log viewer is already open. Draw a circle on the screen for its window.")
+                   : STR::Pick("Günlük görüntüleyici açıldı. Penceresi için ekrana bir daire çizin.",
+                               "The log viewer is open. Draw a circle on the screen for its window."),
                ToastSeconds);
     LogViewer::Open();
     emit changed();
@@ -103,12 +109,15 @@ bool DeveloperMode::OffersLogViewer()
 
 QString DeveloperMode::InfoText()
 {
-    return Static::IsDeveloper() ? "Geliştirici üyeliği kullanıyorsunuz." : "Normal üyelik kullanıyorsunuz.";
+    return Static::IsDeveloper()
+               ? STR::Pick("Geliştirici üyeliği kullanıyorsunuz.", "You are using a developer membership.")
+               : STR::Pick("Normal üyelik kullanıyorsunuz.", "You are using a normal membership.");
 }
 
 QString DeveloperMode::DeveloperModeButtonText()
 {
-    return Static::IsDeveloper() ? "Normal üyeliğe geç" : "Geliştirici üyeliğe geç";
+    return Static::IsDeveloper() ? STR::Pick("Normal üyeliğe geç", "Switch to Normal Membership")
+                                 : STR::Pick("Geliştirici üyeliğe geç", "Switch to Developer Membership");
 }
 
 } // namespace Dravik::VelantoConnect

@@ -1,6 +1,7 @@
 #include "settings/pages/GraphicSettingsPage.h"
 
 #include "core/settings/GraphicSettings.h"
+#include "core/text/STR.h"
 #include "platform/input/Input.h"
 #include "ui/inspector/Inspect.h"
 #include "ui/theme/Markup.h"
@@ -58,8 +59,10 @@ void GraphicSettingsPage::OnVsyncSettingChanged(int newVsync)
     if (newVsync != 0) {
         if (!m_vsyncWarning)
             m_vsyncWarning = Add<IN_OnlyText>();
-        m_vsyncWarning->Set(Markup("<b>Uyarı</b> : Vsync performansı kayda değer oranda düşürebilir."),
-                            Popup::ErrorColor, WarningFontSize);
+        m_vsyncWarning->Set(
+            Markup(STR::Pick("<b>Uyarı</b> : Vsync performansı kayda değer oranda düşürebilir.",
+                             "<b>Warning</b> : Vsync can lower the performance considerably.")),
+            Popup::ErrorColor, WarningFontSize);
     } else if (m_vsyncWarning) {
         m_vsyncWarning->Set({});
     }
