@@ -73,8 +73,9 @@ void InspectMediaSelector::selectFile()
         }
         LetWindowsClose(true);
         if (paths.size() > 1)
-            Popup::Pop("Bu işlem için sadece 1 tane resim veya video seçebilirsiniz.", Popup::ErrorColor,
-                       TooManyFilesToastSeconds);
+            Popup::Pop(STR::Pick("Bu işlem için sadece 1 tane resim veya video seçebilirsiniz.",
+                                 "You can choose only 1 image or video for this."),
+                       Popup::ErrorColor, TooManyFilesToastSeconds);
     };
 
     LetWindowsClose(false);
