@@ -1,5 +1,7 @@
 #include "ui/inspector/dates/InspectDropdownDatePicker.h"
 
+#include "core/text/STR.h"
+
 #include <QDate>
 #include <QLocale>
 
@@ -25,7 +27,7 @@ QStringList ShortMonthNames()
 {
     QStringList names;
     for (int month = 1; month <= MonthCount; ++month)
-        names << QLocale(QLocale::Turkish).monthName(month, QLocale::ShortFormat);
+        names << STR::CurrentCulture().monthName(month, QLocale::ShortFormat);
     return names;
 }
 
@@ -49,8 +51,9 @@ void InspectDropdownDatePicker::ExampleLoad()
 
 QVariantList InspectDropdownDatePicker::Lists() const
 {
-    return {QStringList{"Gün"} + Numbers(1, DayCount, 1), QStringList{"Ay"} + ShortMonthNames(),
-            QStringList{"Yıl"} + Numbers(m_newestYear, YearCount, -1)};
+    return {QStringList{STR::Pick("Gün", "Day")} + Numbers(1, DayCount, 1),
+            QStringList{STR::Pick("Ay", "Month")} + ShortMonthNames(),
+            QStringList{STR::Pick("Yıl", "Year")} + Numbers(m_newestYear, YearCount, -1)};
 }
 
 QVariantList InspectDropdownDatePicker::Chosen() const
