@@ -87,6 +87,18 @@ TEST_F(Presenter, StepsThroughScenesAndBoxesInBothDirections)
     EXPECT_EQ(Walk(window, Qt::Key_Right, 1), "b");
 }
 
+TEST_F(Presenter, TheBoxesOfTheOnlySceneCanBeWalkedAgainFromEitherEnd)
+{
+    m_top->Scenes = {m_a};
+    m_top->Groups.clear();
+    const PresenterWindow window;
+    window.WaitFor("Tour");
+
+    EXPECT_EQ(Walk(window, Qt::Key_Right, 6), "- a a#1 a#2 a a");
+    EXPECT_EQ(Walk(window, Qt::Key_Left, 4), "a#2 a#1 a a");
+    EXPECT_EQ(Walk(window, Qt::Key_Right, 1), "a#1");
+}
+
 TEST_F(Presenter, TheNameAndTheDescriptionAppearWhenTheCameraArrives)
 {
     const PresenterWindow window;

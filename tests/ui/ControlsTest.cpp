@@ -1,6 +1,5 @@
 #include "support/TestEnvironment.h"
 #include "support/TestWindow.h"
-#include "ui/help/FareMetni.h"
 
 namespace Dravik::VelantoConnect::Testing {
 
@@ -63,20 +62,6 @@ TEST(Controls, ListsAndMenusOpenAndChoose)
     window.Click("Play");
     window.Click("Rename");
     EXPECT_EQ(window.Root()->property("log").toString(), "rename;");
-}
-
-TEST(Controls, AClickedButtonOffersItsHelpAgainOnlyOnceThePointerHasLeft)
-{
-    TestWindow window(Gallery);
-    const auto* help = window.Find("Home")->findChild<YardimMesaji*>();
-    ASSERT_TRUE(help);
-    window.MoveTo(window.CenterOf("Home"));
-    EXPECT_TRUE(help->property("hovered").toBool());
-    window.Click("Home");
-    EXPECT_FALSE(help->property("hovered").toBool()) << "It would lie over what the click opened.";
-    window.MoveTo(window.CenterOf("Save"));
-    window.MoveTo(window.CenterOf("Home"));
-    EXPECT_TRUE(help->property("hovered").toBool());
 }
 
 } // namespace

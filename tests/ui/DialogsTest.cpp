@@ -105,6 +105,22 @@ TEST_F(Dialogs, AWarningThatFollowsQuickTypingWaitsForItsOwnReturn)
     EXPECT_FALSE(window.Find("Too small"));
 }
 
+TEST_F(Dialogs, TheReturnThatEndsQuickTypingLeavesTheBoxBeneathUnanswered)
+{
+    Araclar::onayPenceresi("Keep it?", Note("yes"), Note("no"));
+    Araclar::metinGiris("Name", "", {}, {}, NoteText());
+    StepFrames(2);
+    // Faster than frames: the field takes the keys at once, and the frames report them one by one.
+    for (const QChar letter : QString("Ankara"))
+        QTest::sendKeyEvent(QTest::Click, window.Window(), static_cast<Qt::Key>(letter.toUpper().unicode()),
+                            letter, {});
+    QTest::keyClick(window.Window(), Qt::Key_Return);
+    StepFrames(30);
+    EXPECT_EQ(notes, QStringList{"Ankara"});
+    window.Press(Qt::Key_Return);
+    EXPECT_EQ(notes, QStringList({"Ankara", "yes"}));
+}
+
 TEST_F(Dialogs, TheScreenThatIsBeingLeftGetsNoKeys)
 {
     GetKeyDownQuick shortcut(nullptr, KeyCode::S, Note("shortcut"));

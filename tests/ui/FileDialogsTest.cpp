@@ -70,7 +70,8 @@ TEST_F(FileDialog, TheReturnThatChoosesAFileDoesNotAlsoAnswerTheNextQuestion)
     QTest::keyClick(window.Window(), Qt::Key_Return);
     StepFrames(30);
     EXPECT_TRUE(applied.empty()) << "One press answered two dialogs.";
-    EXPECT_TRUE(window.Find("Minimal"));
+    window.Press(Qt::Key_Return);
+    EXPECT_EQ(applied, std::vector<bool>{true}) << "The question would not take its own Return.";
 }
 
 TEST_F(FileDialog, SavingAddsTheExtensionAndAsksBeforeReplacing)

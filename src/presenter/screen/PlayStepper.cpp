@@ -31,9 +31,14 @@ void PlayStepper::Step(bool forward)
             return;
         m_viewer.MediaList.Dispose();
         m_showed = true;
+        m_showedForward = forward;
     }
-    if (m_showed && IsAtEnd(forward))
+    if (m_showed && IsAtEnd(forward)) {
+        // The only scene cannot be left: turning back walks its boxes again from the end they were left at.
+        if (m_showedForward != forward && IsAtEnd(!forward))
+            OpenAgain(forward);
         return;
+    }
     if (m_showed || !m_viewer.Ready)
         return ChangeScene(forward);
 
@@ -59,6 +64,13 @@ void PlayStepper::ChangeScene(bool forward)
     m_goesFromLeft = !forward;
     if (IsDirectMediaScene(SceneListView::ActiveScene()))
         OpenViewer(forward);
+}
+
+void PlayStepper::OpenAgain(bool atFirstBox)
+{
+    m_showed = false;
+    m_viewer.MediaList.Initalize(SceneListView::ActiveScene()->Medias);
+    OpenViewer(atFirstBox);
 }
 
 void PlayStepper::OpenViewer(bool atFirstBox)

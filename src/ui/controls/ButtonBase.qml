@@ -8,9 +8,6 @@ T.AbstractButton {
 
     // Shown while the pointer rests on the control.
     property string help
-    // A click answers the question the help would; it comes back once the pointer has left. Otherwise it
-    // would lie over the menu or panel that the click has just opened.
-    property bool helpSpent: false
 
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.controlHeight, implicitContentHeight + topPadding + bottomPadding)
@@ -23,17 +20,10 @@ T.AbstractButton {
     Accessible.name: Markups.plain(text) || help
 
     // What is being typed must be committed before the click acts on it.
-    onPressed: {
-        helpSpent = true;
-        GeneralCanvas.endTyping();
-    }
-    onHoveredChanged: {
-        if (!hovered)
-            helpSpent = false;
-    }
+    onPressed: GeneralCanvas.endTyping()
 
     YardimMesaji {
         mesaj: root.help
-        hovered: root.hovered && root.visible && !root.down && !root.helpSpent
+        hovered: root.hovered && root.visible && !root.down
     }
 }
