@@ -253,7 +253,8 @@ TEST_F(EditorColumns, SceneTextsAreEditedWithoutARowAndNeverCut)
     EXPECT_EQ(app.WaitFor(STR::SceneName())->property("text"), "Estates");
 
     app.ClickAt(app.CenterOf(STR::Notes()) + QPoint(0, 30));
-    app.WaitFor("Scene notes");
+    // The notes dialog has the same Turkish title in both languages.
+    app.WaitFor("Sahne notları");
     app.Press(Qt::Key_End, Qt::ControlModifier);
     app.Type("more");
     app.Click("OK");

@@ -166,13 +166,9 @@ TEST_F(TileScan, TheRetryQuestionNamesTheBaseMapWithMostFailuresAndCountsAll)
     const TileProviderBase& many = *MapsConfig::OfferedProviders().back();
     std::vector skipped(3, TileIdentifier{.MapType = few.Id});
     skipped.resize(6, {.MapType = many.Id});
-    EXPECT_TRUE(Markups()
-                    .plain(RetryQuestion(skipped))
-                    .contains("6 map tiles, most of them of the " + few.Name() + " map"));
+    EXPECT_TRUE(Markups().plain(RetryQuestion(skipped)).contains(few.Name() + " haritasına ait 6 adet"));
     skipped.resize(8, {.MapType = many.Id});
-    EXPECT_TRUE(Markups()
-                    .plain(RetryQuestion(skipped))
-                    .contains("8 map tiles, most of them of the " + many.Name() + " map"));
+    EXPECT_TRUE(Markups().plain(RetryQuestion(skipped)).contains(many.Name() + " haritasına ait 8 adet"));
 
     EXPECT_EQ((std::vector{RetryLimit(30), RetryLimit(15), RetryLimit(7)}), (std::vector{15, 7, 5}));
 }

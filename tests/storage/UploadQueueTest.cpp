@@ -227,7 +227,7 @@ TEST_F(UploadQueue, TheUserSeesCancelsAndRetriesUploads)
 
     m_server.FailOnce("/api/file/upload", Failure::Silence);
     ApplicationContainer::IsLoggedIn = true;
-    window.WaitFor("Files left: 2");
+    window.WaitFor("Kalan dosya: 2");
     window.Click("Uploads");
     const QPoint row = window.CenterOf(stuck->Name + " (Uploading Now)");
     window.Screenshot("uploads");
@@ -250,7 +250,7 @@ TEST_F(UploadQueue, TheUserSeesCancelsAndRetriesUploads)
 TEST(UploadNotifier, ShowsTheLastFileInTheUsersNumbersUntilTheQueueStops)
 {
     for (const auto& [isTurkish, size, files] :
-         {std::tuple{true, "1,50 MB", "Kalan dosya: 3"}, {false, "1.50 MB", "Files left: 3"}}) {
+         {std::tuple{true, "1,50 MB", "Kalan dosya: 3"}, {false, "1.50 MB", "Kalan dosya: 3"}}) {
         InitConfig::SetIsTurkish(isTurkish);
         WebLoadingUINotifier notifier;
         EventManager::OnFileUploadStatusChanged.Raise({1'500'000, 3});

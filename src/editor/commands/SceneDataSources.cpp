@@ -53,19 +53,14 @@ bool SceneDataSources::CanAdd(const SceneData& scene, const DataSource& source)
 
     const DataSource& last = *scene.ExtraData.DataSources.back();
     if (last.Type == MapMarkers && source.Type == GroupingPolygons) {
-        Popup::Pop(STR::Pick("Bir gösterge kaynağının ardına bir gruplama kaynağı eklenemez.",
-                             "A grouping source cannot be added after a marker source."),
-                   Popup::ErrorColor);
+        Popup::Pop("Bir gösterge kaynağının ardına bir gruplama kaynağı eklenemez.", Popup::ErrorColor);
         return false;
     }
     if (last.Type == GroupingPolygons && source.Type == GroupingPolygons)
-        Popup::Pop(STR::Pick("Gruplama poligonlarını büyükten küçüğe sıraladığınıza emin olunuz",
-                             "Make sure that the grouping polygons are ordered from largest to smallest"),
-                   Popup::WarningColor, OrderHintSeconds);
+        Popup::Pop("Gruplama poligonlarını büyükten küçüğe sıraladığınıza emin olunuz", Popup::WarningColor,
+                   OrderHintSeconds);
     else if (last.Type == MapMarkers && source.Type == MapMarkers)
-        Popup::Pop(STR::Format(STR::Pick("Eklediğiniz gösterge kaynağı \"{0}\" kaynağına işlenecek",
-                                         "The marker source that you added will be applied to \"{0}\""),
-                               last.Name),
+        Popup::Pop("Eklediğiniz gösterge kaynağı \"" + last.Name + "\" kaynağına işlenecek",
                    Popup::SuccessColor);
     return true;
 }

@@ -62,7 +62,7 @@ void ScenePropertyDrawer::DrawNameAndNotes(InspectContainer& panel, const SceneP
         std::bind_front(SceneTexts::SetIfDifferent, scene, &SceneData::Name));
 
     const auto editNotes = [scene] {
-        SceneTexts::AskForText(STR::Pick("Sahne notları", "Scene notes"), scene->Notes, NotesCharacterLimit,
+        SceneTexts::AskForText("Sahne notları", scene->Notes, NotesCharacterLimit,
                                std::bind_front(SceneTexts::SetIfDifferent, scene, &SceneData::Notes));
     };
     auto* notes = panel.Add<InspectVerticalLayout>();

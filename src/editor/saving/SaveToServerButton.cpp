@@ -72,13 +72,11 @@ void SaveToServerButton::ReportOutcome(bool succeeded)
 
 void SaveToServerButton::onRevertClicked()
 {
-    Araclar::onayPenceresi(
-        STR::Pick("Sunucuya kaydetmediğiniz tüm değişiklikler geri alınacak, onaylıyor musunuz?",
-                  "All the changes that you have not saved to the server will be undone. Do you confirm?"),
-        [toolbar = QPointer(&m_toolbar)] {
-            if (toolbar)
-                toolbar->Revert();
-        });
+    Araclar::onayPenceresi("Sunucuya kaydetmediğiniz tüm değişiklikler geri alınacak, onaylıyor musunuz?",
+                           [toolbar = QPointer(&m_toolbar)] {
+                               if (toolbar)
+                                   toolbar->Revert();
+                           });
 }
 
 } // namespace Dravik::VelantoConnect

@@ -50,7 +50,7 @@ void GostergeSecimModulu::onclick_duplicate() const
 void GostergeSecimModulu::tiklandi_sil() const
 {
     if (MarkerCommands::sil())
-        Popup::Done(STR::Pick("Silindi", "Deleted"), Popup::ErrorColor);
+        Popup::Done("Silindi", Popup::ErrorColor);
 }
 
 void GostergeSecimModulu::ShowDataSourceWindow() const

@@ -45,8 +45,7 @@ Refusal RefusalOf(GeoFilter filter, bool hasFiles)
             return STR::PleaseSelectFiles();
         return Unless(SceneListView::ActiveScene()
                           && !PolygonsOf(Static::ActiveMapMarkerSelections()).empty(),
-                      STR::Pick("Aktif sahne veya seçili poligon bulunmadığı için kullanılamıyor",
-                                "Unavailable because there is no active scene or selected polygon"));
+                      "Aktif sahne veya seçili poligon bulunmadığı için kullanılamıyor");
     }
     return AllowUnknown(filter);
 }
@@ -54,8 +53,7 @@ Refusal RefusalOf(GeoFilter filter, bool hasFiles)
 Refusal RefusalOf(TargetNode target, GeoFilter filter)
 {
     if (filter == GeoFilter::PleaseSelectFiles)
-        return Unless(target == TargetNode::PleaseSelectGeoFilter,
-                      STR::Pick("Yükleme biçimi seçilmeli", "Choose a geo-filter first"));
+        return Unless(target == TargetNode::PleaseSelectGeoFilter, "Yükleme biçimi seçilmeli");
 
     const GroupPtr& group = GroupListView::ActiveGroup();
     switch (target) {
@@ -87,8 +85,7 @@ Refusal RefusalOf(TargetNode target, GeoFilter filter)
 Refusal RefusalOf(Structure structure, TargetNode target)
 {
     if (target == TargetNode::PleaseSelectGeoFilter)
-        return Unless(structure == Structure::PleaseSelectTargetNode,
-                      STR::Pick("Hedef seçilmeli", "Choose a target first"));
+        return Unless(structure == Structure::PleaseSelectTargetNode, "Hedef seçilmeli");
 
     const bool holdsGroups = target == TargetNode::SelectedGroup || target == TargetNode::ActivePresent;
     switch (structure) {

@@ -55,13 +55,9 @@ Task<std::optional<std::vector<ScenePtr>>> CollectScenes(DataSourcePtr source, W
         const auto scenes = co_await GetWfsScenes(setting, polygon->Coordinates, filters);
         if (!scenes) {
             Log::Error("Error while generating WFS scenes");
-            Araclar::uyariPenceresi(
-                STR::Format(STR::Pick("\"{0}\" WFS servisinden \"{1}\" poligonu içerisindeki "
-                                      "veriler \"{2}\" özelliğiyle edinilemedi",
-                                      "The data inside the polygon \"{1}\" could not be "
-                                      "obtained from the WFS service \"{0}\" by the feature "
-                                      "type \"{2}\""),
-                            setting->Url, polygon->Name, setting->FeatureType.Name));
+            Araclar::uyariPenceresi(STR::Format("\"{0}\" WFS servisinden \"{1}\" poligonu içerisindeki "
+                                                "veriler \"{2}\" özelliğiyle edinilemedi",
+                                                setting->Url, polygon->Name, setting->FeatureType.Name));
             co_return std::nullopt;
         }
         std::ranges::copy(*scenes, std::back_inserter(collected));

@@ -123,7 +123,7 @@ Task<> PresentShareWindow::Refresh()
 
 Task<> PresentShareWindow::Store(std::vector<int> users)
 {
-    DProgress::Begin(STR::Pick("Kaydediliyor", "Saving"));
+    DProgress::Begin("Kaydediliyor");
     const auto reply = co_await Process(DataServer_SetPresentShare{m_box->Present()->Id, users});
     if (!reply) {
         ReportFailure(reply.Message);

@@ -79,12 +79,8 @@ int RetryLimit(int limit)
 
 QString RetryQuestion(const std::vector<TileIdentifier>& skippedTiles)
 {
-    return Markup(
-               STR::Pick(
-                   "Çoğunluğu <color=#00FAFF>%1</color> haritasına ait <color=#00FAFF>%2</color> adet harita "
-                   "karesi indirilemedi! Tekrar denemek ister misiniz?",
-                   "<color=#00FAFF>%2</color> map tiles, most of them of the <color=#00FAFF>%1</color> map, "
-                   "could not be downloaded! Do you want to try again?"))
+    return Markup("Çoğunluğu <color=#00FAFF>%1</color> haritasına ait <color=#00FAFF>%2</color> adet harita "
+                  "karesi indirilemedi! Tekrar denemek ister misiniz?")
         .arg(MapsConfig::GetCustomTileProvider(MostSkippedMapType(skippedTiles)).Name(),
              QString::number(skippedTiles.size()));
 }

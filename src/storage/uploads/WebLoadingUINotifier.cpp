@@ -18,7 +18,7 @@ void WebLoadingUINotifier::OnFileUploadStatusChanged_EventHandler(UploadStatus s
     constexpr double bytesPerMegabyte = 1e6;
     if (status.SizeLeft > 0) {
         m_sizeLeft = STR::CurrentCulture().toString(status.SizeLeft / bytesPerMegabyte, 'f', 2) + " MB";
-        m_filesLeft = STR::Pick("Kalan dosya: ", "Files left: ") + QString::number(status.FilesLeft);
+        m_filesLeft = QString("Kalan dosya: ") + QString::number(status.FilesLeft);
     }
     OnFileTransferStarted_EventHandler();
 }

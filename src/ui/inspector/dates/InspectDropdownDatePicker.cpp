@@ -1,7 +1,5 @@
 #include "ui/inspector/dates/InspectDropdownDatePicker.h"
 
-#include "core/text/STR.h"
-
 #include <QDate>
 #include <QLocale>
 
@@ -27,7 +25,7 @@ QStringList ShortMonthNames()
 {
     QStringList names;
     for (int month = 1; month <= MonthCount; ++month)
-        names << STR::CurrentCulture().monthName(month, QLocale::ShortFormat);
+        names << QLocale(QLocale::Turkish).monthName(month, QLocale::ShortFormat);
     return names;
 }
 
@@ -51,9 +49,8 @@ void InspectDropdownDatePicker::ExampleLoad()
 
 QVariantList InspectDropdownDatePicker::Lists() const
 {
-    return {QStringList{STR::Pick("Gün", "Day")} + Numbers(1, DayCount, 1),
-            QStringList{STR::Pick("Ay", "Month")} + ShortMonthNames(),
-            QStringList{STR::Pick("Yıl", "Year")} + Numbers(m_newestYear, YearCount, -1)};
+    return {QStringList{"Gün"} + Numbers(1, DayCount, 1), QStringList{"Ay"} + ShortMonthNames(),
+            QStringList{"Yıl"} + Numbers(m_newestYear, YearCount, -1)};
 }
 
 QVariantList InspectDropdownDatePicker::Chosen() const
