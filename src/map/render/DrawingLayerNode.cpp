@@ -31,6 +31,9 @@ void DrawingLayerNode::Update(const DrawnRegion& region, bool regionChanged, QQu
         SetPictures(m_painter.Pictures, window);
         m_areas->SetMesh(m_painter.Areas);
         m_lines->SetMesh(m_painter.Lines);
+        // Most meshes hold no line with arrows, and then nothing needs to work them out for every pixel.
+        m_lines->Material.SetShader(m_painter.LinesHaveArrows ? GroundShader::Line : GroundShader::PlainLine);
+        m_lines->markDirty(QSGNode::DirtyMaterial);
         m_sprites->SetMesh(m_painter.Sprites);
     }
 

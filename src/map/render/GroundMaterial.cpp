@@ -8,7 +8,7 @@ namespace Dravik::VelantoConnect {
 
 namespace {
 
-constexpr std::array ShaderNames{"tile", "area", "line", "sprite"};
+constexpr std::array ShaderNames{"tile", "area", "line", "sprite", "plain-line"};
 
 /// The shaders' uniform block, in its std140 layout.
 struct UniformBlock
@@ -26,9 +26,9 @@ struct UniformBlock
 class GroundMaterialShader : public QSGMaterialShader
 {
 public:
-    explicit GroundMaterialShader(const QString& name)
+    GroundMaterialShader(const QString& vertexName, const QString& name)
     {
-        setShaderFileName(VertexStage, QString(":/map/shaders/%1.vert.qsb").arg(name));
+        setShaderFileName(VertexStage, QString(":/map/shaders/%1.vert.qsb").arg(vertexName));
         setShaderFileName(FragmentStage, QString(":/map/shaders/%1.frag.qsb").arg(name));
     }
 
@@ -81,7 +81,8 @@ QSGMaterialType* GroundMaterial::type() const
 
 QSGMaterialShader* GroundMaterial::createShader(QSGRendererInterface::RenderMode) const
 {
-    return new GroundMaterialShader(ShaderNames[std::size_t(m_shader)]);
+    const char* name = ShaderNames[std::size_t(m_shader)];
+    return new GroundMaterialShader(m_shader == GroundShader::PlainLine ? "line" : name, name);
 }
 
 } // namespace Dravik::VelantoConnect

@@ -28,8 +28,9 @@ struct FrameUniforms
     float Seconds = 0;
 };
 
-/// Each is a pair of files in shaders/.
-enum class GroundShader { Tile, Area, Line, Sprite };
+/// Each is a pair of files in shaders/, but for `PlainLine`: lines without arrows, which line.vert draws
+/// with a fragment shader of its own.
+enum class GroundShader { Tile, Area, Line, Sprite, PlainLine };
 
 class GroundMaterial : public QSGMaterial
 {
@@ -44,6 +45,9 @@ public:
     QSGTexture* Texture = nullptr;
     QSGTexture::Filtering Filtering = QSGTexture::Linear;
     float Opacity = 1;
+
+    /// For a node whose geometry is drawn as well by another shader of the same vertices.
+    void SetShader(GroundShader shader) { m_shader = shader; }
 
 private:
     GroundShader m_shader;

@@ -111,6 +111,7 @@ void MapPainter::Begin(const DrawnRegion& region)
     LargestTexel = 0;
     AnimatedUntil = -1;
     IsShortLived = false;
+    LinesHaveArrows = false;
 }
 
 void MapPainter::FillArea(const Outline& ring, const AreaStyle& style)
@@ -179,8 +180,10 @@ void MapPainter::DrawLine(const Outline& line, const LineStyle& style)
         }
         Lines.CloseQuad();
     }
-    if (style.ArrowTint.a > 0)
+    if (style.ArrowTint.a > 0) {
         AnimatedUntil = AreaStyle::Never;
+        LinesHaveArrows = true;
+    }
 }
 
 void MapPainter::DrawSprite(const AtlasPicture& picture, Vector2 anchor, const SpriteStyle& style)

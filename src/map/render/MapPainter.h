@@ -112,6 +112,7 @@ public:
     /// Until this time the shaders animate the meshes, and so frames must be drawn.
     float AnimatedUntil = -1;
     bool IsShortLived = false;
+    bool LinesHaveArrows = false;
 
 private:
     std::array<SpriteVertex, 4> PrepareSprite(const AtlasPicture& picture, const SpriteStyle& style);
