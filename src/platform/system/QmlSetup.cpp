@@ -13,11 +13,6 @@ void PrepareQtQuick()
     // Scene-graph nodes are built straight from the UI thread's state, so rendering must happen there too.
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
-    // Without a depth buffer every item is drawn in order, back to front, and the picture is the same. With
-    // one, a software rasteriser tests depth for every pixel of every blended layer, which on the map, all
-    // of whose layers blend, costs a sixth of a bare frame's work and spares
-    // nothing.
-    qputenv("QSG_NO_DEPTH_BUFFER", "1");
 #ifdef __GLIBC__
     // Every scene brings pictures, video frames and map tiles of its own, decoded anew. Buffers of that size
     // are mapped and given back as soon as they are freed. By default the allocator raises this bound as it

@@ -4,8 +4,8 @@
 
 namespace Dravik::VelantoConnect {
 
-/// Chooses the render loop, the base style, the depth buffer and how large buffers are allocated. Call it
-/// before the QGuiApplication is made.
+/// Chooses the render loop, the base style and how large buffers are allocated. Call it before the
+/// QGuiApplication is made.
 void PrepareQtQuick();
 
 /// Lets an engine find the built-in modules.
