@@ -50,10 +50,15 @@ TEST_F(WfsGatewayTest, PassesBoxFilterAndCountAndHandsBackUtf8)
     const QByteArray start = "/?service=WFS&version=1.0.0&request=GetFeature&typeName=ns%3Ailler&"
                              "outputFormat=KML&srsName=EPSG%3A4326";
     answer.Body = "<?xml version='1.0' encoding='ISO-8859-1'?><kml>\xe7</kml>";
-    EXPECT_EQ(Features(service.Url(), {"26", "45", "36", "42"}, {}, 30)->Content, "<kml>ç</kml>");
+    const auto boxed = Features(service.Url(), {"26", "45", "36", "42"}, {}, 30);
+    ASSERT_TRUE(boxed) << boxed.Message.toStdString();
+    EXPECT_EQ(boxed->Content, "<kml>ç</kml>");
+    ASSERT_EQ(service.Requests().size(), 1u);
     EXPECT_EQ(service.Requests().back().Target,
               start + "&maxFeatures=30&bbox=26%2C36%2C45%2C42%2CEPSG%3A4326");
-    Features(service.Url(), {}, "[A='ç&+']");
+    const auto filtered = Features(service.Url(), {}, "[A='ç&+']");
+    ASSERT_TRUE(filtered) << filtered.Message.toStdString();
+    ASSERT_EQ(service.Requests().size(), 2u);
     EXPECT_EQ(service.Requests().back().Target, start + "&cql_filter=%5BA%3D%27%C3%A7%26%2B%27%5D");
 }
 
