@@ -28,6 +28,8 @@ Rectangle {
         width: Math.min(root.height, root.width * 0.6)
         height: width
         active: !root.simple
+        // The sign-in card comes first; the earth follows a few frames later and fades in.
+        asynchronous: true
 
         sourceComponent: ShaderEffect {
             readonly property real spin: earth.spin
@@ -37,6 +39,13 @@ Rectangle {
             }
 
             fragmentShader: "qrc:/home/shaders/Earth.frag.qsb"
+
+            NumberAnimation on opacity {
+                from: 0
+                to: 1
+                duration: 400
+                easing.type: Easing.OutCubic
+            }
         }
     }
 }
