@@ -68,6 +68,12 @@ TEST_F(PlaceSearch, AFailureShowsItsTextForTwoSeconds)
     m_window.WaitFor("HTTP 503 Fake");
     StepSeconds(2);
     EXPECT_FALSE(m_window.Find("HTTP 503 Fake"));
+
+    // A search that runs out of time says so in the same words in both languages.
+    m_geocoder.SetHandler([](const auto&) { return FakeAnswer::Silence(); });
+    ASSERT_FALSE(InitConfig::IsTurkish());
+    Submit("Bursa");
+    m_window.WaitFor("Bir sonuç bulunamadı.");
 }
 
 TEST(Catalogue, KeepsTheTickedAddressesAndEndsAtAnIncompleteEntry)

@@ -1,9 +1,11 @@
 #include "core/behaviours/GetKeyDownQuick.h"
+#include "core/files/PathOf.h"
 #include "core/state/Static.h"
 #include "support/FakeHttpServer.h"
 #include "support/ui/DialogWindow.h"
 #include "ui/Araclar.h"
 #include "ui/dialogs/TiklamaDuvari.h"
+#include "ui/progress/Counter.h"
 #include "ui/progress/DProgress.h"
 #include "ui/theme/Markup.h"
 
@@ -198,6 +200,28 @@ TEST_F(Dialogs, VerifiedInputWaitsForItsOwner)
     StepFrames(2);
     EXPECT_EQ(notes, QStringList({"1234", "1234"}));
     EXPECT_FALSE(view);
+}
+
+TEST_F(Dialogs, TheToolsPromptTakesThreeToFortyCharactersAndTheCounterCountsUntilStopped)
+{
+    PathOf::Initialize(TempFolder());
+    Araclar tools;
+    static_cast<IMessageController&>(tools).InputMessageBox("Layer", "ab", NoteText());
+    window.Press(Qt::Key_Return);
+    EXPECT_TRUE(window.Find("At least 3 characters required"));
+    window.Press(Qt::Key_Return);
+    window.Type(QString(40, 'c'));
+    window.Press(Qt::Key_Return);
+    EXPECT_EQ(notes, QStringList{"ab" + QString(38, 'c')});
+
+    const QPointer counter = Araclar::Counter("Tiles");
+    window.WaitFor("Tiles 0");
+    counter->Increase();
+    window.WaitFor("Tiles 1");
+    counter->StopCounter();
+    StepFrames(2);
+    EXPECT_FALSE(counter);
+    EXPECT_FALSE(window.Find("Tiles 1"));
 }
 
 TEST_F(Dialogs, OutsideTextIsShownLiterallyBesideOurOwnMarkup)

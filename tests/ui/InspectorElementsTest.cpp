@@ -117,7 +117,8 @@ TEST_F(Elements, TheDateListsReportImpossibleDatesToo)
     DateInfo date;
     auto* picker = panel->Add<InspectDropdownDatePicker>();
     picker->ApplyData({{1990, 1, 31}, [&](DateInfo changed) { date = changed; }});
-    window.Click("Ay");
+    // The list's placeholder is in the user's language, its month names in Turkish.
+    window.Click("Month");
     window.Click("Nis");
     EXPECT_EQ(date, (DateInfo{1990, 4, 31}));
     EXPECT_TRUE(picker->property("impossible").toBool());

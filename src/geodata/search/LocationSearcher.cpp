@@ -99,9 +99,9 @@ Task<> LocationSearcher::Search(QString input)
     const HttpReply reply = co_await Http::Send(HttpRequest::Get(address, SearchTimeoutSeconds));
     SetBusy(false);
     if (!reply.IsSuccess())
-        co_return CreateNothingFoundText(reply.Error == "Request timeout"
-                                             ? STR::Pick("Bir sonuç bulunamadı.", "No result was found.")
-                                             : reply.Error);
+        // The time-out text is the same in both languages.
+        co_return CreateNothingFoundText(reply.Error == "Request timeout" ? QString("Bir sonuç bulunamadı.")
+                                                                          : reply.Error);
 
     const auto answer = Json::TryFromText<Geocoder::RootObject>(reply.Body);
     if (!answer)

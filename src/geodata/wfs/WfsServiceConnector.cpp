@@ -53,12 +53,12 @@ QString TitleFor(DataSourceType type)
 {
     if (type == DataSourceType::GroupingPolygons)
         return STR::Pick("Gruplama Poligonları için WFS Bağlantısı Kur",
-                         "Connect to WFS for Grouping Polygons");
+                         "Create WFS Connection for Grouping Polygons");
     if (type == DataSourceType::MapMarkers)
-        return STR::Pick("Göstergeler için WFS Bağlantısı Kur", "Connect to WFS for Markers");
+        return STR::Pick("Göstergeler için WFS Bağlantısı Kur", "Create WFS Connection for Markers");
     Log::Error(QString("Data Source Type Error: ")
                + (type == DataSourceType::DataTables ? "DataTables" : "None"));
-    return STR::Pick("WFS Bağlantısı Kur", "Connect to a WFS");
+    return STR::CreateWfsConnection();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/inspector/dates/InspectDropdownDatePicker.h"
 
+#include "core/text/STR.h"
+
 #include <QDate>
 #include <QLocale>
 
@@ -49,8 +51,10 @@ void InspectDropdownDatePicker::ExampleLoad()
 
 QVariantList InspectDropdownDatePicker::Lists() const
 {
-    return {QStringList{"Gün"} + Numbers(1, DayCount, 1), QStringList{"Ay"} + ShortMonthNames(),
-            QStringList{"Yıl"} + Numbers(m_newestYear, YearCount, -1)};
+    // The placeholders follow the language; the month names are Turkish in both.
+    return {QStringList{STR::Pick("Gün", "Day")} + Numbers(1, DayCount, 1),
+            QStringList{STR::Pick("Ay", "Month")} + ShortMonthNames(),
+            QStringList{STR::Pick("Yıl", "Year")} + Numbers(m_newestYear, YearCount, -1)};
 }
 
 QVariantList InspectDropdownDatePicker::Chosen() const
