@@ -1,6 +1,7 @@
 import QtQuick
 
-// Shown for the moment between the window's appearance and the sign-in screen.
+// Holds the window until the sign-in screen replaces it on the next turn of the event loop, which is
+// normally before the first frame is drawn.
 Item {
     Image {
         anchors.centerIn: parent
