@@ -222,6 +222,25 @@ TEST_F(Presenter, TheWheelAndASwipeWithEscapeResizeTheMarkers)
     EXPECT_FLOAT_EQ(OtomatikBoyut::UserMarkerScaleRatio(), before * 1.3f * 0.7f);
 }
 
+TEST_F(Presenter, ASwipeThatIsTooSlowOrTooShortLeavesTheMarkers)
+{
+    const PresenterWindow window;
+    QTest::keyPress(window.Window(), Qt::Key_Escape);
+    const float before = OtomatikBoyut::UserMarkerScaleRatio();
+    const auto swipe = [&](QPoint to, double seconds) {
+        static QPointingDevice* const screen = QTest::createTouchDevice();
+        QTest::touchEvent(window.Window(), screen).press(0, {900, 300});
+        StepSeconds(seconds);
+        QTest::touchEvent(window.Window(), screen).release(0, to);
+        StepFrames(2);
+        return OtomatikBoyut::UserMarkerScaleRatio();
+    };
+    // The window is 1280 wide: 200 pixels are less than a fifth of it, 500 are more.
+    EXPECT_FLOAT_EQ(swipe({400, 300}, 0.6), before) << "too slow";
+    EXPECT_FLOAT_EQ(swipe({700, 300}, 0.1), before) << "too short";
+    EXPECT_FLOAT_EQ(swipe({400, 300}, 0.4), before * 0.7f) << "quick and long enough";
+}
+
 TEST_F(Presenter, AnimationsStartAfterTheirDelayAndEndWithTheScene)
 {
     m_a->Medias.clear();
