@@ -40,7 +40,7 @@ Rectangle {
 
             fragmentShader: "qrc:/home/shaders/Earth.frag.qsb"
 
-            NumberAnimation on opacity {
+            NumberAnimation on opacity  {
                 from: 0
                 to: 1
                 duration: 400
