@@ -1,3 +1,4 @@
+#include "core/config/InitConfig.h"
 #include "core/files/FileManager.h"
 #include "core/files/PathOf.h"
 #include "core/state/Static.h"
@@ -7,6 +8,7 @@
 #include "support/TestWindow.h"
 #include "ui/dialogs/MessageBoxes.h"
 
+#include <QDir>
 #include <QMimeData>
 
 namespace Dravik::VelantoConnect {
@@ -51,15 +53,37 @@ TEST(Drops, ReachEveryLivingReceiver)
 
 TEST(Drops, APackageReplacesItsNamesakeEvenAfterAnotherFailed)
 {
+    InitConfig::SetIsTurkish(false);
     PathOf::Initialize(TempFolder());
     PathOf::CreatePaths();
     FileManager::WriteAllText(PathOf::Bundles + "city.velantodata", "old");
     FileManager::WriteAllText(TempFolder() + "/city.velantodata", "new");
 
-    RunTask(BundleImporter::CopyPackages({TempFolder() + "/missing", TempFolder() + "/city.velantodata"}));
+    RunTask(BundleImporter::CopyPackages(
+        {TempFolder() + "/missing.velantodata", TempFolder() + "/city.velantodata"}));
 
-    EXPECT_TRUE(UyariPenceresi::aktif);
+    ASSERT_TRUE(UyariPenceresi::aktif);
+    EXPECT_TRUE(UyariPenceresi::aktif->Message().contains("read: missing.velantodata"));
     EXPECT_EQ(FileManager::ReadAllText(PathOf::Bundles + "city.velantodata"), "new");
+}
+
+TEST(Drops, APackageThatCannotBeSavedIsNamedAndLeavesNothingBehind)
+{
+    InitConfig::SetIsTurkish(false);
+    PathOf::Initialize(TempFolder());
+    PathOf::CreatePaths();
+    // A folder of the package's name stands where the copy would go.
+    ASSERT_TRUE(QDir().mkpath(PathOf::Bundles + "coast.velantodata"));
+    FileManager::WriteAllText(TempFolder() + "/coast.velantodata", "data");
+
+    RunTask(BundleImporter::CopyPackages({TempFolder() + "/coast.velantodata"}));
+
+    ASSERT_TRUE(UyariPenceresi::aktif);
+    EXPECT_TRUE(UyariPenceresi::aktif->Message().startsWith(
+        "The model package could not be saved: coast.velantodata"));
+    EXPECT_EQ(QDir(PathOf::Bundles).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"coast.velantodata"});
+    EXPECT_TRUE(QFileInfo(PathOf::Bundles + "coast.velantodata").isDir());
 }
 
 } // namespace

@@ -15,10 +15,19 @@ namespace Dravik::VelantoConnect {
 Task<> BundleImporter::CopyPackages(QStringList filePaths)
 {
     for (const QString& path : filePaths) {
+        // The system's own error text alone names neither the file nor which side failed.
+        const QString name = QFileInfo(path).fileName();
         QString error;
         const std::optional<QByteArray> bytes = ReadWholeFile(path, &error);
-        if (!bytes || !WriteFileSafely(PathOf::Bundles + QFileInfo(path).fileName(), *bytes, &error))
-            Araclar::uyariPenceresi(error);
+        if (!bytes) {
+            Araclar::uyariPenceresi(
+                STR::Pick("Model paketi okunamadı: %1\n(%2)", "The model package could not be read: %1\n(%2)")
+                    .arg(name, error));
+        } else if (!WriteFileSafely(PathOf::Bundles + name, *bytes, &error)) {
+            Araclar::uyariPenceresi(STR::Pick("Model paketi kaydedilemedi: %1\n(%2)",
+                                              "The model package could not be saved: %1\n(%2)")
+                                        .arg(name, error));
+        }
         co_await EndOfFrame();
     }
 }
