@@ -1,5 +1,7 @@
 #include "ui/files/FileDialogs.h"
 #include "core/state/Static.h"
+#include "platform/input/Input.h"
+#include "platform/loop/Behaviour.h"
 #include "platform/system/Files.h"
 #include "support/ui/DialogWindow.h"
 #include "ui/Araclar.h"
@@ -72,6 +74,30 @@ TEST_F(FileDialog, TheReturnThatChoosesAFileDoesNotAlsoAnswerTheNextQuestion)
     EXPECT_TRUE(applied.empty()) << "One press answered two dialogs.";
     window.Press(Qt::Key_Return);
     EXPECT_EQ(applied, std::vector<bool>{true}) << "The question would not take its own Return.";
+}
+
+TEST_F(FileDialog, TheReturnThatChoosesAFileDoesNotReachTheScreenBeneath)
+{
+    // A screen that acts on Return, as the sign-in screen does.
+    struct Screen : Behaviour
+    {
+        void Update() override { Returns += Input::GetKeyDown(KeyCode::Return) ? 1 : 0; }
+        int Returns = 0;
+    } screen;
+    QStringList chosen;
+    FileDialogs::LoadFilePanel(
+        {"kml"}, [&](const QStringList& paths) { chosen = paths; }, {}, false, "Open", "", folder + "/maps");
+    window.Click("fileName");
+    for (const QChar letter : QString("a.kml"))
+        QTest::sendKeyEvent(QTest::Click, window.Window(), static_cast<Qt::Key>(letter.toUpper().unicode()),
+                            letter, {});
+    QTest::keyClick(window.Window(), Qt::Key_Return);
+    StepFrames(30);
+    ASSERT_EQ(chosen, QStringList{folder + "/maps/a.kml"});
+    EXPECT_EQ(screen.Returns, 0) << "The screen took the dialog's Return.";
+
+    window.Press(Qt::Key_Return);
+    EXPECT_EQ(screen.Returns, 1) << "The screen would miss its own Return.";
 }
 
 TEST_F(FileDialog, SavingAddsTheExtensionAndAsksBeforeReplacing)

@@ -48,8 +48,10 @@ void GeneralCanvas::Remove(const Visual* visual)
 
 void GeneralCanvas::Drop(const QObject* visual)
 {
-    if (m_stack.IndexOf(visual) >= 0)
+    if (m_stack.IndexOf(visual) >= 0) {
         SkipPendingInput();
+        m_changesBeforeClosing = Input::ChangesArrived();
+    }
     std::erase(m_interactive, visual);
     m_stack.Remove(visual);
     m_floating.Remove(visual);
@@ -95,6 +97,10 @@ void GeneralCanvas::PollTop()
 {
     // The skipped changes are reported in the frame that takes the last of them, so that one is skipped too.
     const bool skippedAreOver = m_takenBeforeThisFrame >= m_skippedChanges;
+    // A box that a key closed, such as a field's Return, has gone before the key is reported: the screen
+    // beneath must not take that key as its own.
+    if (m_takenBeforeThisFrame < m_changesBeforeClosing)
+        ConsumeKeyboard();
     m_takenBeforeThisFrame = Input::ChangesTaken();
     if (!m_stack.IsEmpty() && FrameLoop::FrameCount() > m_skippedFrame && skippedAreOver)
         m_stack.Last()->PollInput();

@@ -64,6 +64,8 @@ private:
     std::vector<const QObject*> m_interactive;
     std::int64_t m_skippedFrame = -1;
     std::uint64_t m_skippedChanges = 0;
+    /// The input that had arrived when the last box left the stack.
+    std::uint64_t m_changesBeforeClosing = 0;
     std::uint64_t m_takenBeforeThisFrame = 0;
     ObjectList<Visual> m_stack;
     ObjectList<Visual> m_floating;
