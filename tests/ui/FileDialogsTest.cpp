@@ -43,6 +43,22 @@ TEST_F(FileDialog, OpensSeveralFilesOfTheAllowedKind)
     EXPECT_EQ(chosen, QStringList({folder + "/maps/a.kml", folder + "/maps/b.KML"}));
 }
 
+TEST_F(FileDialog, ShiftChoosesEveryFileBetweenTwoClicks)
+{
+    for (const QString name : {"/maps/d.kml", "/maps/e.kml", "/maps/f.kml"})
+        ASSERT_TRUE(WriteFileSafely(folder + name, "x"));
+    QStringList chosen;
+    FileDialogs::LoadFilePanel(
+        {"kml"}, [&](const QStringList& paths) { chosen = paths; }, {}, true, "Import", "", folder + "/maps");
+    window.Click("b.KML");
+    window.ClickAt(window.CenterOf("e.kml"), Qt::LeftButton, Qt::ShiftModifier);
+    // Back up over the range: what is chosen stays chosen.
+    window.ClickAt(window.CenterOf("a.kml"), Qt::LeftButton, Qt::ShiftModifier);
+    window.Click("Select");
+    const QString maps = folder + "/maps/";
+    EXPECT_EQ(chosen, QStringList({maps + "b.KML", maps + "d.kml", maps + "e.kml", maps + "a.kml"}));
+}
+
 TEST_F(FileDialog, ALongTitleLeavesTheFilterReadable)
 {
     const QString title = "KML'yi Mevcut Kümelere Dağıt";

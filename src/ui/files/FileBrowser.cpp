@@ -4,6 +4,8 @@
 #include "ui/Araclar.h"
 #include "ui/canvas/GeneralCanvas.h"
 
+#include <QGuiApplication>
+
 namespace Dravik::VelantoConnect {
 
 FileBrowser::FileBrowser(FileRequest request, const QString& view)
@@ -85,11 +87,31 @@ void FileBrowser::activate(const QString& name)
     }
     if (m_mode != OpenFiles)
         m_selection = {name};
+    else if (QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier)
+             && m_selection.contains(m_anchor))
+        SelectRange(m_anchor, name);
     else if (!m_selection.removeOne(name))
         m_selection << name;
+    m_anchor = name;
     m_fileName = m_selection.join(", ");
     m_refused = false;
     emit changed();
+}
+
+void FileBrowser::SelectRange(const QString& from, const QString& to)
+{
+    QStringList files;
+    for (const QVariant& entry : std::as_const(m_entries)) {
+        if (!entry.toMap().value("isFolder").toBool())
+            files << entry.toMap().value("name").toString();
+    }
+    const auto [first, last] = std::minmax(files.indexOf(from), files.indexOf(to));
+    if (first < 0)
+        return;
+    for (const QString& name : files.mid(first, last - first + 1)) {
+        if (!m_selection.contains(name))
+            m_selection << name;
+    }
 }
 
 void FileBrowser::accept(const QList<QUrl>& urls)

@@ -60,6 +60,8 @@ private:
     void ConfirmSave(const QString& path, Action onRefused = {});
     void Finish(const QStringList& paths);
     void List();
+    /// Adds the files from one name to the other, both included, in the order shown.
+    void SelectRange(const QString& from, const QString& to);
 
     Mode m_mode;
     QStringList m_extensions;
@@ -70,6 +72,8 @@ private:
     bool m_allFiles = false;
     QString m_fileName;
     QStringList m_selection;
+    /// The file last clicked, where a range chosen with Shift begins.
+    QString m_anchor;
     bool m_refused = false;
     bool m_asksToReplace = true;
 };
