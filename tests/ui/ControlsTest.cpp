@@ -78,6 +78,7 @@ Rectangle {
         model: 40
         delegate: ListRow { required property int index; width: 300; text: "Row " + index }
     }
+    AppButton { x: 20; y: 260; text: "After" }
 })");
     const auto focused = [&] { return window.Window()->activeFocusItem()->property("text").toString(); };
     const auto press = [&](int times, Qt::Key key) {
@@ -99,6 +100,11 @@ Rectangle {
     EXPECT_TRUE(isInView());
     press(5, Qt::Key_Backtab);
     EXPECT_EQ(focused(), "Before");
+    press(40, Qt::Key_Tab);
+    EXPECT_EQ(focused(), "Row 39");
+    EXPECT_TRUE(isInView());
+    press(1, Qt::Key_Tab);
+    EXPECT_EQ(focused(), "After");
 }
 
 } // namespace

@@ -35,14 +35,19 @@ ListView {
         if (!row || rowOf(focused.nextItemInFocusChain(forward)) === row)
             return false;
         const index = root.indexAt(row.x + 1, row.y + 1);
-        const target = index + (forward ? 1 : -1);
-        if (index < 0 || target >= root.count)
+        if (index < 0)
             return false;
+        const target = index + (forward ? 1 : -1);
         const reason = forward ? Qt.TabFocusReason : Qt.BacktabFocusReason;
-        if (target < 0) {
-            const before = root.nextItemInFocusChain(false);
-            before?.forceActiveFocus(reason);
-            return !!before;
+        if (target < 0 || target >= root.count) {
+            // Out of the list, past whatever rows the view still keeps.
+            let outside = forward ? focused.nextItemInFocusChain(true) : root.nextItemInFocusChain(false);
+            for (let step = 0; outside && rowOf(outside) && step < root.contentItem.children.length; ++step)
+                outside = outside.nextItemInFocusChain(forward);
+            if (!outside || rowOf(outside))
+                return false;
+            outside.forceActiveFocus(reason);
+            return true;
         }
         root.positionViewAtIndex(target, ListView.Contain);
         const item = root.itemAtIndex(target);
