@@ -100,6 +100,24 @@ TEST(Catalogue, KeepsTheTickedAddressesAndEndsAtAnIncompleteEntry)
     EXPECT_TRUE(KatmanListesi::aktif_katmanlar.isEmpty());
 }
 
+TEST(Catalogue, SaysWhetherItFailedOrListsNothing)
+{
+    const std::vector<std::pair<FakeAnswer, QString>> cases{
+        {{.Body = "<servisHavuzu/>"}, "The catalogue lists no services"},
+        {{.Body = "<servisHavuzu><tucbsServis/></servisHavuzu>"}, "The catalogue lists no services"},
+        {{.Body = "<html><b></html>"}, "The service catalogue is not available"},
+        {{.Status = 503}, "The service catalogue is not available"},
+    };
+    for (const auto& [answer, text] : cases) {
+        FakeHttpServer server([&](const auto&) { return answer; });
+        InitConfig::Get().CatalogueAddress = server.Url();
+        DialogWindow window;
+        KatmanListesi::Show();
+        EXPECT_TRUE(window.WaitFor(text)) << text.toStdString();
+        window.Press(Qt::Key_Escape);
+    }
+}
+
 class Survey : public PresentationInEditor
 {
 protected:

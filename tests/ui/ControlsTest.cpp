@@ -64,6 +64,49 @@ TEST(Controls, ListsAndMenusOpenAndChoose)
     EXPECT_EQ(window.Root()->property("log").toString(), "rename;");
 }
 
+TEST(Controls, TabWalksALongListInItsOrderAndKeepsTheRowInView)
+{
+    TestWindow window(R"(
+import QtQuick
+import Velanto.Ui
+Rectangle {
+    color: Theme.background
+    AppButton { x: 20; text: "Before" }
+    AppListView {
+        objectName: "list"
+        x: 20; y: 50; width: 300; height: 200
+        model: 40
+        delegate: ListRow { required property int index; width: 300; text: "Row " + index }
+    }
+    AppButton { x: 20; y: 260; text: "After" }
+})");
+    const auto focused = [&] { return window.Window()->activeFocusItem()->property("text").toString(); };
+    const auto press = [&](int times, Qt::Key key) {
+        for (int time = 0; time < times; ++time)
+            window.Press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    };
+    const auto isInView = [&] {
+        const QQuickItem* row = window.Window()->activeFocusItem();
+        const QQuickItem* list = window.Find("list");
+        const QRectF inList = row->mapRectToItem(list, QRectF(0, 0, row->width(), row->height()));
+        return inList.top() >= 0 && inList.bottom() <= list->height();
+    };
+
+    press(26, Qt::Key_Tab);
+    EXPECT_EQ(focused(), "Row 24");
+    EXPECT_TRUE(isInView());
+    press(20, Qt::Key_Backtab);
+    EXPECT_EQ(focused(), "Row 4");
+    EXPECT_TRUE(isInView());
+    press(5, Qt::Key_Backtab);
+    EXPECT_EQ(focused(), "Before");
+    press(40, Qt::Key_Tab);
+    EXPECT_EQ(focused(), "Row 39");
+    EXPECT_TRUE(isInView());
+    press(1, Qt::Key_Tab);
+    EXPECT_EQ(focused(), "After");
+}
+
 } // namespace
 
 } // namespace Dravik::VelantoConnect::Testing

@@ -33,8 +33,8 @@ AppMenu {
     }
     AppMenuItem {
         icon.name: "public"
-        text: Str.pick("Çevrim içi kaynaklar", "Online sources")
-        help: Str.pick("Çevrim içi kaynakların listesini açar", "Opens the list of online sources")
+        text: Str.pick("Çevrimiçi kaynaklar", "Online sources")
+        help: Str.pick("Çevrimiçi kaynakların listesini açar", "Opens the list of online sources")
         onTriggered: root.commands.openOnlineSourcesWindow()
     }
     AppMenuItem {

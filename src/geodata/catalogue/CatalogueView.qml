@@ -25,9 +25,9 @@ DialogFrame {
             anchors.centerIn: parent
             width: 360
             visible: !root.catalogue.loading && root.catalogue.services.count === 0
-            iconName: "cloud_off"
-            title: Str.pick("Servis kataloğu alınamadı", "The service catalogue is not available")
-            text: Str.pick("Bağlantınızı ve ayar dosyasındaki CatalogueAddress değerini denetleyin.", "Check your connection, and CatalogueAddress in the settings file.")
+            iconName: root.catalogue.failed ? "cloud_off" : "layers"
+            title: root.catalogue.failed ? Str.pick("Servis kataloğu alınamadı", "The service catalogue is not available") : Str.pick("Katalogda servis yok", "The catalogue lists no services")
+            text: root.catalogue.failed ? Str.pick("Bağlantınızı ve ayar dosyasındaki CatalogueAddress değerini denetleyin.", "Check your connection, and CatalogueAddress in the settings file.") : Str.pick("Daha sonra yeniden deneyin.", "Try again later.")
         }
 
         delegate: ListRow {
@@ -36,6 +36,7 @@ DialogFrame {
             width: ListView.view.width
             text: item.name
             subtitle: item.summary
+            subtitleLines: 3
             icon.name: item.ticked ? "check_box" : "check_box_outline_blank"
             icon.color: item.ticked ? Theme.accent : Theme.dimText
             Accessible.checkable: true

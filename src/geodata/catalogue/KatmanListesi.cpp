@@ -68,29 +68,36 @@ Task<> KatmanListesi::load_xml()
 {
     const QString address = InitConfig::Get().CatalogueAddress + "/cografiveriservishavuzu";
     const HttpReply reply = co_await Http::Send(HttpRequest::Get(address, CatalogueTimeoutSeconds));
+    bool listed = false;
     if (reply.IsSuccess())
-        ListServices(reply.Body);
+        listed = ListServices(reply.Body);
     else
         Log::Error("The service catalogue cannot be fetched: " + reply.Error);
+    Change(m_failed, !listed);
     Change(m_loading, false);
 }
 
-void KatmanListesi::ListServices(const QByteArray& catalogue)
+bool KatmanListesi::ListServices(const QByteArray& catalogue)
 {
     QString error;
     const XmlDocument document = Xml::Parse(ToUtf8(catalogue), &error);
-    if (!document)
-        return Log::Error("The service catalogue is not XML: " + error);
+    if (!document) {
+        Log::Error("The service catalogue is not XML: " + error);
+        return false;
+    }
 
     for (const pugi::xml_node service : Xml::Descendants(*document, {"tucbsServis"})) {
         const pugi::xml_node name = Xml::FirstChild(service, {"servisAdi"});
         const pugi::xml_node summary = Xml::FirstChild(service, {"ozetBilgi"});
         const pugi::xml_node address = Xml::FirstChild(service, {"servisUrl"});
-        if (!name || !summary || !address)
-            return Log::Error("The service catalogue has an incomplete entry; the list ends there.");
+        if (!name || !summary || !address) {
+            Log::Error("The service catalogue has an incomplete entry; the list ends there.");
+            break;
+        }
         m_rows.Append(new KatmanListeKutusu(Xml::Text(name).simplified(), Xml::Text(summary).simplified(),
                                             Xml::Text(address)));
     }
+    return true;
 }
 
 } // namespace Dravik::VelantoConnect

@@ -39,6 +39,8 @@ class KatmanListesi : public DialogBox
     QML_UNCREATABLE("Opened by C++")
     Q_PROPERTY(Dravik::VelantoConnect::ObjectListModel* services READ Services CONSTANT)
     Q_PROPERTY(bool loading MEMBER m_loading NOTIFY changed)
+    /// The catalogue could not be fetched or read, as opposed to listing no services.
+    Q_PROPERTY(bool failed MEMBER m_failed NOTIFY changed)
 
 public:
     /// Opens the window and fetches the catalogue.
@@ -59,10 +61,12 @@ private:
     KatmanListesi();
 
     Task<> load_xml();
-    void ListServices(const QByteArray& catalogue);
+    /// Returns false when the text is not XML.
+    bool ListServices(const QByteArray& catalogue);
 
     ObjectList<KatmanListeKutusu> m_rows;
     bool m_loading = true;
+    bool m_failed = false;
     TaskOwner m_tasks;
 };
 

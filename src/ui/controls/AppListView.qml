@@ -2,14 +2,71 @@ import QtQuick
 import QtQuick.Templates as T
 import Velanto.Ui
 
-// A clipped list with a scroll bar. Only the rows in view exist.
+// A clipped list with a scroll bar. Only the rows in view exist. Tab and Shift+Tab go from row to row in the
+// order of the list, which is not the order in which the view made its rows, and the row reached is scrolled
+// into view.
 ListView {
     id: root
+
+    function rowOf(item) {
+        let row = item;
+        while (row && row.parent !== root.contentItem)
+            row = row.parent;
+        return row;
+    }
+
+    function showFocusedRow() {
+        const focused = Window.activeFocusItem;
+        if (!rowOf(focused))
+            return;
+        const top = focused.mapToItem(root.contentItem, 0, 0).y;
+        const bottom = top + focused.height;
+        if (top < root.contentY)
+            root.contentY = top;
+        else if (bottom > root.contentY + root.height)
+            root.contentY = bottom - root.height;
+    }
+
+    // Called by the focused control on Tab. Returns whether it moved the focus; the buttons inside a row are
+    // left to the usual order.
+    function focusRowBeside(forward) {
+        const focused = Window.activeFocusItem;
+        const row = rowOf(focused);
+        if (!row || rowOf(focused.nextItemInFocusChain(forward)) === row)
+            return false;
+        const index = root.indexAt(row.x + 1, row.y + 1);
+        if (index < 0)
+            return false;
+        const target = index + (forward ? 1 : -1);
+        const reason = forward ? Qt.TabFocusReason : Qt.BacktabFocusReason;
+        if (target < 0 || target >= root.count) {
+            // Out of the list, past whatever rows the view still keeps.
+            let outside = forward ? focused.nextItemInFocusChain(true) : root.nextItemInFocusChain(false);
+            for (let step = 0; outside && rowOf(outside) && step < root.contentItem.children.length; ++step)
+                outside = outside.nextItemInFocusChain(forward);
+            if (!outside || rowOf(outside))
+                return false;
+            outside.forceActiveFocus(reason);
+            return true;
+        }
+        root.positionViewAtIndex(target, ListView.Contain);
+        const item = root.itemAtIndex(target);
+        item?.forceActiveFocus(reason);
+        return !!item;
+    }
 
     clip: true
     spacing: 2
     boundsBehavior: Flickable.StopAtBounds
     T.ScrollBar.vertical: AppScrollBar {
+    }
+
+    Connections {
+        target: root.Window.window
+
+        function onActiveFocusItemChanged() {
+            root.showFocusedRow();
+        }
     }
 
     // A removed row's delegate must go now, before the object it reads is deleted. The view learns of the

@@ -9,6 +9,14 @@ T.AbstractButton {
     // Shown while the pointer rests on the control.
     property string help
 
+    function moveFocusInList(forward) {
+        for (let item = parent; item; item = item.parent) {
+            if (item.focusRowBeside)
+                return item.focusRowBeside(forward);
+        }
+        return false;
+    }
+
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.controlHeight, implicitContentHeight + topPadding + bottomPadding)
     spacing: Theme.gapSmall
@@ -21,6 +29,9 @@ T.AbstractButton {
 
     // What is being typed must be committed before the click acts on it.
     onPressed: GeneralCanvas.endTyping()
+    // In a list, the row that comes next may not have been made yet: the list knows it.
+    Keys.onTabPressed: event => event.accepted = root.moveFocusInList(!(event.modifiers & Qt.ShiftModifier))
+    Keys.onBacktabPressed: event => event.accepted = root.moveFocusInList(false)
 
     YardimMesaji {
         mesaj: root.help

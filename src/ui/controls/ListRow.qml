@@ -8,6 +8,8 @@ ButtonBase {
 
     default property alias trailing: trailingRow.data
     property string subtitle
+    // A long subtitle wraps onto at most this many lines, the last one elided.
+    property int subtitleLines: 1
     property string detail
     property int indent: 0
     property bool highlighted: false
@@ -53,6 +55,8 @@ ButtonBase {
                 Layout.fillWidth: true
                 visible: text !== ""
                 text: root.subtitle
+                wrapMode: root.subtitleLines > 1 ? Text.Wrap : Text.NoWrap
+                maximumLineCount: root.subtitleLines
             }
         }
         Caption {
