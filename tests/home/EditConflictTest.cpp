@@ -1,5 +1,6 @@
 #include "core/files/FileManager.h"
 #include "core/state/Static.h"
+#include "server/data/DataServer.h"
 #include "server/session/ApplicationContainer.h"
 #include "storage/presents/PresentFiles.h"
 #include "storage/presents/PresentSync.h"
@@ -10,6 +11,20 @@
 namespace Dravik::VelantoConnect::Testing {
 
 namespace {
+
+PresentPtr Holding(const ScenePtr& scene)
+{
+    const auto present = std::make_shared<PresentData>();
+    present->RootGroup->Groups = {ToGroupData(scene)};
+    return present;
+}
+
+PresentPtr Opened()
+{
+    if (!StepUntil([] { return Static::ActivePresent != nullptr; }))
+        throw std::runtime_error("The editor was not opened.");
+    return Static::ActivePresent;
+}
 
 /// "Tour" has unsaved edits, and a scene that it links to has since been saved from another presentation.
 class EditConflict : public HomeFixture
@@ -29,28 +44,16 @@ protected:
         EXPECT_TRUE(RunTask(SaveToServerCoroutine(source)));
     }
 
-    static PresentPtr Holding(const ScenePtr& scene)
-    {
-        const auto present = std::make_shared<PresentData>();
-        present->RootGroup->Groups = {ToGroupData(scene)};
-        return present;
-    }
-
     void OpenTour() const
     {
         OpenHome();
         m_window.Click("presentation:Tour");
     }
 
-    static PresentPtr Opened()
-    {
-        if (!StepUntil([] { return Static::ActivePresent != nullptr; }))
-            throw std::runtime_error("The editor was not opened.");
-        return Static::ActivePresent;
-    }
-
     PresentPtr m_tour;
 };
+
+using TeamMatesEditConflict = HomeFixture;
 
 } // namespace
 
@@ -98,6 +101,40 @@ TEST_F(EditConflict, AStoppedFetchTakesItsQuestionAway)
     EXPECT_FALSE(m_window.Find("Değişikliklerimi Koru"));
     EXPECT_EQ(RayBlocker::Count(), 0);
     EXPECT_EQ(ReadLocalCopy(m_tour->Id)->Date, m_tour->Date);
+}
+
+TEST_F(TeamMatesEditConflict, KeptEditsAreSavedAndTheTeamMatesNewerSceneArrivesAfterwards)
+{
+    // Ayşe's "Tour" links a scene of Burak's and has unsaved edits; he has since changed that scene.
+    const int burak = m_server.SignIn(Burak);
+    const ScenePtr scene = ToSceneData(std::vector<MarkerPtr>(), "Old", burak);
+    const PresentPtr source = Publish("Source", Holding(scene));
+    ASSERT_TRUE(RunTask(Process(DataServer_TogglePresentShare{source->Id, true})));
+    SwitchToDevice("ayse");
+    const int ayse = m_server.SignIn(Ayse);
+    const PresentPtr tour = Publish("Tour", (*RunTask(GetPresentCoroutine(source->Id)))->GetLinked(ayse));
+    tour->Properties.PresenterName = "Edited";
+    tour->IsChanged = true;
+    SaveToCache(*tour);
+    SwitchToDevice("first");
+    m_server.SignIn(Burak);
+    scene->Name = "New";
+    ASSERT_TRUE(RunTask(SaveToServerCoroutine(source)));
+
+    SwitchToDevice("ayse");
+    m_server.SignIn(Ayse);
+    OpenHome();
+    m_window.Click("presentation:Tour");
+    m_window.WaitFor("Keep My Edits");
+    StepFrames(2);
+    m_window.Press(Qt::Key_Escape);
+    const PresentPtr opened = Opened();
+    EXPECT_EQ(opened->GetScenes()[0]->Name, "Old");
+    ASSERT_TRUE(RunTask(SaveToServerCoroutine(opened)));
+
+    const PresentPtr fetched = *RunTask(GetPresentCoroutine(tour->Id));
+    EXPECT_EQ(fetched->GetScenes()[0]->Name, "New");
+    EXPECT_EQ(fetched->Properties.PresenterName, "Edited");
 }
 
 } // namespace Dravik::VelantoConnect::Testing

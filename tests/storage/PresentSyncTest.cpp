@@ -9,6 +9,8 @@
 #include "model/web/Holders.h"
 #include "server/data/DataServer.h"
 #include "server/session/ApplicationContainer.h"
+#include "storage/editing/Permissions.h"
+#include "storage/editing/TreeEditing.h"
 #include "storage/editing/Unlinking.h"
 #include "storage/files/MediaLoading.h"
 #include "storage/files/MediaPaths.h"
@@ -380,6 +382,60 @@ TEST_F(PresentSync, ATeamMatesUnlinkedCopyHasCardsOfItsOwn)
     SwitchToDevice("third");
     EXPECT_EQ(Describe(cardOf(OpenForEdit(copy->Id))), QString(expected).replace("Hers", "His"));
     EXPECT_EQ(Describe(cardOf(OpenForEdit(source->Id))), expected);
+}
+
+TEST_F(PresentSync, ATeamMatesLinkedSceneThatChangedBeforeASaveIsFetchedAfterIt)
+{
+    // Burak's tour, shared with the team, and Ayşe's copy of it, which links his two scenes.
+    const int burak = m_server.SignIn(Burak);
+    const PresentPtr tour = MakeWithScene("Liman");
+    tour->Name = "Kıyı Turu";
+    tour->RootGroup->Groups[0]->Scenes.push_back(ToSceneData(std::vector<MarkerPtr>(), "Sahil", burak));
+    Saved(tour);
+    ASSERT_TRUE(RunTask(Process(DataServer_TogglePresentShare{tour->Id, true})));
+    const auto sahilOf = [](const PresentPtr& present) { return present->GetScenes()[1]; };
+
+    SwitchToDevice("ayse");
+    m_server.SignIn(Ayse);
+    PresentPtr copy;
+    DProgress::Begin();
+    CopyPresentByPresentOnlyInfo(tour, "Kıyı Turu", false, [&](const PresentPtr& made) { copy = made; }, {});
+    ASSERT_TRUE(StepUntil([&] { return copy != nullptr; }));
+    DProgress::End();
+    const int downloads = m_server.RequestCount("/api/present/get");
+    const PresentPtr editing = OpenForEdit(copy->Id);
+    ASSERT_TRUE(IsForeign(*sahilOf(editing)));
+    EXPECT_EQ(m_server.RequestCount("/api/present/get"), downloads);
+
+    // While her editor is open, he adds a photo to "Sahil".
+    SwitchToDevice("burak");
+    m_server.SignIn(Burak);
+    const PresentPtr his = OpenForEdit(tour->Id);
+    sahilOf(his)->Medias.push_back(MakeBox(MediaType::Picture, {ImportPicture(Qt::blue)}));
+    const QString expected = Describe(*sahilOf(Saved(his)));
+
+    // The server keeps his version whatever she sends, and her device fetches it.
+    SwitchToDevice("ayse");
+    m_server.SignIn(Ayse);
+    editing->Properties.PresenterName = "Ayşe";
+    Save(editing, true);
+    Saved(editing);
+    const PresentPtr reopened = OpenForEdit(copy->Id);
+    ASSERT_EQ(Describe(*sahilOf(reopened)), expected);
+    EXPECT_EQ(Describe(sahilOf(reopened)->Medias[0]->MediaDatas[0]),
+              Describe(sahilOf(his)->Medias[0]->MediaDatas[0]));
+    EXPECT_EQ(reopened->Properties.PresenterName, "Ayşe");
+
+    // Without a newer version on the server, a save claims the one it made and the next opening uses it;
+    // when the scenes' versions cannot be learnt, it does not.
+    for (const bool isKnown : {true, false}) {
+        if (!isKnown)
+            m_server.FailOnce("/api/scene/getlist", Failure::Status500);
+        Saved(OpenForEdit(copy->Id));
+        const int afterSave = m_server.RequestCount("/api/present/get");
+        EXPECT_EQ(Describe(*sahilOf(OpenForEdit(copy->Id))), expected);
+        EXPECT_EQ(m_server.RequestCount("/api/present/get"), afterSave + (isKnown ? 0 : 1));
+    }
 }
 
 TEST_F(PresentSync, ACopyIsANewPresentationAndAFailedUnlinkEndsTheOverlay)

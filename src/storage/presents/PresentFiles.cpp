@@ -6,6 +6,7 @@
 #include "core/settings/PreferenceKeys.h"
 #include "core/state/EventManager.h"
 #include "core/text/STR.h"
+#include "platform/system/Guarded.h"
 #include "platform/system/Preferences.h"
 #include "ui/Araclar.h"
 
@@ -52,6 +53,14 @@ PresentPtr ReadLocalCopy(int presentId)
             return Json::FromText<PresentPtr>(FileManager::ReadAllBytes(path));
     }
     return nullptr;
+}
+
+std::optional<std::int64_t> SavedCopyDate(const PresentData& present)
+{
+    std::optional<std::int64_t> date;
+    if (const QString path = Path(present); FileManager::IsFileExist(path))
+        Guarded([&] { date = Json::FromText<PresentPtr>(FileManager::ReadAllBytes(path))->Date; });
+    return date;
 }
 
 QDateTime LastOpenTime(const PresentData& present)

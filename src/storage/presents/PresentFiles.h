@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <optional>
+
 /// A presentation's two files on this device: the saved copy, which matches the server, and the unsaved
 /// edits, which win over it.
 namespace Dravik::VelantoConnect {
@@ -19,6 +21,10 @@ bool SaveToCache(PresentData& present);
 /// The unsaved edits if there are any, else the saved copy; null without either. Throws when the file cannot
 /// be read.
 PresentPtr ReadLocalCopy(int presentId);
+
+/// The date of the saved copy, which is that of the server's version whose content this device holds: the
+/// unsaved edits may bear a later one. None without a readable saved copy.
+std::optional<std::int64_t> SavedCopyDate(const PresentData& present);
 
 /// When it was last opened for editing on this device; the earliest time for never.
 QDateTime LastOpenTime(const PresentData& present);

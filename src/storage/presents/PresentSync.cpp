@@ -53,6 +53,39 @@ Task<PresentResult> DownloadPresent(int presentId)
     co_return PresentResult::Success(present);
 }
 
+/// The oldest version of the server's whose content the record may hold. Keeping unsaved edits over a newer
+/// version gives the record that version's date, but not its content.
+std::int64_t HeldVersion(const PresentData& present)
+{
+    const std::optional<std::int64_t> saved = present.Id != 0 ? SavedCopyDate(present) : std::nullopt;
+    return std::min(present.Date, saved.value_or(present.Date));
+}
+
+/// The team-mates' scenes, which the server keeps as their owners saved them, whatever this device sends.
+std::vector<int> ForeignSceneIds(const PresentData& present)
+{
+    std::vector<int> ids;
+    for (const ScenePtr& scene : present.GetScenes()) {
+        if (IsForeign(*scene) && std::ranges::find(ids, scene->Id) == ids.end())
+            ids.push_back(scene->Id);
+    }
+    return ids;
+}
+
+/// Whether the server has a version of one of these scenes that came after the presentation's version
+/// `heldVersion`; also when that cannot be learnt. A scene's change gives every presentation that shows it
+/// a date at least as late, so a scene of that version is dated no later.
+Task<bool> HasNewerScenes(std::vector<int> sceneIds, std::int64_t heldVersion)
+{
+    if (sceneIds.empty())
+        co_return false;
+    const auto reply = co_await Process(DataServer_GetScenes{sceneIds});
+    if (!reply || reply->Scenes.size() != sceneIds.size())
+        co_return true;
+    co_return std::ranges::any_of(
+        reply->Scenes, [heldVersion](const SceneDataWeb& scene) { return scene.Date > heldVersion; });
+}
+
 Task<ServerReply<PresentUpdateResponse>> AddOrUpdate(PresentDataWeb form)
 {
     if (form.Id <= 0)
@@ -121,6 +154,8 @@ Task<PresentResult> SaveToServerCoroutine(PresentPtr present, Action onSending)
         co_return PresentResult::Failure(STR::ConversionToWebPresentationfailed());
 
     const int editsSent = present->EditCount;
+    const std::int64_t heldVersion = HeldVersion(*present);
+    const std::vector<int> foreignScenes = ForeignSceneIds(*present);
     Invoke(onSending);
     const auto reply = co_await AddOrUpdate(std::move(*form));
     if (!reply)
@@ -128,8 +163,14 @@ Task<PresentResult> SaveToServerCoroutine(PresentPtr present, Action onSending)
     if (!reply->PresentInfo || reply->PresentInfo->Id <= 0)
         co_return PresentResult::Failure(UnreadableAnswerText());
 
+    // The server's date would claim a team-mate's newer scene that this device does not have, and so keep
+    // the device from ever fetching it. An older date leads to the download, or to the question about
+    // edits made since.
     present->Id = reply->PresentInfo->Id;
-    present->Date = reply->PresentInfo->Date;
+    const std::int64_t serverVersion = reply->PresentInfo->Date;
+    present->Date = co_await HasNewerScenes(foreignScenes, heldVersion)
+                        ? std::min(heldVersion, serverVersion - 1)
+                        : serverVersion;
     present->IsChanged = present->EditCount != editsSent;
     if (present->IsChanged)
         SaveToCache(*present);
