@@ -45,6 +45,44 @@ TEST(Progress, CancelStopsEveryJobAndRunsOnlyTheLastAction)
     EXPECT_FALSE(window.Find("Please Wait"));
 }
 
+Task<> WarnAndGoOn(int* frames)
+{
+    co_await NextFrame();
+    Araclar::uyariPenceresi("One layer failed");
+    co_await CountFrames(frames);
+}
+
+TEST(Progress, WarningsOfAJobThatCanBeStoppedLeaveItsCancelButtonInReach)
+{
+    DialogWindow window;
+    int frames = 0;
+    bool cancelled = false;
+    DProgress::BeginFullScreen("Updating", true, [&cancelled] { cancelled = true; });
+    DProgress::Run(WarnAndGoOn(&frames));
+    StepFrames(3);
+
+    window.Click("Cancel");
+    const int framesAtCancel = frames;
+    StepFrames(3);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(frames, framesAtCancel);
+    // Nothing that the job had to say is lost.
+    window.Click("OK");
+    EXPECT_FALSE(window.Find("One layer failed"));
+
+    // A job that cannot be stopped shows its warnings at once, and so does a warning that leads on.
+    bool closed = false;
+    DProgress::Begin("Loading");
+    Araclar::uyariPenceresi("Shown at once");
+    window.Click("OK");
+    DProgress::Begin("Updating", true);
+    Araclar::uyariPenceresi("Leads on", [&closed] { closed = true; });
+    window.Click("OK");
+    EXPECT_TRUE(closed);
+    DProgress::End();
+    EXPECT_FALSE(window.Find("Shown at once"));
+}
+
 TEST(Progress, AJobThatThrowsDoesNotLeaveTheScreenBlocked)
 {
     DialogWindow window;

@@ -35,10 +35,24 @@ void GeneralCanvas::Push(Visual* visual, Stacking stacking)
         m_floating.Append(visual);
         return;
     }
-    if (stacking == Stacking::Interactive)
-        m_interactive.push_back(visual);
     SkipPendingInput();
-    m_stack.Append(visual);
+    const int index = stacking == Stacking::Informing ? InformingIndex() : m_stack.Count();
+    if (stacking != Stacking::Covering) {
+        // The interactive ones keep the order of the stack.
+        const auto above = std::ranges::count_if(
+            m_interactive, [&](const QObject* other) { return m_stack.IndexOf(other) >= index; });
+        m_interactive.insert(m_interactive.end() - above, visual);
+    }
+    m_stack.Insert(index, visual);
+}
+
+int GeneralCanvas::InformingIndex() const
+{
+    for (int index = m_stack.Count() - 1; index >= 0; --index) {
+        if (m_stack.At(index)->HoldsBackInformation())
+            return index;
+    }
+    return m_stack.Count();
 }
 
 void GeneralCanvas::Remove(const Visual* visual)

@@ -13,6 +13,9 @@ enum class Stacking {
     Interactive,
     /// Keeps input from what lies beneath, as the progress overlay does.
     Covering,
+    /// A box that only informs. It waits beneath a visual that holds such boxes back, as the overlay of a
+    /// job that can be stopped does, and shows once that visual is gone.
+    Informing,
     /// Drawn above the whole stack and takes no part in it, as a toast.
     Floating,
 };
@@ -58,6 +61,8 @@ private:
     GeneralCanvas();
 
     void Push(Visual* visual, Stacking stacking);
+    /// Where an informing box goes: beneath the topmost visual that holds it back, else on top.
+    int InformingIndex() const;
     void Drop(const QObject* visual);
     void PollTop();
 

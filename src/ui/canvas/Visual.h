@@ -32,6 +32,8 @@ public:
 
     /// Called once per frame while this is on top of the `GeneralCanvas`, to look at keys and clicks.
     virtual void PollInput() {}
+    /// Whether a box that only informs, opened while this is on the `GeneralCanvas`, waits beneath it.
+    virtual bool HoldsBackInformation() const { return false; }
 
 signals:
     /// Anything that the view shows has changed.

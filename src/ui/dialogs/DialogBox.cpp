@@ -31,7 +31,7 @@ void DialogBox::Open()
     if (m_blocking == Blocking::Yes && !m_blocker)
         m_blocker.emplace();
     emit changed();
-    GeneralCanvas::Add(this);
+    GeneralCanvas::Add(this, m_onlyInforms ? Stacking::Informing : Stacking::Interactive);
 }
 
 void DialogBox::Close()

@@ -76,6 +76,8 @@ protected:
     QString m_declineText;
     QString m_cancelText;
     bool m_busy = false;
+    /// A box without consequences, which may wait until a job that can be stopped is over.
+    bool m_onlyInforms = false;
     Action m_onConfirm;
     Action m_onCancel;
 

@@ -14,6 +14,8 @@ UyariPenceresi::UyariPenceresi()
 UyariPenceresi* UyariPenceresi::Hazirla(const QString& mesaj, Action kapandiginda)
 {
     m_message = mesaj;
+    // What happens on closing may be what a job waits for.
+    m_onlyInforms = !kapandiginda;
     if (kapandiginda)
         m_onCancel = m_onConfirm = std::move(kapandiginda);
     aktif = this;

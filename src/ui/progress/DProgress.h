@@ -46,6 +46,8 @@ public:
 
     /// What the cancel button does; nothing while no cancellable job is shown.
     Q_INVOKABLE void cancel();
+    /// A warning that a job gives on its way would cover the cancel button, so it waits for the job's end.
+    bool HoldsBackInformation() const override { return m_cancellable; }
 
     QString Message() const { return m_message; }
     QString Info() const { return m_info; }
