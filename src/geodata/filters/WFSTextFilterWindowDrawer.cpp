@@ -41,11 +41,18 @@ void WFSTextFilterWindowDrawer::AddModeToggle(const QString& title, bool isOn, b
 
 void WFSTextFilterWindowDrawer::AddValueInput()
 {
+    constexpr double AddButtonWidth = 100;
+    constexpr double AddButtonHeight = 50;
     const InspectTextBox* input = Window()->Add<InspectInputText>()->Set(STR::AddNew(), QString());
-    Window()->Add<InspectButton>()->Set(STR::Add(), [this, input] {
+    Window()->Add<InspectSpacer>();
+    InspectButton* add = Window()->Add<InspectButton>()->Set(STR::Add(), [this, input] {
         if (!input->GetText().isEmpty() && Add(*m_filter, input->GetText()))
             Refresh();
     });
+    add->SetWidth(AddButtonWidth);
+    add->SetHeight(AddButtonHeight);
+    add->SetColor({0.34f, 0.34f, 0.34f, 1});
+    add->SetHighlightColor({0.42f, 0.42f, 0.42f, 1});
 }
 
 void WFSTextFilterWindowDrawer::AddValues()

@@ -250,6 +250,8 @@ void WfsServiceConnector::showHistory()
     InspectWindow* window = RuntimeInspectEditor::DrawWindow(
         STR::WFSHistory(), InspectWindowUtils::GetTargetLocation("WFSHistoryWindow"));
     window->SetWidth(Width);
+    // 100 for each address, at most 600; an empty history still shows its title bar and a row's room.
+    window->SetHeight(std::clamp(100.0 * static_cast<double>(m_history.size()), 100.0, 600.0));
     auto* list = window->Add<InspectListView>();
     for (const QString& address : m_history) {
         const auto choose = [connector = QPointer(this), window, address] {
