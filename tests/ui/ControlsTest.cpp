@@ -107,6 +107,55 @@ Rectangle {
     EXPECT_EQ(focused(), "After");
 }
 
+TEST(Controls, TabStopsAtEachButtonOfRowsThatHoldSeveralAndAtTheListsOwnEnds)
+{
+    TestWindow window(R"(
+import QtQuick
+import Velanto.Ui
+Rectangle {
+    property string log
+    color: Theme.background
+    AppButton { x: 20; text: "Before" }
+    AppListView {
+        objectName: "list"
+        x: 20; y: 50; width: 300; height: 200
+        model: 30
+        header: AppButton { text: "Heading" }
+        footer: AppButton { text: "Closing" }
+        delegate: Column {
+            required property int index
+            AppButton { objectName: text; text: "A" + index; onClicked: log += text + ";" }
+            AppButton { objectName: text; text: "B" + index; onClicked: log += text + ";" }
+        }
+    }
+    AppButton { x: 20; y: 260; text: "After" }
+})");
+    const auto focused = [&] { return window.Window()->activeFocusItem()->property("text").toString(); };
+    const auto press = [&](int times, Qt::Key key) {
+        for (int time = 0; time < times; ++time)
+            window.Press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    };
+
+    // Each press moves to the next button, also across rows and past those the view has not made yet.
+    window.Find("Before")->forceActiveFocus();
+    press(1, Qt::Key_Tab);
+    EXPECT_EQ(focused(), "Heading");
+    press(4, Qt::Key_Tab);
+    EXPECT_EQ(focused(), "B1");
+    press(20, Qt::Key_Tab);
+    EXPECT_EQ(focused(), "B11");
+    press(3, Qt::Key_Backtab);
+    EXPECT_EQ(focused(), "A10");
+    press(21, Qt::Key_Backtab);
+    EXPECT_EQ(focused(), "Heading");
+    press(61, Qt::Key_Tab);
+    EXPECT_EQ(focused(), "Closing");
+    press(1, Qt::Key_Backtab);
+    EXPECT_EQ(focused(), "B29");
+    press(2, Qt::Key_Tab);
+    EXPECT_EQ(focused(), "After");
+}
+
 } // namespace
 
 } // namespace Dravik::VelantoConnect::Testing

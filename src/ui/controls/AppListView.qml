@@ -27,32 +27,57 @@ ListView {
             root.contentY = bottom - root.height;
     }
 
-    // Called by the focused control on Tab. Returns whether it moved the focus; the buttons inside a row are
+    // Where Tab stops first in a row, or last when going backwards: a row may hold several controls, or be
+    // only a frame around them.
+    function tabStopIn(row, forward) {
+        if (!row)
+            return null;
+        const first = row.activeFocusOnTab && row.visible && row.enabled ? row : row.nextItemInFocusChain(true);
+        if (!first || rowOf(first) !== row)
+            return null;
+        let last = first;
+        for (let next = first.nextItemInFocusChain(true); !forward && next && next !== first && rowOf(next) === row; next = next.nextItemInFocusChain(true))
+            last = next;
+        return forward ? first : last;
+    }
+
+    // Called by the focused control on Tab. Returns whether it moved the focus; the controls inside a row are
     // left to the usual order.
     function focusRowBeside(forward) {
         const focused = Window.activeFocusItem;
         const row = rowOf(focused);
         if (!row || rowOf(focused.nextItemInFocusChain(forward)) === row)
             return false;
-        const index = root.indexAt(row.x + 1, row.y + 1);
-        if (index < 0)
+        const index = row === root.headerItem ? -1 : row === root.footerItem ? root.count : root.indexAt(row.x + 1, row.y + 1);
+        if (index < -1)
             return false;
         const target = index + (forward ? 1 : -1);
         const reason = forward ? Qt.TabFocusReason : Qt.BacktabFocusReason;
-        if (target < 0 || target >= root.count) {
-            // Out of the list, past whatever rows the view still keeps.
-            let outside = forward ? focused.nextItemInFocusChain(true) : root.nextItemInFocusChain(false);
-            for (let step = 0; outside && rowOf(outside) && step < root.contentItem.children.length; ++step)
-                outside = outside.nextItemInFocusChain(forward);
-            if (!outside || rowOf(outside))
-                return false;
-            outside.forceActiveFocus(reason);
+        if (target >= 0 && target < root.count) {
+            root.positionViewAtIndex(target, ListView.Contain);
+            const stop = tabStopIn(root.itemAtIndex(target), forward);
+            stop?.forceActiveFocus(reason);
+            return !!stop;
+        }
+        const end = target < 0 ? root.headerItem : root.footerItem;
+        const endStop = end !== row ? tabStopIn(end, forward) : null;
+        if (endStop) {
+            endStop.forceActiveFocus(reason);
             return true;
         }
-        root.positionViewAtIndex(target, ListView.Contain);
-        const item = root.itemAtIndex(target);
-        item?.forceActiveFocus(reason);
-        return !!item;
+        // Out of the list, past whatever rows the view still keeps.
+        let outside = forward ? focused.nextItemInFocusChain(true) : root.nextItemInFocusChain(false);
+        // A row can hold several stops; the walk ends for certain when it comes round again.
+        const first = outside;
+        while (outside && outside !== focused && rowOf(outside)) {
+            outside = outside.nextItemInFocusChain(forward);
+            if (outside === first)
+                return false;
+        }
+        if (!outside || outside === focused)
+            return false;
+        outside.forceActiveFocus(reason);
+        return true;
     }
 
     clip: true
