@@ -78,14 +78,18 @@ TEST_F(PlaceSearch, AFailureShowsItsTextForTwoSeconds)
 
 TEST(Catalogue, KeepsTheTickedAddressesAndEndsAtAnIncompleteEntry)
 {
+    const QByteArray longSummary =
+        QByteArray("Parcels of the land registry with their owners and uses. ").repeated(8);
     const auto entry = [](const QByteArray& name) {
         return "<tucbsServis><servisAdi>" + name
                + "</servisAdi><ozetBilgi>About</ozetBilgi><servisUrl>\n http://" + name
                + " </servisUrl></tucbsServis>";
     };
     FakeHttpServer server([&](const auto&) {
-        return FakeAnswer{.Body = "<a>" + entry("roads") + entry("lakes") + "<tucbsServis/>" + entry("late")
-                                  + "</a>"};
+        return FakeAnswer{.Body = "<a>" + entry("roads") + entry("lakes") + "<tucbsServis><servisAdi>parcels"
+                                  + "</servisAdi><ozetBilgi>" + longSummary
+                                  + "</ozetBilgi><servisUrl>http://parcels"
+                                  + "</servisUrl></tucbsServis><tucbsServis/>" + entry("late") + "</a>"};
     });
     InitConfig::Get().CatalogueAddress = server.Url();
     DialogWindow window;
@@ -95,6 +99,12 @@ TEST(Catalogue, KeepsTheTickedAddressesAndEndsAtAnIncompleteEntry)
     window.Click("roads");
     window.Screenshot("catalogue");
     EXPECT_FALSE(window.Find("late"));
+    // A long summary is shown on three lines, and its row grows to hold them.
+    const QQuickItem* summary = window.Find(QString(longSummary).simplified());
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->property("lineCount").toInt(), 3);
+    EXPECT_TRUE(summary->property("truncated").toBool());
+    EXPECT_GT(window.Find("parcels")->height(), window.Find("roads")->height() + summary->height() / 2);
     EXPECT_EQ(KatmanListesi::aktif_katmanlar, (QStringList{"http://lakes", "http://roads"}));
     window.Click("Disable All");
     EXPECT_TRUE(KatmanListesi::aktif_katmanlar.isEmpty());
