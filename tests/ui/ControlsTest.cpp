@@ -64,6 +64,18 @@ TEST(Controls, ListsAndMenusOpenAndChoose)
     EXPECT_EQ(window.Root()->property("log").toString(), "rename;");
 }
 
+QString FocusedText(const TestWindow& window)
+{
+    return window.Window()->activeFocusItem()->property("text").toString();
+}
+
+/// Tab or Shift+Tab, as often as asked.
+void PressTimes(const TestWindow& window, int times, Qt::Key key)
+{
+    for (int time = 0; time < times; ++time)
+        window.Press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
 TEST(Controls, TabWalksALongListInItsOrderAndKeepsTheRowInView)
 {
     TestWindow window(R"(
@@ -80,11 +92,8 @@ Rectangle {
     }
     AppButton { x: 20; y: 260; text: "After" }
 })");
-    const auto focused = [&] { return window.Window()->activeFocusItem()->property("text").toString(); };
-    const auto press = [&](int times, Qt::Key key) {
-        for (int time = 0; time < times; ++time)
-            window.Press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-    };
+    const auto focused = [&] { return FocusedText(window); };
+    const auto press = [&](int times, Qt::Key key) { PressTimes(window, times, key); };
     const auto isInView = [&] {
         const QQuickItem* row = window.Window()->activeFocusItem();
         const QQuickItem* list = window.Find("list");
@@ -113,28 +122,23 @@ TEST(Controls, TabStopsAtEachButtonOfRowsThatHoldSeveralAndAtTheListsOwnEnds)
 import QtQuick
 import Velanto.Ui
 Rectangle {
-    property string log
     color: Theme.background
     AppButton { x: 20; text: "Before" }
     AppListView {
-        objectName: "list"
         x: 20; y: 50; width: 300; height: 200
         model: 30
         header: AppButton { text: "Heading" }
         footer: AppButton { text: "Closing" }
         delegate: Column {
             required property int index
-            AppButton { objectName: text; text: "A" + index; onClicked: log += text + ";" }
-            AppButton { objectName: text; text: "B" + index; onClicked: log += text + ";" }
+            AppButton { text: "A" + index }
+            AppButton { text: "B" + index }
         }
     }
     AppButton { x: 20; y: 260; text: "After" }
 })");
-    const auto focused = [&] { return window.Window()->activeFocusItem()->property("text").toString(); };
-    const auto press = [&](int times, Qt::Key key) {
-        for (int time = 0; time < times; ++time)
-            window.Press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-    };
+    const auto focused = [&] { return FocusedText(window); };
+    const auto press = [&](int times, Qt::Key key) { PressTimes(window, times, key); };
 
     // Each press moves to the next button, also across rows and past those the view has not made yet.
     window.Find("Before")->forceActiveFocus();
