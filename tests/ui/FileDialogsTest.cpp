@@ -24,6 +24,17 @@ protected:
             ASSERT_TRUE(WriteFileSafely(folder + name, "x"));
     }
 
+    /// Types as a user who knows the name does: the keys reach the frames one by one, the last of them
+    /// well after the field has taken the Return.
+    void TypeNameFastAndReturn(const QString& name)
+    {
+        window.Click("fileName");
+        for (const QChar letter : name)
+            QTest::sendKeyEvent(QTest::Click, window.Window(),
+                                static_cast<Qt::Key>(letter.toUpper().unicode()), letter, {});
+        QTest::keyClick(window.Window(), Qt::Key_Return);
+    }
+
     DialogWindow window;
     const QString folder = TempFolder() + "/files";
 };
@@ -79,13 +90,7 @@ TEST_F(FileDialog, TheReturnThatChoosesAFileDoesNotAlsoAnswerTheNextQuestion)
                                             [&](std::vector<bool> states) { applied = states; });
         },
         {}, false, "Distribute", "Apply", folder + "/maps");
-    // Typed fast, as a user who knows the name does: the keys reach the frames one by one, the last
-    // of them well after the field has taken the Return.
-    window.Click("fileName");
-    for (const QChar letter : QString("a.kml"))
-        QTest::sendKeyEvent(QTest::Click, window.Window(), static_cast<Qt::Key>(letter.toUpper().unicode()),
-                            letter, {});
-    QTest::keyClick(window.Window(), Qt::Key_Return);
+    TypeNameFastAndReturn("a.kml");
     StepFrames(30);
     EXPECT_TRUE(applied.empty()) << "One press answered two dialogs.";
     window.Press(Qt::Key_Return);
@@ -103,11 +108,7 @@ TEST_F(FileDialog, TheReturnThatChoosesAFileDoesNotReachTheScreenBeneath)
     QStringList chosen;
     FileDialogs::LoadFilePanel(
         {"kml"}, [&](const QStringList& paths) { chosen = paths; }, {}, false, "Open", "", folder + "/maps");
-    window.Click("fileName");
-    for (const QChar letter : QString("a.kml"))
-        QTest::sendKeyEvent(QTest::Click, window.Window(), static_cast<Qt::Key>(letter.toUpper().unicode()),
-                            letter, {});
-    QTest::keyClick(window.Window(), Qt::Key_Return);
+    TypeNameFastAndReturn("a.kml");
     StepFrames(30);
     ASSERT_EQ(chosen, QStringList{folder + "/maps/a.kml"});
     EXPECT_EQ(screen.Returns, 0) << "The screen took the dialog's Return.";
