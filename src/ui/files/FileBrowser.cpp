@@ -105,7 +105,11 @@ void FileBrowser::SelectRange(const QString& from, const QString& to)
         if (!entry.toMap().value("isFolder").toBool())
             files << entry.toMap().value("name").toString();
     }
-    const auto [first, last] = std::minmax(files.indexOf(from), files.indexOf(to));
+    // By value: minmax of two temporaries would hand back references to them.
+    const qsizetype fromIndex = files.indexOf(from);
+    const qsizetype toIndex = files.indexOf(to);
+    const qsizetype first = std::min(fromIndex, toIndex);
+    const qsizetype last = std::max(fromIndex, toIndex);
     if (first < 0)
         return;
     for (const QString& name : files.mid(first, last - first + 1)) {
