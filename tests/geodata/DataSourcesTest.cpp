@@ -13,6 +13,9 @@
 #include "support/geodata/PresentationInEditor.h"
 #include "support/geodata/WfsService.h"
 #include "support/map/MapWindow.h"
+#include "ui/inspector/basic/InspectButtons.h"
+#include "ui/inspector/basic/InspectTexts.h"
+#include "ui/inspector/windows/RuntimeInspectEditor.h"
 #include "ui/progress/DProgress.h"
 
 namespace Dravik::VelantoConnect::Testing {
@@ -153,6 +156,21 @@ TEST_F(DataSources, TheWindowsGiveALinkItsFilters)
     window.Click("None");
     window.Click("If Contains Any");
     window.Fill("Add New", "ÇINAR");
+    const std::vector<InspectElement*> rows = RuntimeInspectEditor::GetLastWindow()->GetAllChildren();
+    const auto add = std::ranges::find_if(rows, [](const InspectElement* row) {
+        const auto* button = qobject_cast<const InspectButton*>(row);
+        return button && button->Title() == "Add";
+    });
+    ASSERT_NE(add, rows.end());
+    ASSERT_NE(add, rows.begin());
+    EXPECT_TRUE(dynamic_cast<const InspectSpacer*>(*(add - 1)));
+    const auto* addButton = static_cast<const InspectButton*>(*add);
+    EXPECT_EQ(std::pair(addButton->Width(), addButton->Height()), std::pair(100.0, 50.0));
+    for (const auto& [shade, grey] :
+         {std::pair(addButton->GetColor(), 0.34), {addButton->HighlightColor(), 0.42}}) {
+        for (const float channel : {shade.r, shade.g, shade.b})
+            EXPECT_NEAR(channel, grey, 0.001);
+    }
     window.Click("Add");
     window.Screenshot("filters");
     window.Press(Qt::Key_Escape);
@@ -235,6 +253,26 @@ TEST_F(Connector, ProbesALayerAndBindsEachTargetOnce)
     EXPECT_EQ(setting.NumberFilters.at(0)->Name, "pupils");
     EXPECT_EQ(setting.DateFilters.size() + setting.NumberFilters.size() + setting.TextFilters.size(), 3u);
     EXPECT_TRUE(m_present->IsChanged);
+}
+
+TEST_F(Connector, TheAddressHistoryIsAHundredHighForEachAddressUpToSixHundred)
+{
+    for (const auto& [addresses, height] : {std::pair(1, 100.0), std::pair(3, 300.0), std::pair(7, 600.0)}) {
+        m_group->Scenes.clear();
+        for (int index = 0; index < addresses; ++index) {
+            const ScenePtr scene = ToSceneData({}, QString::number(index), ApplicationContainer::UserId());
+            scene->ExtraData.WfsSetting = Layer("schools");
+            scene->ExtraData.WfsSetting->Url += "?map=" + QString::number(index);
+            m_group->Scenes.push_back(scene);
+        }
+        WfsServiceConnector* connector = WfsServiceConnector::Show(m_west);
+        connector->showHistory();
+        const InspectWindow* history = RuntimeInspectEditor::GetLastWindow();
+        ASSERT_TRUE(history);
+        EXPECT_EQ(history->Height(), height) << addresses;
+        RuntimeInspectEditor::ExitAllWindows();
+        connector->Close();
+    }
 }
 
 TEST_F(Connector, DropsVanishedBindingsAndForgetsTheLayerWithItsAddress)
