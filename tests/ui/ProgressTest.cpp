@@ -1,6 +1,8 @@
 #include "core/state/EventManager.h"
 #include "support/ui/DialogWindow.h"
 #include "ui/Araclar.h"
+#include "ui/canvas/GeneralCanvas.h"
+#include "ui/dialogs/MessageBoxes.h"
 #include "ui/progress/DProgress.h"
 #include "ui/progress/ProgressBar.h"
 #include "ui/registry/RuntimeAssets.h"
@@ -81,6 +83,26 @@ TEST(Progress, WarningsOfAJobThatCanBeStoppedLeaveItsCancelButtonInReach)
     EXPECT_TRUE(closed);
     DProgress::End();
     EXPECT_FALSE(window.Find("Shown at once"));
+}
+
+TEST(Progress, WarningsThatWaitedForAJobShowWhenItEndsInTheOrderTheyCame)
+{
+    DialogWindow window;
+    DProgress::Begin("Updating", true);
+    const UyariPenceresi* first = Araclar::uyariPenceresi("First layer failed");
+    bool answered = false;
+    Araclar::onayPenceresi("Go on?", [&answered] { answered = true; });
+    const UyariPenceresi* second = Araclar::uyariPenceresi("Second layer failed");
+    // The question is not held back.
+    window.Click("Yes");
+    EXPECT_TRUE(answered);
+
+    DProgress::End();
+    EXPECT_TRUE(GeneralCanvas::IsTopMost(second));
+    window.Click("OK");
+    EXPECT_TRUE(GeneralCanvas::IsTopMost(first));
+    window.Click("OK");
+    EXPECT_FALSE(window.Find("First layer failed") || window.Find("Second layer failed"));
 }
 
 TEST(Progress, AJobThatThrowsDoesNotLeaveTheScreenBlocked)

@@ -33,8 +33,9 @@ class GeneralCanvas : public QObject, public RunLong<GeneralCanvas>
 public:
     static GeneralCanvas* create(QQmlEngine*, QJSEngine*) { return KeptByCpp(&Instance()); }
 
-    /// Puts it on top, unless it is there already. One without a parent is deleted after its removal; one
-    /// with a parent leaves the canvas when it is destroyed.
+    /// Puts it on top, unless it is there already; a box that only informs goes beneath what holds it back.
+    /// One without a parent is deleted after its removal; one with a parent leaves the canvas when it is
+    /// destroyed.
     template <typename T>
     static T* Add(T* visual, Stacking stacking = Stacking::Interactive)
     {
