@@ -69,11 +69,12 @@ QString FocusedText(const TestWindow& window)
     return window.Window()->activeFocusItem()->property("text").toString();
 }
 
-/// Tab or Shift+Tab, as often as asked.
-void PressTimes(const TestWindow& window, int times, Qt::Key key)
+/// Presses Tab or Shift+Tab as often as asked and gives the text of what then has the focus.
+QString FocusAfter(const TestWindow& window, int times, Qt::Key key)
 {
     for (int time = 0; time < times; ++time)
         window.Press(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    return FocusedText(window);
 }
 
 TEST(Controls, TabWalksALongListInItsOrderAndKeepsTheRowInView)
@@ -92,8 +93,6 @@ Rectangle {
     }
     AppButton { x: 20; y: 260; text: "After" }
 })");
-    const auto focused = [&] { return FocusedText(window); };
-    const auto press = [&](int times, Qt::Key key) { PressTimes(window, times, key); };
     const auto isInView = [&] {
         const QQuickItem* row = window.Window()->activeFocusItem();
         const QQuickItem* list = window.Find("list");
@@ -101,19 +100,14 @@ Rectangle {
         return inList.top() >= 0 && inList.bottom() <= list->height();
     };
 
-    press(26, Qt::Key_Tab);
-    EXPECT_EQ(focused(), "Row 24");
+    EXPECT_EQ(FocusAfter(window, 26, Qt::Key_Tab), "Row 24");
     EXPECT_TRUE(isInView());
-    press(20, Qt::Key_Backtab);
-    EXPECT_EQ(focused(), "Row 4");
+    EXPECT_EQ(FocusAfter(window, 20, Qt::Key_Backtab), "Row 4");
     EXPECT_TRUE(isInView());
-    press(5, Qt::Key_Backtab);
-    EXPECT_EQ(focused(), "Before");
-    press(40, Qt::Key_Tab);
-    EXPECT_EQ(focused(), "Row 39");
+    EXPECT_EQ(FocusAfter(window, 5, Qt::Key_Backtab), "Before");
+    EXPECT_EQ(FocusAfter(window, 40, Qt::Key_Tab), "Row 39");
     EXPECT_TRUE(isInView());
-    press(1, Qt::Key_Tab);
-    EXPECT_EQ(focused(), "After");
+    EXPECT_EQ(FocusAfter(window, 1, Qt::Key_Tab), "After");
 }
 
 TEST(Controls, TabStopsAtEachButtonOfRowsThatHoldSeveralAndAtTheListsOwnEnds)
@@ -137,27 +131,17 @@ Rectangle {
     }
     AppButton { x: 20; y: 260; text: "After" }
 })");
-    const auto focused = [&] { return FocusedText(window); };
-    const auto press = [&](int times, Qt::Key key) { PressTimes(window, times, key); };
 
     // Each press moves to the next button, also across rows and past those the view has not made yet.
     window.Find("Before")->forceActiveFocus();
-    press(1, Qt::Key_Tab);
-    EXPECT_EQ(focused(), "Heading");
-    press(4, Qt::Key_Tab);
-    EXPECT_EQ(focused(), "B1");
-    press(20, Qt::Key_Tab);
-    EXPECT_EQ(focused(), "B11");
-    press(3, Qt::Key_Backtab);
-    EXPECT_EQ(focused(), "A10");
-    press(21, Qt::Key_Backtab);
-    EXPECT_EQ(focused(), "Heading");
-    press(61, Qt::Key_Tab);
-    EXPECT_EQ(focused(), "Closing");
-    press(1, Qt::Key_Backtab);
-    EXPECT_EQ(focused(), "B29");
-    press(2, Qt::Key_Tab);
-    EXPECT_EQ(focused(), "After");
+    EXPECT_EQ(FocusAfter(window, 1, Qt::Key_Tab), "Heading");
+    EXPECT_EQ(FocusAfter(window, 4, Qt::Key_Tab), "B1");
+    EXPECT_EQ(FocusAfter(window, 20, Qt::Key_Tab), "B11");
+    EXPECT_EQ(FocusAfter(window, 3, Qt::Key_Backtab), "A10");
+    EXPECT_EQ(FocusAfter(window, 21, Qt::Key_Backtab), "Heading");
+    EXPECT_EQ(FocusAfter(window, 61, Qt::Key_Tab), "Closing");
+    EXPECT_EQ(FocusAfter(window, 1, Qt::Key_Backtab), "B29");
+    EXPECT_EQ(FocusAfter(window, 2, Qt::Key_Tab), "After");
 }
 
 } // namespace
