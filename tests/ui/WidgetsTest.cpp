@@ -3,6 +3,7 @@
 #include "support/ui/DialogWindow.h"
 #include "ui/extensions/RectTransform.h"
 #include "ui/extensions/UIExtensions.h"
+#include "ui/help/FareMetni.h"
 #include "ui/inspector/Inspect.h"
 #include "ui/inspector/windows/RuntimeSelectable.h"
 #include "ui/menus/Validators.h"
@@ -25,6 +26,25 @@ TEST(Widgets, AnEditableLabelOpensOnADoubleClickAndClosesOnAClickElsewhere)
     window.Type("New");
     window.ClickAt({600, 600});
     EXPECT_EQ(label->property("text").toString(), "New");
+}
+
+// A tapped button that counts as hovered kept its help, on a touch screen, over the window that the tap
+// opened. A mouse that moves brings the help back.
+TEST(Widgets, HelpWaitsForAMouseAtRestAndNotForAFinger)
+{
+    DialogWindow window(R"(AppButton { x: 100; y: 100; text: "Chart"; help: "Add Chart" })");
+    Static::IsMobile = false;
+    const QPoint button = window.CenterOf("Chart");
+    window.MoveTo(button);
+    StepSeconds(0.3);
+    ASSERT_EQ(FareMetni::Instance().Text(), "Add Chart");
+
+    window.TapAt(button);
+    StepSeconds(0.5);
+    EXPECT_EQ(FareMetni::Instance().Text(), "");
+    window.MoveTo(button + QPoint(1, 0));
+    StepSeconds(0.3);
+    EXPECT_EQ(FareMetni::Instance().Text(), "Add Chart");
 }
 
 TEST(Widgets, OptionsFoldAfterAChoiceOrAPressElsewhere)

@@ -29,6 +29,7 @@ QPointer<InputRecorder> s_recorder;
 Frame s_frame;
 std::set<KeyCode> s_held;
 QPointF s_position;
+bool s_positionByFinger = false;
 std::vector<TouchPoint> s_touches;
 std::uint64_t s_taken = 0;
 
@@ -60,6 +61,8 @@ void MoveFingers(std::vector<TouchPoint> fingers)
 void Apply(const InputChange& change)
 {
     s_position = change.Position.value_or(s_position);
+    if (change.Position)
+        s_positionByFinger = change.ByFinger;
     if (change.Position && change.Key != KeyCode::None) {
         s_frame.ButtonChanged = true;
         s_frame.IsOverUi = change.WasOverUi;
@@ -163,6 +166,11 @@ QPointF Input::MousePosition()
     return s_position;
 }
 
+bool Input::PointerIsFinger()
+{
+    return s_positionByFinger;
+}
+
 QPointF Input::MouseDelta()
 {
     return s_position - s_frame.StartPosition;
@@ -223,6 +231,7 @@ void Input::Reset()
     s_frame = {.StartPosition = s_position};
     s_held.clear();
     s_touches.clear();
+    s_positionByFinger = false;
     if (s_recorder) {
         s_taken += s_recorder->Changes.size();
         s_recorder->Changes.clear();

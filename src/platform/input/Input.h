@@ -50,6 +50,8 @@ public:
     static bool GetMouseButton(MouseButton button);
     static bool GetMouseButtonUp(MouseButton button);
     static QPointF MousePosition();
+    /// The pointer was last put where it is by a finger; a mouse that moves takes it back.
+    static bool PointerIsFinger();
     static QPointF MouseDelta();
     /// Wheel notches in this frame, positive away from the user.
     static double MouseScroll();

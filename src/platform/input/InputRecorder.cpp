@@ -116,28 +116,29 @@ void InputRecorder::RecordTouch(const QTouchEvent& event)
     const auto first = std::ranges::find(event.points(), m_firstFinger, &QEventPoint::id);
     if (first != event.points().end()) {
         if (first->state() == QEventPoint::Pressed || first->state() == QEventPoint::Released)
-            RecordButton(KeyCode::Mouse0, first->state() == QEventPoint::Pressed, first->position());
+            RecordButton(KeyCode::Mouse0, first->state() == QEventPoint::Pressed, first->position(), true);
         else
-            RecordMove(first->position());
+            RecordMove(first->position(), true);
         if (first->state() == QEventPoint::Released)
             m_firstFinger.reset();
     }
     Changes.push_back(std::move(fingers));
 }
 
-void InputRecorder::RecordButton(KeyCode button, bool pressed, QPointF position)
+void InputRecorder::RecordButton(KeyCode button, bool pressed, QPointF position, bool byFinger)
 {
     Changes.push_back({.What = pressed ? Kind::Press : Kind::Release,
                        .Key = button,
                        .Position = position,
-                       .WasOverUi = IsOverUi(position)});
+                       .WasOverUi = IsOverUi(position),
+                       .ByFinger = byFinger});
 }
 
-void InputRecorder::RecordMove(QPointF position)
+void InputRecorder::RecordMove(QPointF position, bool byFinger)
 {
     if (!Changes.empty() && Changes.back().What == Kind::Move)
         Changes.pop_back();
-    Changes.push_back({.What = Kind::Move, .Position = position});
+    Changes.push_back({.What = Kind::Move, .Position = position, .ByFinger = byFinger});
 }
 
 } // namespace Dravik::VelantoConnect

@@ -26,6 +26,8 @@ struct InputChange
     /// Noted before Qt Quick handles the event, which may close the menu or the field that it went to.
     bool WasOverUi = false;
     bool WasTyping = false;
+    /// The position came from a finger, not from a mouse.
+    bool ByFinger = false;
 };
 
 /// Listens to a window and queues what happens in it, until a frame takes it.
@@ -47,8 +49,8 @@ private:
     void RecordKey(const QKeyEvent& event);
     void RecordMouse(const QMouseEvent& event);
     void RecordTouch(const QTouchEvent& event);
-    void RecordButton(KeyCode button, bool pressed, QPointF position);
-    void RecordMove(QPointF position);
+    void RecordButton(KeyCode button, bool pressed, QPointF position, bool byFinger = false);
+    void RecordMove(QPointF position, bool byFinger = false);
 
     QQuickWindow* m_window;
     /// A key is released under the number it was pressed with, even if Shift has changed its meaning since.

@@ -61,7 +61,9 @@ void FareMetni::Gizle()
 void FareMetni::Update()
 {
     const bool moved = std::exchange(m_mousePosition, Input::MousePosition()) != Input::MousePosition();
-    if (Static::IsMobile || moved || Input::AnyKey()) {
+    // A finger does not rest above a control the way a mouse does: after a tap the help would stay over
+    // whatever the tap has opened.
+    if (Static::IsMobile || moved || Input::AnyKey() || Input::PointerIsFinger()) {
         Gizle();
         return;
     }
