@@ -38,6 +38,24 @@ TEST_F(Video, PlaysPausesSeeksAndEnds)
     EXPECT_EQ(VideoView::FormatTime(125.7), "02:05");
 }
 
+// A finger cannot move over the bar to bring it back: its first press there does that, and switches nothing.
+TEST_F(Video, AFingerOnTheFadedBarBringsItBackAndThenSeeks)
+{
+    ShowFullScreen(MakeBox(MediaType::Video, {Clip("Clip")}));
+    auto* video = qobject_cast<VideoView*>(viewer.CurrentElement());
+    const QPoint early = window.CenterOf("Video position") - QPoint(300, 0);
+    StepSeconds(3.5);
+    ASSERT_FALSE(window.Find("Video position"));
+
+    window.TapAt(early);
+    EXPECT_TRUE(viewer.IsOverlayShown());
+    EXPECT_TRUE(window.Find("Video position"));
+    EXPECT_EQ(video->CurrentState(), VideoView::Ready);
+    window.TapAt(early);
+    EXPECT_EQ(video->CurrentState(), VideoView::Paused);
+    EXPECT_TRUE(viewer.IsOverlayShown());
+}
+
 TEST_F(Video, OneThatCannotBeDecodedShowsASign)
 {
     ShowFullScreen(MakeBox(MediaType::Video, {LocalFile(FileFormat::mp4, QByteArray(5000, '\x7f'))}));

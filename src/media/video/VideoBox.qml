@@ -54,11 +54,21 @@ Item {
             title: Str.pick("Video oynatılamıyor", "This video cannot be played")
         }
         VideoControls {
+            id: controls
+
+            readonly property bool offered: root.playState !== VideoView.WaitingForData && root.playState !== VideoView.Undecodable
+
             anchors.bottom: parent.bottom
             width: parent.width
-            visible: opacity > 0 && root.playState !== VideoView.WaitingForData && root.playState !== VideoView.Undecodable
+            visible: opacity > 0 && offered
             opacity: root.element.controlsOpacity
             video: root.element
+        }
+        // Where the faded bar lies, a finger's press brings it back, as a moving mouse does. The press is no tap
+        // on the picture, which would switch full screen.
+        MouseArea {
+            anchors.fill: controls
+            visible: controls.offered && !controls.visible
         }
     }
     MediaTitle {
