@@ -3,6 +3,8 @@
 #include "map/markers/MapMarkersContainer.h"
 #include "support/editor/MapEditor.h"
 
+#include <QTest>
+
 namespace Dravik::VelantoConnect::Testing {
 
 namespace {
@@ -45,6 +47,37 @@ TEST(MarkerDrawing, TheLastClickSettlesWhatIsDrawn)
         EXPECT_TRUE(editor.TakeSaved());
         EXPECT_EQ(editor.Modules().MarkerList()->rowCount(), 1);
     }
+}
+
+// A touch screen has no right button. A finger that moves pans instead.
+TEST(MarkerDrawing, AFingerHeldStillOnTheMapStartsADrawingAsARightClickDoes)
+{
+    MapEditor editor;
+    editor.Open();
+    QPointingDevice* const screen = QTest::createTouchDevice();
+    const auto hold = [&](QPoint from, QPoint to) {
+        QTest::touchEvent(editor.Window.Window(), screen).press(0, from);
+        StepFrames(2);
+        QTest::touchEvent(editor.Window.Window(), screen).move(0, to);
+        StepSeconds(0.7);
+        QTest::touchEvent(editor.Window.Window(), screen).release(0, to);
+        StepFrames(2);
+    };
+    const QPoint start = editor.PixelOf({0, 0});
+    hold(start, start + QPoint(60, 0));
+    editor.Window.TapAt(start + QPoint(60, 0));
+    StepSeconds(0.5);
+    EXPECT_TRUE(editor.Markers().empty());
+
+    hold(start, start + QPoint(2, 0));
+    StepSeconds(0.5);
+    editor.Window.TapAt(editor.PixelOf({20, 0}));
+    StepSeconds(0.5);
+    editor.Window.TapAt(editor.PixelOf({20, 0}));
+    StepSeconds(0.5);
+    ASSERT_EQ(editor.Markers().size(), 1);
+    EXPECT_EQ(editor.Markers()[0]->MarkerType, MarkerType::Path);
+    EXPECT_EQ(editor.Markers()[0]->Coordinates.size(), 2);
 }
 
 TEST(MarkerDrawing, ADoubleClickEndsAPathWithoutZooming)

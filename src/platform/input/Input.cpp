@@ -2,8 +2,12 @@
 
 #include "platform/input/HitTest.h"
 #include "platform/input/InputRecorder.h"
+#include "platform/loop/FrameLoop.h"
 
+#include <QGuiApplication>
+#include <QLineF>
 #include <QPointer>
+#include <QStyleHints>
 
 #include <set>
 
@@ -12,6 +16,18 @@ namespace Dravik::VelantoConnect {
 namespace {
 
 using Kind = InputChange::Kind;
+
+/// How long a finger stays still on the map for what a right click is to a mouse there.
+constexpr double HoldSeconds = 0.5;
+
+/// The first finger, while it has not moved since it went down.
+struct Hold
+{
+    std::optional<double> Since;
+    QPointF From;
+    /// The hold has been given to the map as a right click; its release is then no left click.
+    bool Given = false;
+};
 
 /// What holds for one frame only.
 struct Frame
@@ -30,6 +46,8 @@ Frame s_frame;
 std::set<KeyCode> s_held;
 QPointF s_position;
 bool s_positionByFinger = false;
+Hold s_hold;
+bool s_holdEnding = false;
 std::vector<TouchPoint> s_touches;
 std::uint64_t s_taken = 0;
 
@@ -70,6 +88,8 @@ void Apply(const InputChange& change)
 
     switch (change.What) {
     case Kind::Press:
+        if (change.Key == KeyCode::Mouse0)
+            s_hold = change.ByFinger ? Hold{.Since = FrameLoop::Time(), .From = *change.Position} : Hold{};
         s_held.insert(change.Key);
         s_frame.Down.insert(change.Key);
         s_frame.WasTyping |= change.WasTyping;
@@ -77,14 +97,17 @@ void Apply(const InputChange& change)
         s_frame.StartPosition = change.Position.value_or(s_frame.StartPosition);
         break;
     case Kind::Release:
-        if (s_held.erase(change.Key))
+        if (s_held.erase(change.Key) && !(change.Key == KeyCode::Mouse0 && s_hold.Given))
             s_frame.Up.insert(change.Key);
+        if (change.Key == KeyCode::Mouse0)
+            s_hold = {};
         break;
     case Kind::ReleaseAll:
         // Drags end, but the release is no click on the map.
         s_frame.Up.merge(std::exchange(s_held, {}));
         s_frame.IsOverUi = true;
         s_touches.clear();
+        s_hold = {};
         break;
     case Kind::Scroll:
         s_frame.Scroll += change.Notches;
@@ -203,6 +226,33 @@ bool Input::IsTextFieldFocused()
     return s_frame.WasTyping || (s_recorder && s_recorder->IsTyping());
 }
 
+// A touch screen has no right button: a finger held still on the map stands for it there. Controls have
+// holds of their own.
+void Input::GiveHoldAsRightClick()
+{
+    const KeyCode right = KeyCode::Mouse1;
+    if (std::exchange(s_holdEnding, false) && s_held.erase(right))
+        s_frame.Up.insert(right);
+    if (!s_hold.Since || s_hold.Given)
+        return;
+    const double slop = QGuiApplication::styleHints()->startDragDistance();
+    if (!s_held.contains(KeyCode::Mouse0) || s_touches.size() > 1
+        || QLineF(s_hold.From, s_position).length() > slop) {
+        s_hold = {};
+        return;
+    }
+    if (FrameLoop::Time() - *s_hold.Since < HoldSeconds)
+        return;
+    if (IsPointerOverUi()) {
+        s_hold = {};
+        return;
+    }
+    s_hold.Given = true;
+    s_held.insert(right);
+    s_frame.Down.insert(right);
+    s_holdEnding = true;
+}
+
 void Input::BeginFrame()
 {
     s_frame = {.StartPosition = s_position};
@@ -214,6 +264,7 @@ void Input::BeginFrame()
     auto& changes = s_recorder->Changes;
     for (; !changes.empty() && !BelongsToNextFrame(changes.front()); changes.pop_front(), ++s_taken)
         Apply(changes.front());
+    GiveHoldAsRightClick();
 }
 
 std::uint64_t Input::ChangesArrived()
@@ -232,6 +283,8 @@ void Input::Reset()
     s_held.clear();
     s_touches.clear();
     s_positionByFinger = false;
+    s_hold = {};
+    s_holdEnding = false;
     if (s_recorder) {
         s_taken += s_recorder->Changes.size();
         s_recorder->Changes.clear();

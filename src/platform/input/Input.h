@@ -28,7 +28,8 @@ struct TouchPoint
 ///
 /// Positions are in the window's logical pixels, y down (`QQuickItem::mapFromScene` takes them). Input that
 /// arrives faster than frames is spread over several, so a press and its release never share a frame and
-/// each is seen at its own position. The first finger also acts as the left mouse button.
+/// each is seen at its own position. The first finger also acts as the left mouse button; held still for half
+/// a second where no control is, it clicks the right one instead.
 class Input
 {
 public:
@@ -75,6 +76,9 @@ public:
     static void BeginFrame();
     /// Forgets all that is held or waiting.
     static void Reset();
+
+private:
+    static void GiveHoldAsRightClick();
 };
 
 } // namespace Dravik::VelantoConnect
