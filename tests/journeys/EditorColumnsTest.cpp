@@ -11,6 +11,8 @@
 #include "ui/menus/ContextMenu.h"
 #include "ui/menus/ContextViewContainer.h"
 
+#include <QTest>
+
 namespace Dravik::VelantoConnect::Testing {
 
 namespace {
@@ -69,6 +71,26 @@ TEST_F(EditorColumns, EveryCommandOfARowExplainsItself)
             EXPECT_FALSE(line.Help.isEmpty()) << line.Text.toStdString();
         app.Press(Qt::Key_Escape);
     }
+}
+
+// A touch screen has no right button.
+TEST_F(EditorColumns, AFingerHeldOnARowOpensItsMenuAndATapDoesNot)
+{
+    QPointingDevice* const screen = QTest::createTouchDevice();
+    const QPoint row = app.CenterOf("group:Transport");
+    app.TapAt(row);
+    StepSeconds(1);
+    EXPECT_FALSE(ContextMenu::ActiveContextContainer());
+
+    QTest::touchEvent(app.Window(), screen).press(0, row);
+    // The hold is timed by the clock, not by frames.
+    QTest::qWait(1000);
+    StepFrames(2);
+    QTest::touchEvent(app.Window(), screen).release(0, row);
+    StepFrames(3);
+    const ContextViewContainer* menu = ContextMenu::ActiveContextContainer();
+    ASSERT_TRUE(menu);
+    EXPECT_GE(menu->Views().size(), 9u);
 }
 
 TEST_F(EditorColumns, SearchFiltersInPlaceAndEndsWithAChoice)

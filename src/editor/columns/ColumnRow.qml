@@ -3,7 +3,8 @@ import Velanto.Core
 import Velanto.Editor
 import Velanto.Ui
 
-// A row of either column. Dragging it moves it; a right click, or its last button, opens its menu.
+// A row of either column. Dragging it moves it; a right click, a finger held on it, or its last button opens
+// its menu.
 ListRow {
     id: root
 
@@ -25,6 +26,12 @@ ListRow {
         anchors.fill: parent
         acceptedButtons: Qt.RightButton
         onClicked: root.model.box.showMenu()
+    }
+    // A touch screen has no right button: a finger held on the row opens the menu.
+    TapHandler {
+        parent: root
+        acceptedDevices: PointerDevice.TouchScreen
+        onLongPressed: root.model.box.showMenu()
     }
     DragHandler {
         parent: root
