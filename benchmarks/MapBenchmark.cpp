@@ -165,7 +165,12 @@ TEST(MapBenchmark, AFrameOfACrowdedSceneDuringAFlight)
     const double bare = FrameMilliseconds(window, fly);
     window.Map().Markers().ShowScene({.MapMarkers = CrowdedScene()});
     const double crowded = FrameMilliseconds(window, fly);
-    window.Screenshot("crowded");
+    // Pictures along the flight, to compare a change of how the scene is drawn with the build before it.
+    for (int stop = 0; stop <= 5; ++stop) {
+        fly(stop / 5.0);
+        DrawFrame(window);
+        window.Screenshot(QString("crowded-%1").arg(stop));
+    }
     Benchmark::Report({"map-crowded-frame", crowded, bare, 3});
 }
 
