@@ -83,8 +83,8 @@ TEST_F(EditorColumns, AFingerHeldOnARowOpensItsMenuAndATapDoesNot)
     EXPECT_FALSE(ContextMenu::ActiveContextContainer());
 
     QTest::touchEvent(app.Window(), screen).press(0, row);
-    // The hold is timed by the clock, not by frames.
-    QTest::qWait(1000);
+    // The hold is timed by the clock, not by frames. A short one will do, as on every other control.
+    QTest::qWait(300);
     StepFrames(2);
     QTest::touchEvent(app.Window(), screen).release(0, row);
     StepFrames(3);

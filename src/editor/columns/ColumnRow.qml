@@ -27,10 +27,12 @@ ListRow {
         acceptedButtons: Qt.RightButton
         onClicked: root.model.box.showMenu()
     }
-    // A touch screen has no right button: a finger held on the row opens the menu.
+    // A touch screen has no right button: a finger held on the row opens the menu, after as short a hold as
+    // elsewhere (RightClickArea), not after the platform's long press.
     TapHandler {
         parent: root
         acceptedDevices: PointerDevice.TouchScreen
+        longPressThreshold: 0.15
         onLongPressed: root.model.box.showMenu()
     }
     DragHandler {
