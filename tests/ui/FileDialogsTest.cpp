@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QTest>
 
+#include <functional>
+#include <vector>
+
 namespace Dravik::VelantoConnect::Testing {
 
 namespace {
@@ -160,6 +163,39 @@ TEST_F(FileDialog, PicksTheFolderThatIsOpen)
     window.Click("maps");
     window.Click("Use");
     EXPECT_EQ(chosen, folder + "/maps");
+}
+
+TEST_F(FileDialog, SaysWhyANameIsNotTakenUntilAnotherIsTyped)
+{
+    struct Case
+    {
+        std::function<void()> open;
+        QString name, reason;
+    };
+    const auto nothing = [](auto&&...) {};
+    const std::vector<Case> cases{
+        {[&] { FileDialogs::SelectFolderPanel(nothing, {}, "Backup", "Use", folder); }, "nowhere",
+         "There is no such folder."},
+        {[&] { FileDialogs::LoadFilePanel({"kml"}, nothing, {}, false, "Import", "", folder); }, "gone.kml",
+         "There is no such file."},
+        {[&] { FileDialogs::LoadFilePanel({"kml"}, nothing, {}, false, "Import", "", folder); }, "",
+         "Choose a file."},
+        {[&] { FileDialogs::SaveFilePanel("json", nothing, {}, "Export", "", folder); }, "nowhere/new",
+         "The folder of this file does not exist."},
+        {[&] { FileDialogs::SaveFilePanel("json", nothing, {}, "Export", "", folder); }, "",
+         "Give the file a name."},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.reason.toStdString());
+        each.open();
+        window.Fill("fileName", each.name);
+        window.Press(Qt::Key_Return);
+        EXPECT_TRUE(window.Find(each.reason));
+        window.Screenshot("refusal");
+        window.Fill("fileName", "x");
+        EXPECT_FALSE(window.Find(each.reason)) << "A new name is not yet refused.";
+        window.Click("Cancel");
+    }
 }
 
 } // namespace

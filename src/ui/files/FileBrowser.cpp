@@ -63,7 +63,7 @@ void FileBrowser::SetFileName(const QString& name)
 {
     m_fileName = name;
     m_selection.clear();
-    m_refused = false;
+    m_refusal.clear();
     emit changed();
 }
 
@@ -94,7 +94,7 @@ void FileBrowser::activate(const QString& name)
         m_selection << name;
     m_anchor = name;
     m_fileName = m_selection.join(", ");
-    m_refused = false;
+    m_refusal.clear();
     emit changed();
 }
 
@@ -151,8 +151,20 @@ void FileBrowser::Confirm()
     } else if (m_mode == SaveFile && !first.isDir() && first.dir().exists()) {
         ConfirmSave(WithExtension(paths.first()));
     } else {
-        Change(m_refused, true);
+        Change(m_refusal, RefusalOf(first));
     }
+}
+
+QString FileBrowser::RefusalOf(const QFileInfo& chosen) const
+{
+    if (chosen.isDir())
+        return m_mode == SaveFile ? STR::Pick("Dosyaya bir ad verin.", "Give the file a name.")
+                                  : STR::Pick("Bir dosya seçin.", "Choose a file.");
+    if (m_mode == PickFolder)
+        return STR::Pick("Böyle bir klasör yok.", "There is no such folder.");
+    if (m_mode == SaveFile)
+        return STR::Pick("Bu dosyanın klasörü yok.", "The folder of this file does not exist.");
+    return STR::Pick("Böyle bir dosya yok.", "There is no such file.");
 }
 
 QString FileBrowser::WithExtension(const QString& path) const

@@ -25,7 +25,8 @@ class FileBrowser : public DialogBox
     /// A name in the folder, or a whole path.
     Q_PROPERTY(QString fileName MEMBER m_fileName WRITE SetFileName NOTIFY changed)
     Q_PROPERTY(QStringList selection MEMBER m_selection NOTIFY changed)
-    Q_PROPERTY(bool refused MEMBER m_refused NOTIFY changed)
+    /// Why the name given was not taken, or empty.
+    Q_PROPERTY(QString refusal MEMBER m_refusal NOTIFY changed)
 
 public:
     enum Mode { OpenFile, OpenFiles, SaveFile, PickFolder };
@@ -59,6 +60,8 @@ private:
     QString WithExtension(const QString& path) const;
     void ConfirmSave(const QString& path, Action onRefused = {});
     void Finish(const QStringList& paths);
+    /// Says why a name cannot be taken: what it names is missing, or it names a folder.
+    QString RefusalOf(const QFileInfo& chosen) const;
     void List();
     /// Adds the files from one name to the other, both included, in the order shown.
     void SelectRange(const QString& from, const QString& to);
@@ -74,7 +77,7 @@ private:
     QStringList m_selection;
     /// The file last clicked, where a range chosen with Shift begins.
     QString m_anchor;
-    bool m_refused = false;
+    QString m_refusal;
     bool m_asksToReplace = true;
 };
 

@@ -73,7 +73,7 @@ DialogFrame {
             objectName: "fileName"
             Layout.fillWidth: true
             text: root.browser.fileName
-            invalid: root.browser.refused
+            invalid: root.browser.refusal !== ""
             placeholderText: root.browser.mode === FileBrowser.PickFolder ? Str.pick("Bu klasör", "This folder") : Str.pick("Dosya adı", "File name")
             onTextEdited: root.browser.fileName = text
             onAccepted: root.browser.confirm()
@@ -94,5 +94,13 @@ DialogFrame {
                 text: root.browser.filterText
             }
         }
+    }
+    Caption {
+        objectName: "refusal"
+        Layout.fillWidth: true
+        visible: text !== ""
+        color: Theme.danger
+        text: root.browser.refusal
+        wrapMode: Text.Wrap
     }
 }
