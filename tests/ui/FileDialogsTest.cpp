@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace Dravik::VelantoConnect::Testing {
@@ -196,6 +197,20 @@ TEST_F(FileDialog, SaysWhyANameIsNotTakenUntilAnotherIsTyped)
         EXPECT_FALSE(window.Find(each.reason)) << "A new name is not yet refused.";
         window.Click("Cancel");
     }
+}
+
+TEST_F(FileDialog, AFolderGoneWhileOpenDoesNotBecomeTheNameOfTheFileSaved)
+{
+    QDir().mkpath(folder + "/gone");
+    std::optional<QString> chosen;
+    FileDialogs::SaveFilePanel(
+        "json", [&](const QString& path) { chosen = path; }, {}, "Export", "", folder + "/gone");
+    QDir(folder + "/gone").removeRecursively();
+    window.Fill("fileName", "");
+    window.Press(Qt::Key_Return);
+    EXPECT_EQ(chosen, std::nullopt);
+    EXPECT_TRUE(window.Find("Give the file a name."));
+    window.Click("Cancel");
 }
 
 } // namespace

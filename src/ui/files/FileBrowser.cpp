@@ -142,22 +142,25 @@ void FileBrowser::Confirm()
     for (const QString& name : m_selection.isEmpty() ? QStringList{m_fileName} : m_selection)
         paths << QDir::cleanPath(m_folder.absoluteFilePath(name));
     const QFileInfo first(paths.first());
+    // Without a name the path is the open folder's own; should that folder have gone meanwhile, it must
+    // not become the name of the file saved.
+    const bool unnamed = m_selection.isEmpty() && m_fileName.isEmpty();
 
     if (m_mode == PickFolder ? first.isDir() : m_mode != SaveFile && first.isFile()) {
         Finish(paths);
     } else if (first.isDir() && !m_fileName.isEmpty()) {
         m_fileName.clear();
         SetFolder(paths.first());
-    } else if (m_mode == SaveFile && !first.isDir() && first.dir().exists()) {
+    } else if (m_mode == SaveFile && !unnamed && !first.isDir() && first.dir().exists()) {
         ConfirmSave(WithExtension(paths.first()));
     } else {
-        Change(m_refusal, RefusalOf(first));
+        Change(m_refusal, RefusalOf(unnamed));
     }
 }
 
-QString FileBrowser::RefusalOf(const QFileInfo& chosen) const
+QString FileBrowser::RefusalOf(bool unnamed) const
 {
-    if (chosen.isDir())
+    if (unnamed && m_mode != PickFolder)
         return m_mode == SaveFile ? STR::Pick("Dosyaya bir ad verin.", "Give the file a name.")
                                   : STR::Pick("Bir dosya seçin.", "Choose a file.");
     if (m_mode == PickFolder)

@@ -60,8 +60,8 @@ private:
     QString WithExtension(const QString& path) const;
     void ConfirmSave(const QString& path, Action onRefused = {});
     void Finish(const QStringList& paths);
-    /// Says why a name cannot be taken: what it names is missing, or it names a folder.
-    QString RefusalOf(const QFileInfo& chosen) const;
+    /// Says why a name cannot be taken: there is none, or what it names is missing.
+    QString RefusalOf(bool unnamed) const;
     void List();
     /// Adds the files from one name to the other, both included, in the order shown.
     void SelectRange(const QString& from, const QString& to);
