@@ -58,5 +58,7 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
     QNetworkProxyFactory::setApplicationProxyFactory(new LoopbackOnly);
     Preferences::Open(Testing::TempFolder() + "/preferences.json");
+    // Videos play silently, unless a test gives them a sound server of its own.
+    qputenv("PULSE_SERVER", ("unix:" + Testing::TempFolder() + "/no-sound-server").toUtf8());
     return RUN_ALL_TESTS();
 }

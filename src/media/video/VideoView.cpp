@@ -22,14 +22,11 @@ constexpr double ControlsFadeSeconds = 0.3;
 VideoView::VideoView(QObject* parent)
     : MediaElement(parent)
 {
-    m_player.setAudioOutput(&m_audio);
-    connect(&m_player, &QMediaPlayer::positionChanged, this, &VideoView::timeChanged);
+    connect(&m_player, &VideoPlayback::positionChanged, this, &VideoView::timeChanged);
     // Queued, because the player must not be stopped from inside its own notifications.
-    connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, &VideoView::OnStatusChanged,
+    connect(&m_player, &VideoPlayback::statusChanged, this, &VideoView::OnStatusChanged,
             Qt::QueuedConnection);
-    connect(
-        &m_player, &QMediaPlayer::errorOccurred, this, [this](auto, const QString& reason) { Fail(reason); },
-        Qt::QueuedConnection);
+    connect(&m_player, &VideoPlayback::errorOccurred, this, &VideoView::Fail, Qt::QueuedConnection);
 }
 
 VideoView::~VideoView()
@@ -63,7 +60,7 @@ void VideoView::OnDataArrived(const DFilePtr& file, bool success)
         Log::Info("Video Error");
         return;
     }
-    m_player.setSource(QUrl::fromLocalFile(ReadDataPath(*file)));
+    m_player.SetSource(ReadDataPath(*file));
     SetState(Ready);
     if (PlayWhenReady)
         PlayPause();
@@ -90,7 +87,7 @@ void VideoView::Pause()
 {
     if (m_state != Playing)
         return;
-    m_player.pause();
+    m_player.Pause();
     SetState(Paused);
 }
 
@@ -101,17 +98,17 @@ void VideoView::Play()
     if (m_thumbnailOpacity == 1)
         Animate(&VideoView::m_thumbnailOpacity, 0, ThumbnailFadeSeconds);
     SetState(Playing);
-    m_player.play();
+    m_player.Play();
 }
 
 void VideoView::Skip()
 {
-    MoveTo(m_player.position() + FrameLoop::DeltaTime() * Speed * MillisecondsPerSecond);
+    MoveTo(m_player.Position() + FrameLoop::DeltaTime() * Speed * MillisecondsPerSecond);
 }
 
 void VideoView::SkipBack()
 {
-    MoveTo(m_player.position() - FrameLoop::DeltaTime() * Speed * MillisecondsPerSecond);
+    MoveTo(m_player.Position() - FrameLoop::DeltaTime() * Speed * MillisecondsPerSecond);
 }
 
 void VideoView::Restart()
@@ -122,19 +119,19 @@ void VideoView::Restart()
 
 void VideoView::Stop()
 {
-    m_player.stop();
+    m_player.Stop();
     if (CanPlay())
         SetState(Ready);
 }
 
 double VideoView::Progress() const
 {
-    return m_player.duration() > 0 ? static_cast<double>(m_player.position()) / m_player.duration() : 0;
+    return m_player.Duration() > 0 ? static_cast<double>(m_player.Position()) / m_player.Duration() : 0;
 }
 
 QString VideoView::TimeText() const
 {
-    return FormatTime(m_player.position() / MillisecondsPerSecond);
+    return FormatTime(m_player.Position() / MillisecondsPerSecond);
 }
 
 QString VideoView::FormatTime(double seconds)
@@ -145,7 +142,7 @@ QString VideoView::FormatTime(double seconds)
 
 void VideoView::seek(double progress)
 {
-    MoveTo(progress * m_player.duration());
+    MoveTo(progress * m_player.Duration());
 }
 
 void VideoView::MoveTo(double milliseconds)
@@ -154,14 +151,14 @@ void VideoView::MoveTo(double milliseconds)
         return;
     // A stopped player neither keeps a position nor shows its frame.
     if (m_state == Ready || m_state == Ended) {
-        m_player.pause();
+        m_player.Pause();
         m_signAnimation.Kill();
         m_signOpacity = m_thumbnailOpacity = 0;
         emit lookChanged();
         SetState(Paused);
     }
-    m_player.setPosition(
-        std::clamp<qint64>(std::llround(milliseconds), 0, std::max<qint64>(0, m_player.duration())));
+    m_player.SetPosition(
+        std::clamp<qint64>(std::llround(milliseconds), 0, std::max<qint64>(0, m_player.Duration())));
 }
 
 void VideoView::Update()
@@ -185,14 +182,14 @@ void VideoView::UpdateControls()
         emit lookChanged();
 }
 
-void VideoView::OnStatusChanged(QMediaPlayer::MediaStatus status)
+void VideoView::showOn(QObject* videoOutput)
 {
-    if (status == QMediaPlayer::InvalidMedia) {
-        Fail(m_player.errorString());
-    } else if (status == QMediaPlayer::LoadedMedia && m_state == Ready) {
-        // Brings up the first frame. Asked for while the file is still being opened, the pause may be lost.
-        m_player.pause();
-    } else if (status == QMediaPlayer::EndOfMedia && CanPlay() && m_state != Ready) {
+    m_player.SetVideoSink(videoOutput ? videoOutput->property("videoSink").value<QVideoSink*>() : nullptr);
+}
+
+void VideoView::OnStatusChanged(VideoPlayback::Status status)
+{
+    if (status == VideoPlayback::Status::Ended && CanPlay() && m_state != Ready) {
         SetState(Ended);
         ShowSign(false);
         OnEnded.Raise();
@@ -205,7 +202,7 @@ void VideoView::Fail(const QString& reason)
         return;
     Log::Warning("A video cannot be played: " + reason);
     SetState(Undecodable);
-    m_player.stop();
+    m_player.Stop();
 }
 
 void VideoView::SetState(State state)

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "media/video/IVideoPlayer.h"
+#include "media/video/VideoPlayback.h"
 #include "media/viewer/MediaElement.h"
 #include "platform/motion/Tween.h"
-
-#include <QAudioOutput>
-#include <QMediaPlayer>
 
 namespace Dravik::VelantoConnect {
 
@@ -61,7 +59,8 @@ public:
     /// As "mm:ss".
     static QString FormatTime(double seconds);
 
-    Q_INVOKABLE void showOn(QObject* videoOutput) { m_player.setVideoOutput(videoOutput); }
+    /// Takes a `VideoOutput`, whose sink then shows the frames.
+    Q_INVOKABLE void showOn(QObject* videoOutput);
     Q_INVOKABLE void playPause() { PlayPause(); }
     Q_INVOKABLE void seek(double progress);
 
@@ -78,7 +77,7 @@ protected:
 private:
     bool CanPlay() const { return m_state != WaitingForData && m_state != Undecodable; }
     void OnDataArrived(const DFilePtr& file, bool success);
-    void OnStatusChanged(QMediaPlayer::MediaStatus status);
+    void OnStatusChanged(VideoPlayback::Status status);
     void Fail(const QString& reason);
     void SetState(State state);
     void MoveTo(double milliseconds);
@@ -86,8 +85,7 @@ private:
     void UpdateControls();
     Tween Animate(double VideoView::* value, double target, double seconds);
 
-    QAudioOutput m_audio;
-    QMediaPlayer m_player;
+    VideoPlayback m_player;
     State m_state = WaitingForData;
     bool m_isDisposed = false;
     int m_winding = 0;

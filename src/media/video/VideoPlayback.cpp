@@ -1,0 +1,435 @@
+#include "media/video/VideoPlayback.h"
+
+#include "platform/system/Log.h"
+
+#include <QUrl>
+
+#include <gst/app/gstappsink.h>
+#include <gst/gst.h>
+#include <gst/video/video.h>
+
+#include <memory>
+
+namespace Dravik::VelantoConnect {
+
+namespace {
+
+constexpr int TickMilliseconds = 40;
+
+/// Empty when GStreamer could start, else why not.
+const QString& StartFailure()
+{
+    static const QString failure = [] {
+        GError* error = nullptr;
+        if (gst_init_check(nullptr, nullptr, &error))
+            return QString();
+        const QString reason =
+            error ? QString::fromUtf8(error->message) : QStringLiteral("GStreamer cannot start");
+        g_clear_error(&error);
+        return reason;
+    }();
+    return failure;
+}
+
+qint64 ToMilliseconds(gint64 nanoseconds)
+{
+    return nanoseconds / GST_MSECOND;
+}
+
+QString ErrorOf(GstMessage* message)
+{
+    GError* error = nullptr;
+    gchar* debug = nullptr;
+    gst_message_parse_error(message, &error, &debug);
+    const QString reason = error ? QString::fromUtf8(error->message) : QStringLiteral("unknown error");
+    if (debug)
+        Log::Info(QStringLiteral("Video pipeline: ") + QString::fromUtf8(debug));
+    g_clear_error(&error);
+    g_free(debug);
+    return reason;
+}
+
+/// Copies a decoded picture into a frame of Qt's. It comes as one plane of RGBA, which every version of Qt
+/// lays out the same way; the colour matrix of the file has been applied on the way.
+QVideoFrame ToFrame(GstSample* sample)
+{
+    GstCaps* caps = gst_sample_get_caps(sample);
+    GstBuffer* buffer = gst_sample_get_buffer(sample);
+    GstVideoInfo info;
+    if (!caps || !buffer || !gst_video_info_from_caps(&info, caps))
+        return {};
+    GstVideoFrame source;
+    if (!gst_video_frame_map(&source, &info, buffer, GST_MAP_READ))
+        return {};
+
+    const int width = GST_VIDEO_FRAME_WIDTH(&source);
+    const int height = GST_VIDEO_FRAME_HEIGHT(&source);
+    QVideoFrame frame(QVideoFrameFormat(QSize(width, height), QVideoFrameFormat::Format_RGBA8888));
+    if (frame.map(QVideoFrame::WriteOnly)) {
+        const auto* from = static_cast<const uchar*>(GST_VIDEO_FRAME_PLANE_DATA(&source, 0));
+        const int fromStride = GST_VIDEO_FRAME_PLANE_STRIDE(&source, 0);
+        uchar* to = frame.bits(0);
+        const int toStride = frame.bytesPerLine(0);
+        const int bytes = std::min({width * 4, fromStride, toStride});
+        for (int row = 0; row < height; ++row)
+            std::memcpy(to + static_cast<ptrdiff_t>(row) * toStride,
+                        from + static_cast<ptrdiff_t>(row) * fromStride, bytes);
+        frame.unmap();
+        if (GST_BUFFER_PTS_IS_VALID(buffer))
+            frame.setStartTime(static_cast<qint64>(GST_BUFFER_PTS(buffer) / GST_USECOND));
+    } else {
+        frame = {};
+    }
+    gst_video_frame_unmap(&source);
+    return frame;
+}
+
+} // namespace
+
+/// What GStreamer calls on its own threads.
+struct VideoPlaybackCallbacks
+{
+    static GstBusSyncReply OnBusMessage(GstBus* /*bus*/, GstMessage* message, gpointer data)
+    {
+        auto* self = static_cast<VideoPlayback*>(data);
+        const int generation = self->m_generation;
+        const std::shared_ptr<GstMessage> held(gst_message_ref(message), gst_message_unref);
+        QMetaObject::invokeMethod(
+            self,
+            [self, held, generation] {
+                if (generation == self->m_generation)
+                    self->HandleMessage(held.get());
+            },
+            Qt::QueuedConnection);
+        return GST_BUS_DROP;
+    }
+
+    static GstFlowReturn OnNewSample(GstAppSink* sink, gpointer data)
+    {
+        return Deliver(gst_app_sink_pull_sample(sink), data);
+    }
+
+    static GstFlowReturn OnNewPreroll(GstAppSink* sink, gpointer data)
+    {
+        return Deliver(gst_app_sink_pull_preroll(sink), data);
+    }
+
+    static GstFlowReturn Deliver(GstSample* sample, gpointer data)
+    {
+        if (sample) {
+            static_cast<VideoPlayback*>(data)->Deliver(sample);
+            gst_sample_unref(sample);
+        }
+        return GST_FLOW_OK;
+    }
+};
+
+VideoPlayback::VideoPlayback(QObject* parent)
+    : QObject(parent)
+{
+    m_ticker.setInterval(TickMilliseconds);
+    connect(&m_ticker, &QTimer::timeout, this, [this] {
+        if (IsPlaying())
+            emit positionChanged();
+    });
+}
+
+VideoPlayback::~VideoPlayback()
+{
+    ReleasePipeline();
+}
+
+void VideoPlayback::SetSource(const QString& path)
+{
+    ReleasePipeline();
+    m_error.clear();
+    m_duration = m_lastPosition = 0;
+    m_pendingSeek.reset();
+    m_seekTarget.reset();
+    m_busy = false;
+    m_hasPlayed = false;
+    m_wanted = Wanted::Paused;
+    m_frame = {};
+    if (m_sink)
+        m_sink->setVideoFrame({});
+
+    if (!StartFailure().isEmpty()) {
+        Fail(StartFailure());
+        return;
+    }
+    m_pipeline = gst_element_factory_make("playbin", nullptr);
+    GstElement* frames = gst_element_factory_make("appsink", nullptr);
+    if (!m_pipeline || !frames) {
+        if (frames)
+            gst_object_unref(frames);
+        Fail(QStringLiteral("GStreamer's playbin or appsink is missing"));
+        return;
+    }
+    // Square pixels, so that a frame's size is its shape.
+    GstCaps* caps = gst_caps_from_string("video/x-raw,format=RGBA,pixel-aspect-ratio=1/1");
+    g_object_set(frames, "caps", caps, "sync", TRUE, "qos", TRUE, "max-buffers", 2, "drop", TRUE,
+                 "enable-last-sample", FALSE, nullptr);
+    gst_caps_unref(caps);
+    GstAppSinkCallbacks callbacks{};
+    callbacks.new_preroll = &VideoPlaybackCallbacks::OnNewPreroll;
+    callbacks.new_sample = &VideoPlaybackCallbacks::OnNewSample;
+    gst_app_sink_set_callbacks(GST_APP_SINK(frames), &callbacks, this, nullptr);
+
+    // The sound's output is left to playbin, which takes its clock from it.
+    g_object_set(m_pipeline, "uri", QUrl::fromLocalFile(path).toEncoded().constData(), "video-sink", frames,
+                 nullptr);
+    GstBus* bus = gst_element_get_bus(m_pipeline);
+    gst_bus_set_sync_handler(bus, &VideoPlaybackCallbacks::OnBusMessage, this, nullptr);
+    gst_object_unref(bus);
+
+    SetStatus(Status::Loading);
+    Apply();
+}
+
+void VideoPlayback::SetVideoSink(QVideoSink* sink)
+{
+    m_sink = sink;
+    if (m_sink && m_frame.isValid())
+        m_sink->setVideoFrame(m_frame);
+}
+
+void VideoPlayback::Play()
+{
+    if (!m_pipeline || m_status == Status::Invalid)
+        return;
+    if (m_status == Status::Ended)
+        Seek(0);
+    else if (!m_hasPlayed && m_wanted == Wanted::Paused && m_status == Status::Loaded)
+        Reopen();
+    m_wanted = Wanted::Playing;
+    Apply();
+    m_ticker.start();
+}
+
+void VideoPlayback::Reopen()
+{
+    // A sound stream that has waited paused since it was opened counts the wait as played, and the pipeline
+    // would then wait as long again for its clock. Opened anew, the stream starts counting when it plays.
+    const qint64 position = Position();
+    gst_element_set_state(m_pipeline, GST_STATE_READY);
+    m_busy = false;
+    m_pendingSeek.reset();
+    m_seekTarget.reset();
+    if (position > 0)
+        m_pendingSeek = m_seekTarget = position;
+}
+
+void VideoPlayback::Pause()
+{
+    if (!m_pipeline || m_status == Status::Invalid)
+        return;
+    m_wanted = Wanted::Paused;
+    Apply();
+}
+
+void VideoPlayback::Stop()
+{
+    m_ticker.stop();
+    if (!m_pipeline || m_status == Status::Invalid)
+        return;
+    m_wanted = Wanted::Stopped;
+    m_hasPlayed = false;
+    // Going down to ready cancels whatever was under way.
+    m_busy = false;
+    m_pendingSeek.reset();
+    m_seekTarget.reset();
+    m_lastPosition = 0;
+    Apply();
+    {
+        const QMutexLocker lock(&m_latestLock);
+        m_latest = {};
+    }
+    m_frame = {};
+    if (m_sink)
+        m_sink->setVideoFrame({});
+    if (m_status == Status::Ended)
+        SetStatus(Status::Loaded);
+    emit positionChanged();
+}
+
+void VideoPlayback::SetPosition(qint64 milliseconds)
+{
+    if (!m_pipeline || m_status == Status::Invalid)
+        return;
+    Seek(std::max<qint64>(0, milliseconds));
+    emit positionChanged();
+}
+
+qint64 VideoPlayback::Position() const
+{
+    if (m_seekTarget)
+        return *m_seekTarget;
+    if (m_status == Status::Ended)
+        return m_duration;
+    if (!m_pipeline || m_wanted == Wanted::Stopped)
+        return 0;
+    gint64 nanoseconds = 0;
+    if (gst_element_query_position(m_pipeline, GST_FORMAT_TIME, &nanoseconds) && nanoseconds >= 0)
+        m_lastPosition = ToMilliseconds(nanoseconds);
+    return m_lastPosition;
+}
+
+void VideoPlayback::Apply()
+{
+    GstState target = GST_STATE_READY;
+    if (m_wanted == Wanted::Paused)
+        target = GST_STATE_PAUSED;
+    else if (m_wanted == Wanted::Playing)
+        // Where a seek waits, it plays once it is there.
+        target = m_pendingSeek ? GST_STATE_PAUSED : GST_STATE_PLAYING;
+    m_hasPlayed = m_hasPlayed || target == GST_STATE_PLAYING;
+    const GstStateChangeReturn result = gst_element_set_state(m_pipeline, target);
+    if (result == GST_STATE_CHANGE_FAILURE) {
+        // The bus says why, when it can.
+        Fail(QStringLiteral("The video cannot be opened"));
+    } else if (result == GST_STATE_CHANGE_ASYNC) {
+        m_busy = true;
+    }
+}
+
+void VideoPlayback::Seek(qint64 milliseconds)
+{
+    m_seekTarget = milliseconds;
+    if (m_status == Status::Ended)
+        SetStatus(Status::Loaded);
+    GstState state = GST_STATE_NULL;
+    gst_element_get_state(m_pipeline, &state, nullptr, 0);
+    if (m_busy || m_status == Status::Loading || state < GST_STATE_PAUSED) {
+        m_pendingSeek = milliseconds;
+        return;
+    }
+    m_pendingSeek.reset();
+    const auto flags = static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
+    if (gst_element_seek_simple(m_pipeline, GST_FORMAT_TIME, flags, milliseconds * GST_MSECOND))
+        m_busy = true;
+    else
+        m_seekTarget.reset();
+}
+
+void VideoPlayback::HandleMessage(GstMessage* message)
+{
+    const bool fromPipeline = GST_MESSAGE_SRC(message) == GST_OBJECT(m_pipeline);
+    switch (GST_MESSAGE_TYPE(message)) {
+    case GST_MESSAGE_ERROR:
+        Fail(ErrorOf(message));
+        break;
+    case GST_MESSAGE_EOS:
+        if (m_status == Status::Loaded && !m_seekTarget) {
+            m_lastPosition = m_duration;
+            // Paused at its end, it holds the last frame and lets the clock rest.
+            m_wanted = Wanted::Paused;
+            Apply();
+            SetStatus(Status::Ended);
+            emit positionChanged();
+        }
+        break;
+    case GST_MESSAGE_ASYNC_DONE:
+        if (fromPipeline)
+            OnSettled();
+        break;
+    case GST_MESSAGE_DURATION_CHANGED:
+        QueryDuration();
+        break;
+    default:
+        break;
+    }
+}
+
+void VideoPlayback::OnSettled()
+{
+    m_busy = false;
+    if (m_status == Status::Loading) {
+        QueryDuration();
+        SetStatus(Status::Loaded);
+    }
+    if (m_pendingSeek) {
+        Seek(*m_pendingSeek);
+        return;
+    }
+    if (m_seekTarget) {
+        m_lastPosition = *m_seekTarget;
+        m_seekTarget.reset();
+        emit positionChanged();
+    }
+    if (m_wanted == Wanted::Playing)
+        Apply();
+}
+
+void VideoPlayback::QueryDuration()
+{
+    gint64 nanoseconds = 0;
+    if (m_pipeline && gst_element_query_duration(m_pipeline, GST_FORMAT_TIME, &nanoseconds)
+        && nanoseconds > 0)
+        m_duration = ToMilliseconds(nanoseconds);
+}
+
+void VideoPlayback::SetStatus(Status status)
+{
+    if (std::exchange(m_status, status) != status)
+        emit statusChanged(status);
+}
+
+void VideoPlayback::Fail(const QString& reason)
+{
+    if (m_status == Status::Invalid)
+        return;
+    m_ticker.stop();
+    m_error = reason;
+    if (m_pipeline)
+        gst_element_set_state(m_pipeline, GST_STATE_READY);
+    SetStatus(Status::Invalid);
+    emit errorOccurred(reason);
+}
+
+void VideoPlayback::ReleasePipeline()
+{
+    m_ticker.stop();
+    if (!m_pipeline)
+        return;
+    // This waits for the streaming threads, so nothing calls back once it returns.
+    gst_element_set_state(m_pipeline, GST_STATE_NULL);
+    GstBus* bus = gst_element_get_bus(m_pipeline);
+    gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
+    gst_object_unref(bus);
+    gst_object_unref(m_pipeline);
+    m_pipeline = nullptr;
+    ++m_generation;
+    const QMutexLocker lock(&m_latestLock);
+    m_latest = {};
+}
+
+void VideoPlayback::Deliver(GstSample* sample)
+{
+    QVideoFrame frame = ToFrame(sample);
+    if (!frame.isValid())
+        return;
+    {
+        const QMutexLocker lock(&m_latestLock);
+        m_latest = std::move(frame);
+    }
+    if (!m_deliveryQueued.exchange(true))
+        QMetaObject::invokeMethod(this, &VideoPlayback::ShowLatestFrame, Qt::QueuedConnection);
+}
+
+void VideoPlayback::ShowLatestFrame()
+{
+    m_deliveryQueued = false;
+    QVideoFrame frame;
+    {
+        const QMutexLocker lock(&m_latestLock);
+        frame = std::exchange(m_latest, {});
+    }
+    if (!frame.isValid())
+        return;
+    m_frame = frame;
+    if (m_sink)
+        m_sink->setVideoFrame(frame);
+    emit frameChanged(frame);
+}
+
+} // namespace Dravik::VelantoConnect

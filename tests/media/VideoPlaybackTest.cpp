@@ -1,0 +1,135 @@
+#include "media/video/VideoPlayback.h"
+#include "support/TestEnvironment.h"
+#include "support/media/RecordedSoundServer.h"
+
+#include <QImage>
+#include <QTest>
+
+namespace Dravik::VelantoConnect {
+
+using namespace Testing;
+
+namespace {
+
+constexpr int WaitMilliseconds = 10000;
+
+/// How many pixels lie further than a little from the colour.
+int PixelsOtherThan(const QImage& image, QColor colour)
+{
+    constexpr int Tolerance = 24;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) > Tolerance
+                || std::abs(pixel.green() - colour.green()) > Tolerance
+                || std::abs(pixel.blue() - colour.blue()) > Tolerance)
+                ++count;
+        }
+    return count;
+}
+
+bool WaitFor(const std::function<bool()>& condition)
+{
+    return QTest::qWaitFor(condition, WaitMilliseconds);
+}
+
+} // namespace
+
+// The clip is red for 1.5 s and then blue for as long again.
+TEST(VideoPlayback, ShowsWholeFramesWhereItIsSentAndStartsAgainFromItsEnd)
+{
+    VideoPlayback player;
+    player.SetSource(FixturePath("media/red-then-blue.mp4"));
+    ASSERT_TRUE(WaitFor([&] { return player.CurrentStatus() == VideoPlayback::Status::Loaded; }));
+    ASSERT_TRUE(WaitFor([&] { return player.CurrentFrame().isValid(); }));
+    EXPECT_EQ(player.CurrentFrame().size(), QSize(160, 90));
+    EXPECT_EQ(PixelsOtherThan(player.CurrentFrame().toImage(), Qt::red), 0);
+    EXPECT_EQ(player.Duration(), 3000);
+
+    // Seeks asked for in a row, as winding does, end where the last one goes.
+    for (int milliseconds = 100; milliseconds <= 2500; milliseconds += 200)
+        player.SetPosition(milliseconds);
+    EXPECT_EQ(player.Position(), 2500);
+    ASSERT_TRUE(WaitFor([&] { return PixelsOtherThan(player.CurrentFrame().toImage(), Qt::blue) == 0; }));
+    EXPECT_NEAR(player.Position(), 2500, 50);
+
+    player.Stop();
+    EXPECT_EQ(player.Position(), 0);
+    EXPECT_FALSE(player.CurrentFrame().isValid());
+
+    player.SetPosition(2000);
+    player.Play();
+    ASSERT_TRUE(WaitFor([&] { return player.CurrentStatus() == VideoPlayback::Status::Ended; }));
+    EXPECT_EQ(player.Position(), 3000);
+    EXPECT_FALSE(player.IsPlaying());
+    player.Play();
+    EXPECT_TRUE(player.IsPlaying());
+    ASSERT_TRUE(WaitFor([&] { return PixelsOtherThan(player.CurrentFrame().toImage(), Qt::red) == 0; }));
+    EXPECT_LT(player.Position(), 1500);
+}
+
+TEST(VideoPlayback, AFileItCannotReadIsReportedOnce)
+{
+    const QString path = TempFolder() + "/broken.mp4";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(5000, '\x7f'));
+    file.close();
+
+    VideoPlayback player;
+    int errors = 0;
+    QObject::connect(&player, &VideoPlayback::errorOccurred, [&] { ++errors; });
+    player.SetSource(path);
+    ASSERT_TRUE(WaitFor([&] { return player.CurrentStatus() == VideoPlayback::Status::Invalid; }));
+    player.Play();
+    player.SetPosition(500);
+    QTest::qWait(200);
+    EXPECT_EQ(errors, 1);
+    EXPECT_FALSE(player.ErrorString().isEmpty());
+    EXPECT_FALSE(player.IsPlaying());
+}
+
+// The clip's tone starts at 400 Hz and steps up by 100 Hz each second. A player whose clock is not the
+// sound's loses the opening of the sound: about as long as it lay prepared, or a second or two at once.
+class VideoSound : public testing::TestWithParam<int>
+{};
+
+TEST_P(VideoSound, KeepsItsOpeningHoweverLongThePlayerLayPrepared)
+{
+    RecordedSoundServer server;
+    ASSERT_EQ(server.Failure(), "");
+    VideoPlayback player;
+    player.SetSource(FixturePath("media/tone-steps.mp4"));
+    ASSERT_TRUE(WaitFor([&] { return player.CurrentStatus() == VideoPlayback::Status::Loaded; }));
+    server.StartRecording();
+    ASSERT_EQ(server.Failure(), "");
+    QElapsedTimer sinceRecording;
+    sinceRecording.start();
+    QTest::qWait(GetParam());
+
+    const double playedAt = sinceRecording.elapsed() / 1000.0;
+    player.Play();
+    ASSERT_TRUE(WaitFor([&] { return player.CurrentStatus() == VideoPlayback::Status::Ended; }));
+    const double endedAfter = sinceRecording.elapsed() / 1000.0 - playedAt;
+    QTest::qWait(300);
+    const QVector<ToneSpan> tones = TonesIn(server.StopRecording(), RecordedSoundServer::SampleRate);
+
+    QString heard;
+    for (const ToneSpan& tone : tones)
+        heard +=
+            QString(" %1 Hz for %2 s from %3 s;").arg(tone.Hertz).arg(tone.Seconds).arg(tone.StartSeconds);
+    heard += QString(" played at %1 s, ended %2 s later").arg(playedAt).arg(endedAfter);
+    ASSERT_EQ(tones.size(), 4) << heard.toStdString();
+    // Nor does the picture wait before it starts.
+    EXPECT_NEAR(tones[0].StartSeconds, playedAt, 0.5) << heard.toStdString();
+    EXPECT_NEAR(endedAfter, 4, 0.5) << heard.toStdString();
+    for (int second = 0; second < 4; ++second) {
+        EXPECT_NEAR(tones[second].Hertz, 400 + 100 * second, 30) << heard.toStdString();
+        EXPECT_NEAR(tones[second].Seconds, 1, 0.15) << heard.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterMilliseconds, VideoSound, testing::Values(0, 2500));
+
+} // namespace Dravik::VelantoConnect
