@@ -2,8 +2,10 @@
 #include "support/TestEnvironment.h"
 #include "support/media/RecordedSoundServer.h"
 
+#include <QEventLoop>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 
 namespace Dravik::VelantoConnect {
 
@@ -128,6 +130,52 @@ TEST_P(VideoSound, KeepsItsOpeningHoweverLongThePlayerLayPrepared)
         EXPECT_NEAR(tones[second].Hertz, 400 + 100 * second, 30) << heard.toStdString();
         EXPECT_NEAR(tones[second].Seconds, 1, 0.15) << heard.toStdString();
     }
+}
+
+// The player as the program runs it: an event loop that takes each of its messages as soon as it is sent.
+bool RunUntil(const std::function<bool()>& condition, int milliseconds = WaitMilliseconds)
+{
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (condition())
+            loop.quit();
+    });
+    check.start(5);
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    return condition();
+}
+
+// Once it plays, it goes where it is sent, and from its end it plays again, sound and all, however long it
+// lay there.
+TEST_P(VideoSound, SeeksWhilePlayingAndPlaysAgainFromItsEnd)
+{
+    RecordedSoundServer server;
+    ASSERT_EQ(server.Failure(), "");
+    VideoPlayback player;
+    player.SetSource(FixturePath("media/tone-steps.mp4"));
+    ASSERT_TRUE(RunUntil([&] { return player.CurrentStatus() == VideoPlayback::Status::Loaded; }));
+    player.Play();
+    ASSERT_TRUE(RunUntil([&] { return player.Position() > 300; }));
+    player.SetPosition(3000);
+    ASSERT_TRUE(RunUntil([&] { return player.CurrentStatus() == VideoPlayback::Status::Ended; }))
+        << "stuck at " << player.Position() << " ms";
+    RunUntil([] { return false; }, GetParam());
+
+    server.StartRecording();
+    ASSERT_EQ(server.Failure(), "");
+    player.Play();
+    ASSERT_TRUE(RunUntil([&] { return player.CurrentStatus() == VideoPlayback::Status::Ended; }))
+        << "stuck at " << player.Position() << " ms";
+    QTest::qWait(300);
+    const QVector<ToneSpan> tones = TonesIn(server.StopRecording(), RecordedSoundServer::SampleRate);
+    QString heard;
+    for (const ToneSpan& tone : tones)
+        heard += QString(" %1 Hz for %2 s;").arg(tone.Hertz).arg(tone.Seconds);
+    ASSERT_EQ(tones.size(), 4) << heard.toStdString();
+    EXPECT_NEAR(tones[0].Hertz, 400, 30) << heard.toStdString();
+    EXPECT_NEAR(tones[0].Seconds, 1, 0.15) << heard.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterMilliseconds, VideoSound, testing::Values(0, 2500));

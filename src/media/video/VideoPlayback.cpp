@@ -283,11 +283,16 @@ void VideoPlayback::Apply()
         // Where a seek waits, it plays once it is there.
         target = m_pendingSeek ? GST_STATE_PAUSED : GST_STATE_PLAYING;
     m_hasPlayed = m_hasPlayed || target == GST_STATE_PLAYING;
+    GstState current = GST_STATE_NULL;
+    gst_element_get_state(m_pipeline, &current, nullptr, 0);
     const GstStateChangeReturn result = gst_element_set_state(m_pipeline, target);
     if (result == GST_STATE_CHANGE_FAILURE) {
         // The bus says why, when it can.
         Fail(QStringLiteral("The video cannot be opened"));
-    } else if (result == GST_STATE_CHANGE_ASYNC) {
+    } else if (result == GST_STATE_CHANGE_ASYNC
+               && (target == GST_STATE_PAUSED || current < GST_STATE_PAUSED)) {
+        // Only a change that brings up a frame is told done. One from a frame shown on to playing, still
+        // under way when it is asked again, answers the same and is never told done.
         m_busy = true;
     }
 }
