@@ -71,6 +71,53 @@ TEST(VideoPlayback, ShowsWholeFramesWhereItIsSentAndStartsAgainFromItsEnd)
     EXPECT_LT(player.Position(), 1500);
 }
 
+// Each shows red on the side that comes first and blue on the other.
+struct Shape
+{
+    const char* File;
+    QSize Size;
+    /// The border between red and blue runs across.
+    bool IsUpright = false;
+};
+
+class VideoShapes : public testing::TestWithParam<Shape>
+{};
+
+TEST_P(VideoShapes, ComeWholeTheRightWayUpAndInTheirShape)
+{
+    const Shape shape = GetParam();
+    VideoPlayback player;
+    int errors = 0;
+    QObject::connect(&player, &VideoPlayback::errorOccurred, [&] { ++errors; });
+    player.SetSource(FixturePath(QString("media/") + shape.File));
+    ASSERT_TRUE(WaitFor([&] { return player.CurrentFrame().isValid(); }));
+    const QImage frame = player.CurrentFrame().toImage();
+    ASSERT_EQ(frame.size(), shape.Size);
+    const QSize half = shape.IsUpright ? QSize(frame.width(), frame.height() * 2 / 5)
+                                       : QSize(frame.width() * 2 / 5, frame.height());
+    EXPECT_EQ(PixelsOtherThan(frame.copy(QRect({0, 0}, half)), Qt::red), 0);
+    EXPECT_EQ(PixelsOtherThan(
+                  frame.copy(QRect({frame.width() - half.width(), frame.height() - half.height()}, half)),
+                  Qt::blue),
+              0);
+
+    player.Play();
+    ASSERT_TRUE(WaitFor([&] { return player.CurrentStatus() == VideoPlayback::Status::Ended; }));
+    EXPECT_EQ(errors, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, VideoShapes,
+                         testing::Values(Shape{"odd-size.mp4", {161, 91}},
+                                         // Its pixels are twice as wide as high.
+                                         Shape{"wide-pixels.mp4", {160, 90}},
+                                         // Filmed upright, stored on its side.
+                                         Shape{"upright.mp4", {90, 160}, true},
+                                         // Its sound is of a kind no decoder reads, so it plays silent.
+                                         Shape{"unknown-sound.mp4", {64, 36}}),
+                         [](const auto& info) {
+                             return QString(info.param.File).section('.', 0, 0).remove('-').toStdString();
+                         });
+
 TEST(VideoPlayback, AFileItCannotReadIsReportedOnce)
 {
     const QString path = TempFolder() + "/broken.mp4";

@@ -178,6 +178,13 @@ void VideoPlayback::SetSource(const QString& path)
     // The sound's output is left to playbin, which takes its clock from it.
     g_object_set(m_pipeline, "uri", QUrl::fromLocalFile(path).toEncoded().constData(), "video-sink", frames,
                  nullptr);
+    // A phone held upright records its pictures on their side and says how to turn them.
+    if (GstElement* turner = gst_element_factory_make("videoflip", nullptr)) {
+        gst_util_set_object_arg(G_OBJECT(turner), "video-direction", "auto");
+        g_object_set(m_pipeline, "video-filter", turner, nullptr);
+    } else {
+        Log::Warning("GStreamer's videoflip is missing, so videos filmed upright show on their side");
+    }
     GstBus* bus = gst_element_get_bus(m_pipeline);
     gst_bus_set_sync_handler(bus, &VideoPlaybackCallbacks::OnBusMessage, this, nullptr);
     gst_object_unref(bus);
