@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <gst/gst.h>
+
 namespace Dravik::VelantoConnect {
 
 using namespace Testing;
@@ -35,6 +37,39 @@ bool WaitFor(const std::function<bool()>& condition)
 {
     return QTest::qWaitFor(condition, WaitMilliseconds);
 }
+
+/// Leaves GStreamer, while it lives, without a decoder for a kind of stream.
+class WithoutDecoderFor
+{
+public:
+    explicit WithoutDecoderFor(const char* kind)
+    {
+        gst_init(nullptr, nullptr);
+        GList* decoders =
+            gst_element_factory_list_get_elements(GST_ELEMENT_FACTORY_TYPE_DECODER, GST_RANK_NONE);
+        GstCaps* caps = gst_caps_from_string(kind);
+        m_decoders = gst_element_factory_list_filter(decoders, caps, GST_PAD_SINK, FALSE);
+        gst_caps_unref(caps);
+        gst_plugin_feature_list_free(decoders);
+        for (GList* item = m_decoders; item; item = item->next) {
+            auto* decoder = GST_PLUGIN_FEATURE(item->data);
+            m_ranks.push_back(gst_plugin_feature_get_rank(decoder));
+            gst_plugin_feature_set_rank(decoder, GST_RANK_NONE);
+        }
+    }
+    ~WithoutDecoderFor()
+    {
+        int index = 0;
+        for (GList* item = m_decoders; item; item = item->next)
+            gst_plugin_feature_set_rank(GST_PLUGIN_FEATURE(item->data), m_ranks[index++]);
+        gst_plugin_feature_list_free(m_decoders);
+    }
+    bool IsEffective() const { return m_decoders != nullptr; }
+
+private:
+    GList* m_decoders = nullptr;
+    std::vector<guint> m_ranks;
+};
 
 } // namespace
 
@@ -117,6 +152,21 @@ INSTANTIATE_TEST_SUITE_P(Files, VideoShapes,
                          [](const auto& info) {
                              return QString(info.param.File).section('.', 0, 0).remove('-').toStdString();
                          });
+
+TEST(VideoPlayback, AVideoWhosePicturesNoDecoderReadsIsReported)
+{
+    const WithoutDecoderFor missing("video/x-h264");
+    ASSERT_TRUE(missing.IsEffective());
+    VideoPlayback player;
+    int errors = 0;
+    QObject::connect(&player, &VideoPlayback::errorOccurred, [&] { ++errors; });
+    player.SetSource(FixturePath("media/red-then-blue.mp4"));
+    player.Play();
+    ASSERT_TRUE(WaitFor([&] { return player.CurrentStatus() == VideoPlayback::Status::Invalid; }));
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(player.ErrorString().contains("video/x-h264")) << player.ErrorString().toStdString();
+    EXPECT_FALSE(player.IsPlaying());
+}
 
 TEST(VideoPlayback, AFileItCannotReadIsReportedOnce)
 {

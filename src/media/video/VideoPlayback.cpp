@@ -49,6 +49,23 @@ QString ErrorOf(GstMessage* message)
     return reason;
 }
 
+/// The kind of stream for which a decoder was looked for in vain, or empty.
+QString MissingDecoderOf(GstMessage* message)
+{
+    const GstStructure* details = gst_message_get_structure(message);
+    if (!details || !gst_structure_has_name(details, "missing-plugin")
+        || g_strcmp0(gst_structure_get_string(details, "type"), "decoder") != 0)
+        return {};
+    GstCaps* caps = nullptr;
+    if (!gst_structure_get(details, "detail", GST_TYPE_CAPS, &caps, nullptr) || !caps)
+        return {};
+    const QString kind = gst_caps_is_empty(caps) || gst_caps_is_any(caps)
+                             ? QString()
+                             : QString::fromUtf8(gst_structure_get_name(gst_caps_get_structure(caps, 0)));
+    gst_caps_unref(caps);
+    return kind;
+}
+
 /// Copies a decoded picture into a frame of Qt's. It comes as one plane of RGBA, which every version of Qt
 /// lays out the same way; the colour matrix of the file has been applied on the way.
 QVideoFrame ToFrame(GstSample* sample)
@@ -346,6 +363,11 @@ void VideoPlayback::HandleMessage(GstMessage* message)
         break;
     case GST_MESSAGE_DURATION_CHANGED:
         QueryDuration();
+        break;
+    case GST_MESSAGE_ELEMENT:
+        // Without its pictures a video cannot be shown; without its sound it plays silent.
+        if (const QString kind = MissingDecoderOf(message); kind.startsWith("video/"))
+            Fail(QStringLiteral("No decoder is installed for ") + kind);
         break;
     default:
         break;

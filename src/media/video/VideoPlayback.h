@@ -51,7 +51,10 @@ public:
     qint64 Position() const;
     qint64 Duration() const { return m_duration; }
     Status CurrentStatus() const { return m_status; }
-    bool IsPlaying() const { return m_wanted == Wanted::Playing && m_status != Status::Ended; }
+    bool IsPlaying() const
+    {
+        return m_wanted == Wanted::Playing && m_status != Status::Ended && m_status != Status::Invalid;
+    }
     QString ErrorString() const { return m_error; }
     /// The frame shown last.
     QVideoFrame CurrentFrame() const { return m_frame; }
