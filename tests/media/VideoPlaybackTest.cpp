@@ -38,6 +38,14 @@ bool WaitFor(const std::function<bool()>& condition)
     return QTest::qWaitFor(condition, WaitMilliseconds);
 }
 
+bool WaitForFrame(const VideoPlayback& player, QColor colour)
+{
+    return WaitFor([&] {
+        return player.CurrentFrame().isValid()
+               && PixelsOtherThan(player.CurrentFrame().toImage(), colour) == 0;
+    });
+}
+
 /// Leaves GStreamer, while it lives, without a decoder for a kind of stream.
 class WithoutDecoderFor
 {
@@ -88,7 +96,7 @@ TEST(VideoPlayback, ShowsWholeFramesWhereItIsSentAndStartsAgainFromItsEnd)
     for (int milliseconds = 100; milliseconds <= 2500; milliseconds += 200)
         player.SetPosition(milliseconds);
     EXPECT_EQ(player.Position(), 2500);
-    ASSERT_TRUE(WaitFor([&] { return PixelsOtherThan(player.CurrentFrame().toImage(), Qt::blue) == 0; }));
+    ASSERT_TRUE(WaitForFrame(player, Qt::blue));
     EXPECT_NEAR(player.Position(), 2500, 50);
 
     player.Stop();
@@ -102,8 +110,25 @@ TEST(VideoPlayback, ShowsWholeFramesWhereItIsSentAndStartsAgainFromItsEnd)
     EXPECT_FALSE(player.IsPlaying());
     player.Play();
     EXPECT_TRUE(player.IsPlaying());
-    ASSERT_TRUE(WaitFor([&] { return PixelsOtherThan(player.CurrentFrame().toImage(), Qt::red) == 0; }));
+    ASSERT_TRUE(WaitForFrame(player, Qt::red));
     EXPECT_LT(player.Position(), 1500);
+}
+
+TEST(VideoPlayback, AtItsEndItShowsTheLastFramePausedOrPlaying)
+{
+    VideoPlayback player;
+    player.SetSource(FixturePath("media/red-then-blue.mp4"));
+    ASSERT_TRUE(WaitForFrame(player, Qt::red));
+    player.SetPosition(player.Duration());
+    ASSERT_TRUE(WaitForFrame(player, Qt::blue));
+
+    player.SetPosition(0);
+    ASSERT_TRUE(WaitForFrame(player, Qt::red));
+    player.Play();
+    player.SetPosition(player.Duration());
+    ASSERT_TRUE(WaitFor([&] { return player.CurrentStatus() == VideoPlayback::Status::Ended; }));
+    EXPECT_TRUE(WaitForFrame(player, Qt::blue));
+    EXPECT_EQ(player.Position(), 3000);
 }
 
 // Each shows red on the side that comes first and blue on the other.

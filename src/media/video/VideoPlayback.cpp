@@ -333,8 +333,10 @@ void VideoPlayback::Seek(qint64 milliseconds)
         return;
     }
     m_pendingSeek.reset();
+    // At the very end lies no frame, and the one shown before would stay; the last one shows instead.
+    const qint64 to = m_duration > 0 ? std::min(milliseconds, m_duration - 1) : milliseconds;
     const auto flags = static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
-    if (gst_element_seek_simple(m_pipeline, GST_FORMAT_TIME, flags, milliseconds * GST_MSECOND))
+    if (gst_element_seek_simple(m_pipeline, GST_FORMAT_TIME, flags, to * GST_MSECOND))
         m_busy = true;
     else
         m_seekTarget.reset();
