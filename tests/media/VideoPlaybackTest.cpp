@@ -121,6 +121,8 @@ TEST(VideoPlayback, AtItsEndItShowsTheLastFramePausedOrPlaying)
     ASSERT_TRUE(WaitForFrame(player, Qt::red));
     player.SetPosition(player.Duration());
     ASSERT_TRUE(WaitForFrame(player, Qt::blue));
+    QTest::qWait(100);
+    EXPECT_EQ(player.Position(), 3000);
 
     player.SetPosition(0);
     ASSERT_TRUE(WaitForFrame(player, Qt::red));

@@ -295,6 +295,9 @@ qint64 VideoPlayback::Position() const
     gint64 nanoseconds = 0;
     if (gst_element_query_position(m_pipeline, GST_FORMAT_TIME, &nanoseconds) && nanoseconds >= 0)
         m_lastPosition = ToMilliseconds(nanoseconds);
+    // A seek to the end stops just before it, on the last frame.
+    if (m_duration > 0 && m_lastPosition >= m_duration - 1)
+        m_lastPosition = m_duration;
     return m_lastPosition;
 }
 
