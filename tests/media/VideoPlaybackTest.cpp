@@ -216,6 +216,19 @@ TEST(VideoPlayback, AFileItCannotReadIsReportedOnce)
     EXPECT_FALSE(player.IsPlaying());
 }
 
+namespace {
+
+QString Heard(const QVector<ToneSpan>& tones)
+{
+    QString heard;
+    for (const ToneSpan& tone : tones)
+        heard +=
+            QString(" %1 Hz for %2 s from %3 s;").arg(tone.Hertz).arg(tone.Seconds).arg(tone.StartSeconds);
+    return heard;
+}
+
+} // namespace
+
 // The clip's tone starts at 400 Hz and steps up by 100 Hz each second. A player whose clock is not the
 // sound's loses the opening of the sound: about as long as it lay prepared, or a second or two at once.
 class VideoSound : public testing::TestWithParam<int>
@@ -241,11 +254,8 @@ TEST_P(VideoSound, KeepsItsOpeningHoweverLongThePlayerLayPrepared)
     QTest::qWait(300);
     const QVector<ToneSpan> tones = TonesIn(server.StopRecording(), RecordedSoundServer::SampleRate);
 
-    QString heard;
-    for (const ToneSpan& tone : tones)
-        heard +=
-            QString(" %1 Hz for %2 s from %3 s;").arg(tone.Hertz).arg(tone.Seconds).arg(tone.StartSeconds);
-    heard += QString(" played at %1 s, ended %2 s later").arg(playedAt).arg(endedAfter);
+    const QString heard =
+        Heard(tones) + QString(" played at %1 s, ended %2 s later").arg(playedAt).arg(endedAfter);
     ASSERT_EQ(tones.size(), 4) << heard.toStdString();
     // Nor does the picture wait before it starts.
     EXPECT_NEAR(tones[0].StartSeconds, playedAt, 0.5) << heard.toStdString();
@@ -303,5 +313,31 @@ TEST_P(VideoSound, SeeksWhilePlayingAndPlaysAgainFromItsEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterMilliseconds, VideoSound, testing::Values(0, 2500));
+
+// Moved while paused, the sound starts over as if the file had just been opened.
+TEST(VideoSoundAfterASeek, PlaysOnAtOnceHoweverLongItLayPaused)
+{
+    RecordedSoundServer server;
+    ASSERT_EQ(server.Failure(), "");
+    VideoPlayback player;
+    player.SetSource(FixturePath("media/tone-steps.mp4"));
+    ASSERT_TRUE(WaitFor([&] { return player.CurrentStatus() == VideoPlayback::Status::Loaded; }));
+    player.Play();
+    QTest::qWait(500);
+    player.Pause();
+    player.SetPosition(2000);
+    server.StartRecording();
+    ASSERT_EQ(server.Failure(), "");
+    QTest::qWait(2500);
+
+    player.Play();
+    ASSERT_TRUE(WaitFor([&] { return player.CurrentStatus() == VideoPlayback::Status::Ended; }));
+    QTest::qWait(300);
+    const QVector<ToneSpan> tones = TonesIn(server.StopRecording(), RecordedSoundServer::SampleRate);
+    ASSERT_EQ(tones.size(), 2) << Heard(tones).toStdString();
+    EXPECT_NEAR(tones[0].StartSeconds, 2.5, 0.5) << Heard(tones).toStdString();
+    EXPECT_NEAR(tones[0].Hertz, 600, 30) << Heard(tones).toStdString();
+    EXPECT_NEAR(tones[1].Hertz, 700, 30) << Heard(tones).toStdString();
+}
 
 } // namespace Dravik::VelantoConnect

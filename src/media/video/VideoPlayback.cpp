@@ -280,6 +280,9 @@ void VideoPlayback::SetPosition(qint64 milliseconds)
 {
     if (!m_pipeline || m_status == Status::Invalid)
         return;
+    // Moved while paused, the sound stream starts over, and would count its wait as played like a new one.
+    if (m_wanted != Wanted::Playing)
+        m_hasPlayed = false;
     Seek(std::max<qint64>(0, milliseconds));
     emit positionChanged();
 }

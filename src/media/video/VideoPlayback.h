@@ -87,7 +87,7 @@ private:
     _GstElement* m_pipeline = nullptr;
     Status m_status = Status::NoMedia;
     Wanted m_wanted = Wanted::Stopped;
-    /// Since it was last opened.
+    /// Since it was last opened, or moved while paused.
     bool m_hasPlayed = false;
     /// A state change or a seek is under way; further seeks wait for it.
     bool m_busy = false;
