@@ -84,6 +84,8 @@ void RecordedSoundServer::StartRecording()
 {
     if (!m_failure.isEmpty() || m_recording)
         return;
+    // Before any player has started GStreamer.
+    gst_init(nullptr, nullptr);
     const QString description =
         QString("pulsesrc server=unix:%1 device=%2.monitor ! audioconvert ! audioresample ! "
                 "audio/x-raw,format=S16LE,channels=1,rate=%3 ! appsink name=out sync=false")
