@@ -314,9 +314,13 @@ TEST_P(VideoSound, SeeksWhilePlayingAndPlaysAgainFromItsEnd)
 
 INSTANTIATE_TEST_SUITE_P(AfterMilliseconds, VideoSound, testing::Values(0, 2500));
 
-// Moved while paused, the sound starts over as if the file had just been opened.
-TEST(VideoSoundAfterASeek, PlaysOnAtOnceHoweverLongItLayPaused)
+// Once moved, the sound stream counts a pause as played, however it was moved: paused, or while it played.
+class VideoSoundAfterASeek : public testing::TestWithParam<bool>
+{};
+
+TEST_P(VideoSoundAfterASeek, PlaysOnAtOnceHoweverLongItLayPaused)
 {
+    const bool movedWhilePlaying = GetParam();
     RecordedSoundServer server;
     ASSERT_EQ(server.Failure(), "");
     VideoPlayback player;
@@ -324,8 +328,14 @@ TEST(VideoSoundAfterASeek, PlaysOnAtOnceHoweverLongItLayPaused)
     ASSERT_TRUE(WaitFor([&] { return player.CurrentStatus() == VideoPlayback::Status::Loaded; }));
     player.Play();
     QTest::qWait(500);
-    player.Pause();
-    player.SetPosition(2000);
+    if (movedWhilePlaying) {
+        player.SetPosition(2000);
+        QTest::qWait(500);
+        player.Pause();
+    } else {
+        player.Pause();
+        player.SetPosition(2000);
+    }
     server.StartRecording();
     ASSERT_EQ(server.Failure(), "");
     QTest::qWait(2500);
@@ -339,5 +349,8 @@ TEST(VideoSoundAfterASeek, PlaysOnAtOnceHoweverLongItLayPaused)
     EXPECT_NEAR(tones[0].Hertz, 600, 30) << Heard(tones).toStdString();
     EXPECT_NEAR(tones[1].Hertz, 700, 30) << Heard(tones).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Moved, VideoSoundAfterASeek, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "WhilePlaying" : "WhilePaused"; });
 
 } // namespace Dravik::VelantoConnect

@@ -164,7 +164,7 @@ void VideoPlayback::SetSource(const QString& path)
     m_pendingSeek.reset();
     m_seekTarget.reset();
     m_busy = false;
-    m_hasPlayed = false;
+    m_hasPlayed = m_wasMoved = false;
     m_wanted = Wanted::Paused;
     m_frame = {};
     if (m_sink)
@@ -223,7 +223,7 @@ void VideoPlayback::Play()
         return;
     if (m_status == Status::Ended)
         Seek(0);
-    else if (!m_hasPlayed && m_wanted == Wanted::Paused && m_status == Status::Loaded)
+    else if ((!m_hasPlayed || m_wasMoved) && m_wanted == Wanted::Paused && m_status == Status::Loaded)
         Reopen();
     m_wanted = Wanted::Playing;
     Apply();
@@ -233,9 +233,11 @@ void VideoPlayback::Play()
 void VideoPlayback::Reopen()
 {
     // A sound stream that has waited paused since it was opened counts the wait as played, and the pipeline
-    // would then wait as long again for its clock. Opened anew, the stream starts counting when it plays.
+    // would then wait as long again for its clock. So does one that was moved since, whenever it is paused.
+    // Opened anew, the stream starts counting when it plays.
     const qint64 position = Position();
     gst_element_set_state(m_pipeline, GST_STATE_READY);
+    m_wasMoved = false;
     m_busy = false;
     m_pendingSeek.reset();
     m_seekTarget.reset();
@@ -257,7 +259,7 @@ void VideoPlayback::Stop()
     if (!m_pipeline || m_status == Status::Invalid)
         return;
     m_wanted = Wanted::Stopped;
-    m_hasPlayed = false;
+    m_hasPlayed = m_wasMoved = false;
     // Going down to ready cancels whatever was under way.
     m_busy = false;
     m_pendingSeek.reset();
@@ -280,9 +282,6 @@ void VideoPlayback::SetPosition(qint64 milliseconds)
 {
     if (!m_pipeline || m_status == Status::Invalid)
         return;
-    // Moved while paused, the sound stream starts over, and would count its wait as played like a new one.
-    if (m_wanted != Wanted::Playing)
-        m_hasPlayed = false;
     Seek(std::max<qint64>(0, milliseconds));
     emit positionChanged();
 }
@@ -343,7 +342,7 @@ void VideoPlayback::Seek(qint64 milliseconds)
     const qint64 to = m_duration > 0 ? std::min(milliseconds, m_duration - 1) : milliseconds;
     const auto flags = static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
     if (gst_element_seek_simple(m_pipeline, GST_FORMAT_TIME, flags, to * GST_MSECOND))
-        m_busy = true;
+        m_busy = m_wasMoved = true;
     else
         m_seekTarget.reset();
 }

@@ -87,8 +87,9 @@ private:
     _GstElement* m_pipeline = nullptr;
     Status m_status = Status::NoMedia;
     Wanted m_wanted = Wanted::Stopped;
-    /// Since it was last opened, or moved while paused.
+    /// Since it was last opened.
     bool m_hasPlayed = false;
+    bool m_wasMoved = false;
     /// A state change or a seek is under way; further seeks wait for it.
     bool m_busy = false;
     std::optional<qint64> m_pendingSeek;
