@@ -10,9 +10,12 @@
 #include <atomic>
 #include <optional>
 
+// GStreamer's own names for its types, declared here so that its headers stay out of ours.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 struct _GstElement;
 struct _GstMessage;
 struct _GstSample;
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace Dravik::VelantoConnect {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVector>
 
-struct _GstElement;
+struct _GstElement; // NOLINT(bugprone-reserved-identifier): GStreamer's own name
 
 namespace Dravik::VelantoConnect::Testing {
 
