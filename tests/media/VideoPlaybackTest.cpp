@@ -118,6 +118,8 @@ TEST(VideoPlayback, AtItsEndItShowsTheLastFramePausedOrPlaying)
 {
     VideoPlayback player;
     player.SetSource(FixturePath("media/red-then-blue.mp4"));
+    // The first frame may come a moment before the length is known.
+    ASSERT_TRUE(WaitFor([&] { return player.CurrentStatus() == VideoPlayback::Status::Loaded; }));
     ASSERT_TRUE(WaitForFrame(player, Qt::red));
     player.SetPosition(player.Duration());
     ASSERT_TRUE(WaitForFrame(player, Qt::blue));
