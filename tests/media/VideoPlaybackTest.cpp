@@ -229,22 +229,45 @@ QString Heard(const QVector<ToneSpan>& tones)
     return heard;
 }
 
+/// A player of a clip whose tone starts at 400 Hz and steps up by 100 Hz each second, and a sound server of
+/// the test's own that records what it plays.
+class RecordedTone : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(server.Failure(), "");
+        player.SetSource(FixturePath("media/tone-steps.mp4"));
+    }
+
+    void StartRecording()
+    {
+        server.StartRecording();
+        ASSERT_EQ(server.Failure(), "");
+    }
+
+    /// What was heard, once the sound's last moment has had time to come out.
+    QVector<ToneSpan> StopRecording()
+    {
+        QTest::qWait(300);
+        return TonesIn(server.StopRecording(), RecordedSoundServer::SampleRate);
+    }
+
+    RecordedSoundServer server;
+    VideoPlayback player;
+};
+
 } // namespace
 
-// The clip's tone starts at 400 Hz and steps up by 100 Hz each second. A player whose clock is not the
-// sound's loses the opening of the sound: about as long as it lay prepared, or a second or two at once.
-class VideoSound : public testing::TestWithParam<int>
+// A player whose clock is not the sound's loses the opening of the sound: about as long as it lay
+// prepared, or a second or two at once.
+class VideoSound : public RecordedTone, public testing::WithParamInterface<int>
 {};
 
 TEST_P(VideoSound, KeepsItsOpeningHoweverLongThePlayerLayPrepared)
 {
-    RecordedSoundServer server;
-    ASSERT_EQ(server.Failure(), "");
-    VideoPlayback player;
-    player.SetSource(FixturePath("media/tone-steps.mp4"));
     ASSERT_TRUE(WaitFor([&] { return player.CurrentStatus() == VideoPlayback::Status::Loaded; }));
-    server.StartRecording();
-    ASSERT_EQ(server.Failure(), "");
+    StartRecording();
     QElapsedTimer sinceRecording;
     sinceRecording.start();
     QTest::qWait(GetParam());
@@ -253,8 +276,7 @@ TEST_P(VideoSound, KeepsItsOpeningHoweverLongThePlayerLayPrepared)
     player.Play();
     ASSERT_TRUE(WaitFor([&] { return player.CurrentStatus() == VideoPlayback::Status::Ended; }));
     const double endedAfter = sinceRecording.elapsed() / 1000.0 - playedAt;
-    QTest::qWait(300);
-    const QVector<ToneSpan> tones = TonesIn(server.StopRecording(), RecordedSoundServer::SampleRate);
+    const QVector<ToneSpan> tones = StopRecording();
 
     const QString heard =
         Heard(tones) + QString(" played at %1 s, ended %2 s later").arg(playedAt).arg(endedAfter);
@@ -287,10 +309,6 @@ bool RunUntil(const std::function<bool()>& condition, int milliseconds = WaitMil
 // lay there.
 TEST_P(VideoSound, SeeksWhilePlayingAndPlaysAgainFromItsEnd)
 {
-    RecordedSoundServer server;
-    ASSERT_EQ(server.Failure(), "");
-    VideoPlayback player;
-    player.SetSource(FixturePath("media/tone-steps.mp4"));
     ASSERT_TRUE(RunUntil([&] { return player.CurrentStatus() == VideoPlayback::Status::Loaded; }));
     player.Play();
     ASSERT_TRUE(RunUntil([&] { return player.Position() > 300; }));
@@ -299,16 +317,12 @@ TEST_P(VideoSound, SeeksWhilePlayingAndPlaysAgainFromItsEnd)
         << "stuck at " << player.Position() << " ms";
     RunUntil([] { return false; }, GetParam());
 
-    server.StartRecording();
-    ASSERT_EQ(server.Failure(), "");
+    StartRecording();
     player.Play();
     ASSERT_TRUE(RunUntil([&] { return player.CurrentStatus() == VideoPlayback::Status::Ended; }))
         << "stuck at " << player.Position() << " ms";
-    QTest::qWait(300);
-    const QVector<ToneSpan> tones = TonesIn(server.StopRecording(), RecordedSoundServer::SampleRate);
-    QString heard;
-    for (const ToneSpan& tone : tones)
-        heard += QString(" %1 Hz for %2 s;").arg(tone.Hertz).arg(tone.Seconds);
+    const QVector<ToneSpan> tones = StopRecording();
+    const QString heard = Heard(tones);
     ASSERT_EQ(tones.size(), 4) << heard.toStdString();
     EXPECT_NEAR(tones[0].Hertz, 400, 30) << heard.toStdString();
     EXPECT_NEAR(tones[0].Seconds, 1, 0.15) << heard.toStdString();
@@ -317,16 +331,12 @@ TEST_P(VideoSound, SeeksWhilePlayingAndPlaysAgainFromItsEnd)
 INSTANTIATE_TEST_SUITE_P(AfterMilliseconds, VideoSound, testing::Values(0, 2500));
 
 // Once moved, the sound stream counts a pause as played, however it was moved: paused, or while it played.
-class VideoSoundAfterASeek : public testing::TestWithParam<bool>
+class VideoSoundAfterASeek : public RecordedTone, public testing::WithParamInterface<bool>
 {};
 
 TEST_P(VideoSoundAfterASeek, PlaysOnAtOnceHoweverLongItLayPaused)
 {
     const bool movedWhilePlaying = GetParam();
-    RecordedSoundServer server;
-    ASSERT_EQ(server.Failure(), "");
-    VideoPlayback player;
-    player.SetSource(FixturePath("media/tone-steps.mp4"));
     ASSERT_TRUE(WaitFor([&] { return player.CurrentStatus() == VideoPlayback::Status::Loaded; }));
     player.Play();
     QTest::qWait(500);
@@ -338,14 +348,12 @@ TEST_P(VideoSoundAfterASeek, PlaysOnAtOnceHoweverLongItLayPaused)
         player.Pause();
         player.SetPosition(2000);
     }
-    server.StartRecording();
-    ASSERT_EQ(server.Failure(), "");
+    StartRecording();
     QTest::qWait(2500);
 
     player.Play();
     ASSERT_TRUE(WaitFor([&] { return player.CurrentStatus() == VideoPlayback::Status::Ended; }));
-    QTest::qWait(300);
-    const QVector<ToneSpan> tones = TonesIn(server.StopRecording(), RecordedSoundServer::SampleRate);
+    const QVector<ToneSpan> tones = StopRecording();
     ASSERT_EQ(tones.size(), 2) << Heard(tones).toStdString();
     EXPECT_NEAR(tones[0].StartSeconds, 2.5, 0.5) << Heard(tones).toStdString();
     EXPECT_NEAR(tones[0].Hertz, 600, 30) << Heard(tones).toStdString();
