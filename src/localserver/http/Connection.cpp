@@ -127,9 +127,23 @@ bool Connection::HasRequest(long long bodyBytes) const
     const std::size_t head = HeadLength();
     if (head == 0)
         return false;
+    // A client that waits to hear that it may go on gets its answer from a worker.
     const long long body = DeclaredBodyLength();
-    return body < 0 || body > bodyBytes
+    return body < 0 || body > bodyBytes || HasHeader("expect")
            || static_cast<long long>(Pending().size()) >= static_cast<long long>(head) + body;
+}
+
+bool Connection::HasHeader(std::string_view name) const
+{
+    std::string_view head = Pending().substr(0, HeadLength());
+    while (!head.empty()) {
+        const std::size_t end = std::min(head.find('\n'), head.size());
+        const std::string_view line = head.substr(0, end);
+        head.remove_prefix(std::min(end + 1, head.size()));
+        if (StartsWithNoCase(line, name) && line.size() > name.size() && line[name.size()] == ':')
+            return true;
+    }
+    return false;
 }
 
 long long Connection::DeclaredBodyLength() const

@@ -39,6 +39,7 @@ public:
     bool HasRequest(long long bodyBytes) const;
     /// The declared body length of the head that is pending, or -1 without a valid one.
     long long DeclaredBodyLength() const;
+    bool HasHeader(std::string_view name) const;
     /// The path that the pending head asks for.
     std::string_view RequestPath() const;
 

@@ -4,6 +4,7 @@
 #include "localserver/api/SceneApi.h"
 #include "localserver/api/UserApi.h"
 #include "localserver/api/WfsGateway.h"
+#include "localserver/http/Credentials.h"
 #include "localserver/http/PostedForm.h"
 #include "localserver/http/Routes.h"
 #include "localserver/http/WholeNumbers.h"
@@ -43,16 +44,18 @@ template <DataServerMessage Message>
 std::pair<DataServerRequest, Message> ReadMessage(const Backend& backend, const Request& request,
                                                   const ContentReader& body)
 {
-    const JsonDocument document(ReadBody(request, body));
+    const QByteArray bytes = ReadBody(request, body);
+    // A large message is taken apart only for a known sender.
+    if (const auto sender = bytes.size() > BodyLimits::List ? PeekCredentials(bytes) : std::nullopt) {
+        backend.Store.InTransaction([&] {
+            backend.Users.Authenticate(*sender);
+            return true;
+        });
+    }
+    const JsonDocument document(bytes);
     std::pair<DataServerRequest, Message> parts;
     Json::ReadMembers(document.Root(), parts.first);
     if constexpr (JsonRecord<Message>) {
-        // A large message is taken apart only for a known sender.
-        if (request.get_header_value<std::uint64_t>("Content-Length") > BodyLimits::List)
-            backend.Store.InTransaction([&] {
-                backend.Users.Authenticate(parts.first);
-                return true;
-            });
         RequireWholeNumbers<Message>(document.Root());
         Json::ReadMembers(document.Root(), parts.second);
     }

@@ -12,6 +12,9 @@ namespace Dravik::VelantoConnect {
 
 namespace {
 
+/// Set while a worker answers a request whose connection must end with it.
+thread_local bool t_isLastOnConnection = false;
+
 enum HttpStatus {
     BadRequest = 400,
     NotFound = 404,
@@ -35,6 +38,7 @@ httplib::Server::HandlerResponse RefuseUnfitBody(const BodyLimits& limits, const
         return httplib::Server::HandlerResponse::Unhandled;
     // The body that is left unread ends the connection.
     response.set_header("Connection", "close");
+    t_isLastOnConnection = true;
     return httplib::Server::HandlerResponse::Handled;
 }
 
@@ -94,7 +98,8 @@ private:
     bool AnswerOne(Connection::Stream& stream)
     {
         bool isClosed = false;
-        return process_request(stream, false, isClosed, nullptr) && !isClosed;
+        t_isLastOnConnection = false;
+        return process_request(stream, false, isClosed, nullptr) && !isClosed && !t_isLastOnConnection;
     }
 
     ConnectionGate m_gate;
