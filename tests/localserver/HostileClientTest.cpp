@@ -244,11 +244,15 @@ TEST(LocalServerLimits, ParallelLargeBodiesKeepThePeakMemoryFlat)
     const QByteArray stranger =
         R"({"ApplicationId":"x","Present":{"Name":"big","POIs":")" + QByteArray(BodyBytes, 'x') + R"("}})";
     const QByteArray boundary = "b0undary";
-    const QByteArray upload = "--" + boundary
-                              + "\r\nContent-Disposition: form-data; name=\"ApplicationId\"\r\n\r\n"
-                              + ApplicationContainer::Credentials().ApplicationId.toUtf8() + "\r\n--"
-                              + boundary + "\r\nContent-Disposition: form-data; name=\"Data\"\r\n\r\n"
-                              + QByteArray(BodyBytes, 'y') + "\r\n--" + boundary + "--\r\n";
+    const auto part = [&](const QByteArray& name, const QByteArray& value) {
+        return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value
+               + "\r\n";
+    };
+    // A guessed session: its file is not written anywhere.
+    const QByteArray upload =
+        part("ApplicationId", ApplicationContainer::Credentials().ApplicationId.toUtf8())
+        + part("UserId", "1") + part("SessionToken", "guess") + part("UserToken", "guess")
+        + part("Data", QByteArray(BodyBytes, 'y')) + "--" + boundary + "--\r\n";
     std::atomic<int> refused = 0;
     std::vector<std::thread> senders;
     for (int index = 0; index < Parallel; ++index) {

@@ -52,18 +52,16 @@ void ConnectionGate::Admit(int socket)
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     auto connection = std::make_unique<Connection>(socket, PeerAddress(socket));
     connection->Deadline = GateClock::now() + Limits::HeadTime;
-    {
-        const std::scoped_lock lock(m_mutex);
-        int& open = m_openByAddress[connection->Address()];
-        if (open < Limits::ConnectionsPerAddress) {
-            ++open;
-            m_arrived.push_back(std::move(connection));
-        }
-    }
-    if (connection) {
+    std::unique_lock lock(m_mutex);
+    int& open = m_openByAddress[connection->Address()];
+    if (open >= Limits::ConnectionsPerAddress) {
+        lock.unlock();
         connection->SendStatusAndClose(503, "Service Unavailable");
         return;
     }
+    ++open;
+    m_arrived.push_back(std::move(connection));
+    lock.unlock();
     Wake();
 }
 

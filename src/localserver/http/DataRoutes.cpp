@@ -107,17 +107,27 @@ void AddWfsRoute(httplib::Server& server, const Backend& backend)
     backend.Bodies.Set(Message::EndPoint, BodyLimits::List);
 }
 
+DataServerRequest CredentialsIn(const PostedForm& form)
+{
+    return {.SessionToken = form.Text("SessionToken"),
+            .UserId = form.Int("UserId"),
+            .UserToken = form.Text("UserToken"),
+            .ApplicationId = form.Text("ApplicationId")};
+}
+
 template <typename Reply>
 void AddFileRoute(httplib::Server& server, const Backend& backend, const char* endPoint,
                   Reply (*store)(const ApiCall&, const PostedFile&))
 {
     server.Post(
         endPoint, [&backend, store](const Request& request, Response& response, const ContentReader& body) {
-            const PostedForm form(request, body, {"Data"}, backend.Store.Folder());
-            const DataServerRequest credentials{.SessionToken = form.Text("SessionToken"),
-                                                .UserId = form.Int("UserId"),
-                                                .UserToken = form.Text("UserToken"),
-                                                .ApplicationId = form.Text("ApplicationId")};
+            // An unknown sender's file is not written anywhere, where the credentials come first.
+            const auto checkSender = [&](const PostedForm& fields) {
+                if (fields.Bytes("UserId") && fields.Bytes("SessionToken"))
+                    AsUser(backend, CredentialsIn(fields), [](const ApiCall&) { return true; });
+            };
+            const PostedForm form(request, body, {"Data"}, backend.Store.Folder(), checkSender);
+            const DataServerRequest credentials = CredentialsIn(form);
             const PostedFile file{.Id = form.Int("Id"),
                                   .Format = static_cast<FileFormat>(form.Int("Format")),
                                   .Name = form.Text("Name"),

@@ -27,9 +27,11 @@ QByteArray Unescaped(QByteArray text)
 } // namespace
 
 PostedForm::PostedForm(const httplib::Request& request, const httplib::ContentReader& body,
-                       const std::set<QByteArray>& streamed, const QString& folder)
+                       const std::set<QByteArray>& streamed, const QString& folder,
+                       const StreamCheck& beforeStreamed)
 {
-    if (!(request.is_multipart_form_data() ? ReadMultipart(body, streamed, folder) : ReadUrlEncoded(body)))
+    if (!(request.is_multipart_form_data() ? ReadMultipart(body, streamed, folder, beforeStreamed)
+                                           : ReadUrlEncoded(body)))
         throw Refusal(Refusal::Malformed, "The form could not be read.");
     for (const auto& [name, file] : m_files) {
         if (!file->reset())
@@ -69,7 +71,7 @@ std::shared_ptr<QIODevice> PostedForm::File(const QByteArray& name) const
 }
 
 bool PostedForm::ReadMultipart(const httplib::ContentReader& body, const std::set<QByteArray>& streamed,
-                               const QString& folder)
+                               const QString& folder, const StreamCheck& beforeStreamed)
 {
     QByteArray* current = nullptr;
     QIODevice* file = nullptr;
@@ -82,6 +84,8 @@ bool PostedForm::ReadMultipart(const httplib::ContentReader& body, const std::se
             current = &(m_parts[name] = QByteArray());
             return true;
         }
+        if (beforeStreamed)
+            beforeStreamed(*this);
         auto temporary = std::make_shared<QTemporaryFile>(QDir(folder).filePath("upload-XXXXXX"));
         if (!temporary->open())
             throw std::runtime_error("There is no room for an upload: "

@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,10 +18,14 @@ namespace Dravik::VelantoConnect {
 class PostedForm
 {
 public:
+    /// Called with the form so far as a streamed part begins; it may throw to end the reading.
+    using StreamCheck = std::function<void(const PostedForm&)>;
+
     /// Throws a `Refusal` when the body is broken or too large. The parts named in `streamed` are written
     /// to temporary files in `folder` as they arrive, rather than held in memory.
     PostedForm(const httplib::Request& request, const httplib::ContentReader& body,
-               const std::set<QByteArray>& streamed = {}, const QString& folder = {});
+               const std::set<QByteArray>& streamed = {}, const QString& folder = {},
+               const StreamCheck& beforeStreamed = {});
 
     std::optional<QByteArray> Bytes(const QByteArray& name) const;
     /// Empty, or 0, for a field that is missing.
@@ -35,7 +40,7 @@ public:
 
 private:
     bool ReadMultipart(const httplib::ContentReader& body, const std::set<QByteArray>& streamed,
-                       const QString& folder);
+                       const QString& folder, const StreamCheck& beforeStreamed);
     bool ReadUrlEncoded(const httplib::ContentReader& body);
 
     std::map<QByteArray, QByteArray> m_parts;
