@@ -52,8 +52,8 @@ QString HostOf(const QUrl& url)
            + QString::number(url.port(url.scheme() == "https" ? 443 : 80));
 }
 
-/// The first manager with a free connection to the host, among as many as the allowance needs; the further
-/// ones belong to the first, so they go when it goes.
+/// The first manager with room for one more request to the host, among as many as the allowance needs, so
+/// that at most the allowance run at once; the further ones belong to the first, so they go when it goes.
 Lane& LaneFor(const QString& host)
 {
     auto& lanes = Lanes();
@@ -64,15 +64,16 @@ Lane& LaneFor(const QString& host)
 
     const auto& allowances = Allowances();
     const int perHost = std::max(ConnectionsPerHost, allowances.empty() ? 0 : std::ranges::max(allowances));
-    const auto wanted = static_cast<std::size_t>((perHost + ConnectionsPerHost - 1) / ConnectionsPerHost);
-    for (std::size_t index = 0; index < wanted; ++index) {
-        if (index == lanes.size())
+    for (int index = 0; index * ConnectionsPerHost < perHost; ++index) {
+        const auto lane = static_cast<std::size_t>(index);
+        if (lane == lanes.size())
             lanes.push_back({new QNetworkAccessManager(&first), {}});
-        if (lanes[index].Running.value(host) < ConnectionsPerHost)
-            return lanes[index];
+        if (lanes[lane].Running.value(host)
+            < std::min(ConnectionsPerHost, perHost - index * ConnectionsPerHost))
+            return lanes[lane];
     }
-    return *std::ranges::min_element(lanes.begin(), lanes.begin() + static_cast<std::ptrdiff_t>(wanted), {},
-                                     [&host](const Lane& lane) { return lane.Running.value(host); });
+    // Qt queues it behind the first manager's own.
+    return lanes.front();
 }
 
 /// Sends the request on a manager with room for it, and counts it there until it has ended.
