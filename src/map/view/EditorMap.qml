@@ -38,6 +38,10 @@ EditorMapView {
         zoomButtons: root.zoomButtons
     }
 
+    BaseMapNotice {
+        map: root
+    }
+
     CopyrightWindow {
         id: attribution
         map: root

@@ -64,6 +64,10 @@ PresenterMapView {
         rows: root.elements.legend
     }
 
+    BaseMapNotice {
+        map: root
+    }
+
     CopyrightWindow {
         id: attribution
         map: root
