@@ -49,8 +49,7 @@ TEST(BaseMapNotice, WithEveryTileServiceOnAClosedPortTheEditorsMapSaysSoWithinFi
     const QString name = MapsConfig::GetSceneTileProvider().Name();
     ASSERT_TRUE(StepUntil([&] { return Notice(window).contains(name); }, 5));
     EXPECT_LT(clock.elapsed(), 5000);
-    EXPECT_EQ(Notice(window),
-              "The base map " + name + " cannot be reached; only the tiles kept on this device show.");
+    EXPECT_EQ(Notice(window), "The base map " + name + " cannot be reached; saved tiles still show.");
     window.Screenshot("base-map-unreachable");
 
     for (const double east : {40, 80, 120})

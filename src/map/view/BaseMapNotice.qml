@@ -2,20 +2,22 @@ import QtQuick
 import Velanto.Map
 import Velanto.Ui
 
-// A quiet line at the top of the map while its base map cannot be reached.
+// A quiet line in the lower left corner of the map while its base map cannot be reached, clear of the
+// editor's search and base-map choice and of the presenter's header and caption.
 Rectangle {
     id: root
 
     required property MapView map
-    readonly property real widest: parent.width - 2 * Theme.gap
+    /// Beside the attribution and the zoom buttons, which take the lower right corner.
+    readonly property real widest: Math.max(parent.width * 0.5, parent.width - 280)
 
-    anchors.top: parent.top
-    anchors.horizontalCenter: parent.horizontalCenter
-    anchors.topMargin: Theme.gap
+    anchors.left: parent.left
+    anchors.bottom: parent.bottom
+    anchors.margins: Theme.gap
     visible: map.unreachableNotice !== ""
     width: Math.min(row.implicitWidth + 2 * Theme.gap, widest)
     height: row.implicitHeight + 2 * Theme.gapTiny
-    radius: height / 2
+    radius: Math.min(height / 2, 12)
     color: Qt.alpha(Theme.panel, 0.85)
 
     Row {
@@ -25,6 +27,7 @@ Rectangle {
 
         Icon {
             id: icon
+            anchors.verticalCenter: parent.verticalCenter
             name: "cloud_off"
             size: Theme.captionSize + 4
             color: Theme.dimText
@@ -34,6 +37,8 @@ Rectangle {
             width: Math.min(implicitWidth, root.widest - 2 * Theme.gap - row.spacing - icon.implicitWidth)
             text: root.map.unreachableNotice
             color: Theme.text
+            wrapMode: Text.Wrap
+            elide: Text.ElideNone
         }
     }
 }

@@ -83,11 +83,9 @@ void MapView::RefreshBaseMapNotes()
 
     const QString notice =
         TileReachability::IsUnreachable(provider.Id)
-            ? STR::Format(
-                  STR::Pick("{0} altlık haritasına ulaşılamıyor; yalnızca bu cihazda saklanan paftalar "
-                            "gösteriliyor.",
-                            "The base map {0} cannot be reached; only the tiles kept on this device show."),
-                  provider.Name())
+            ? STR::Format(STR::Pick("{0} altlık haritasına ulaşılamıyor; kayıtlı paftalar yine görünür.",
+                                    "The base map {0} cannot be reached; saved tiles still show."),
+                          provider.Name())
             : QString();
     if (std::exchange(m_unreachableNotice, notice) != notice)
         emit unreachableNoticeChanged();
