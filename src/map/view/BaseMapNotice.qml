@@ -2,18 +2,14 @@ import QtQuick
 import Velanto.Map
 import Velanto.Ui
 
-// A quiet line in the lower left corner of the map while its base map cannot be reached, clear of the
-// editor's search and base-map choice and of the presenter's header and caption.
+// A quiet line over the map while its base map cannot be reached. The map that holds it places it clear of
+// the controls that float over it.
 Rectangle {
     id: root
 
     required property MapView map
-    /// Beside the attribution and the zoom buttons, which take the lower right corner.
-    readonly property real widest: Math.max(parent.width * 0.5, parent.width - 280)
+    property real widest: parent.width - 2 * Theme.gap
 
-    anchors.left: parent.left
-    anchors.bottom: parent.bottom
-    anchors.margins: Theme.gap
     visible: map.unreachableNotice !== ""
     width: Math.min(row.implicitWidth + 2 * Theme.gap, widest)
     height: row.implicitHeight + 2 * Theme.gapTiny

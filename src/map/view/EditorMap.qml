@@ -38,7 +38,12 @@ EditorMapView {
         zoomButtons: root.zoomButtons
     }
 
+    // Below the place search and the base-map choice, between the toolbox and the marker panels.
     BaseMapNotice {
+        anchors.top: parent.top
+        anchors.topMargin: Theme.gap + Theme.controlHeight + Theme.gapSmall
+        anchors.horizontalCenter: parent.horizontalCenter
+        widest: parent.width - 2 * (Theme.gap + Theme.controlHeight + Theme.gap)
         map: root
     }
 
