@@ -101,10 +101,14 @@ std::optional<QString> LocalServer::Setup(const QStringList& files)
     if (onTerminal)
         return std::nullopt;
 
-    const QByteArray output = setup.readAllStandardOutput();
-    Print(output);
+    const QString output = QString::fromUtf8(setup.readAllStandardOutput());
     const QString mail = After(output, LocalServerOutput::MadeAccount).section(' ', 0, 0);
     const QString password = After(output, LocalServerOutput::MadePassword);
+    // Started from the desktop, what the program prints may end up in a log: the password is for the
+    // sign-in screen only.
+    QStringList lines = output.split('\n');
+    lines.removeIf([](const QString& line) { return line.startsWith(LocalServerOutput::MadePassword); });
+    Print(lines.join('\n').toUtf8());
     if (!mail.isEmpty() && !password.isEmpty())
         m_madeAccount = NewAccount{mail, password};
     return std::nullopt;

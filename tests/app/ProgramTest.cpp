@@ -226,17 +226,16 @@ TEST_F(Program, TheInstalledCopyWithoutSettingsMakesTheFirstAccountAndSignsInAtT
     program.Start();
     ASSERT_TRUE(StepUntil([&] { return program.Output().contains(LocalServerOutput::Listening); }, 60))
         << qPrintable(program.Output() + program.Errors());
-    const QString password = LineAfter(program.Output(), LocalServerOutput::MadePassword);
     const QUrl server(LineAfter(program.Output(), LocalServerOutput::Listening));
-    ASSERT_FALSE(password.isEmpty());
     EXPECT_EQ(server.host(), "127.0.0.1");
     EXPECT_TRUE(FileManager::IsFileExist(SettingsFile()));
+    // Only the sign-in screen tells the password, which it fills in beside the e-mail of the account.
+    EXPECT_TRUE(program.Output().contains(QString(LocalServerOutput::MadeAccount) + "admin@localhost"));
+    EXPECT_FALSE(program.Output().contains(LocalServerOutput::MadePassword));
 
-    // The first Return that the window takes shows the fields, the e-mail of the account that it made filled
-    // in and the password field with the keys.
+    // The first Return that the window takes shows the fields, and a later one signs in.
     ASSERT_TRUE(program.Focus());
-    program.Press("Return");
-    ASSERT_TRUE(RepeatUntil([&] { program.Enter(password); },
+    ASSERT_TRUE(RepeatUntil([&] { program.Press("Return"); },
                             [&] { return program.Errors().contains("Screen: Home"); }))
         << qPrintable(program.Errors());
     EXPECT_TRUE(program.Errors().contains("Connected Server: WAN: " + server.toString()));

@@ -186,19 +186,21 @@ TEST_F(SignIn, WithoutAnAccountServerToReachItSaysWhichAddressItTriedAndWhatToDo
 
 TEST_F(SignIn, TheFirstAccountThatTheLocalServerMadeIsFilledInAndItsPasswordShownUntilSignedIn)
 {
-    LoginCanvas::StartNote.MadeAccount = {Ayse.Mail, "made-for-you"};
+    LoginCanvas::StartNote.MadeAccount = {Ayse.Mail, Ayse.Password};
     m_window.Open(STR::SceneLogin());
-    EXPECT_TRUE(m_window.WaitFor("signInNotice")
-                    ->property("text")
-                    .toString()
-                    .contains(Ayse.Mail + ", with the password made-for-you."));
+    const QString notice = m_window.WaitFor("signInNotice")->property("text").toString();
+    EXPECT_TRUE(notice.contains(Ayse.Mail + ", with the password " + Ayse.Password + ", which is filled in."))
+        << qPrintable(notice);
     m_window.Click("Sign In");
     EXPECT_EQ(m_window.WaitFor("E-mail")->property("text"), Ayse.Mail);
-    m_window.Type(Ayse.Password);
     m_window.Press(Qt::Key_Return);
     ASSERT_TRUE(ReachesHome());
     EXPECT_FALSE(LoginCanvas::StartNote.MadeAccount);
-    EXPECT_FALSE(LogContains("made-for-you"));
+    EXPECT_FALSE(LogContains(Ayse.Password));
+
+    m_window.Open(STR::SceneLogin());
+    m_window.WaitFor("Sign In");
+    EXPECT_FALSE(m_window.Find("signInNotice"));
 }
 
 TEST_F(SignIn, AReplyWithoutAddressesAsksForTheDefaultDataServer)

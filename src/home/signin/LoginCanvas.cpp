@@ -71,11 +71,13 @@ void LoginCanvas::Start()
             Preferences::SetString(PreferenceKeys::LastMail, account->Mail);
             Preferences::Save();
         }
+        m_password = account->Password;
+        emit passwordChanged();
         SetNotice(STR::Format(
-            STR::Pick("Bu bilgisayarın sunucusu ilk hesabınızı açtı: {0}, şifresi {1}. Şifreyi not edin; "
-                      "yalnızca bu kez gösterilir.",
-                      "This computer's server has made your first account: {0}, with the password {1}. Note "
-                      "the password down: it is shown only this once."),
+            STR::Pick("Bu bilgisayarın sunucusu ilk hesabınızı açtı: {0}, şifresi {1} (alana yazıldı). "
+                      "Şifreyi not edin; yalnızca bu kez gösterilir.",
+                      "This computer's server has made your first account: {0}, with the password {1}, which "
+                      "is filled in. Note it down: it is shown only this once."),
             account->Mail, account->Password));
     } else {
         (void)HasAccountServer();
