@@ -93,7 +93,7 @@ std::optional<QString> LocalServer::Setup(const QStringList& files)
     setup.start(m_program, QStringList{"setup"} + files);
     if (!setup.waitForFinished(SetupMilliseconds) || setup.exitStatus() != QProcess::NormalExit
         || setup.exitCode() != 0) {
-        const QString problem = Describe(setup, "setup");
+        QString problem = Describe(setup, "setup");
         setup.kill();
         setup.waitForFinished(StopMilliseconds);
         return problem;

@@ -80,7 +80,7 @@ void LoginCanvas::Start()
                       "is filled in. Note it down: it is shown only this once."),
             account->Mail, account->Password));
     } else {
-        (void)HasAccountServer();
+        (void)RequireAccountServer();
     }
     if (LoginController::AskForLogin)
         BecomeReady();
@@ -176,7 +176,7 @@ void LoginCanvas::SetNotice(const QString& notice)
     emit changed();
 }
 
-bool LoginCanvas::HasAccountServer()
+bool LoginCanvas::RequireAccountServer()
 {
     if (!LicenseServerController::ServerAdress().trimmed().isEmpty())
         return true;
@@ -230,7 +230,7 @@ void LoginCanvas::ChooseDataServer() const
 
 Task<> LoginCanvas::TestConnection()
 {
-    if (!HasAccountServer())
+    if (!RequireAccountServer())
         co_return;
     SetBusy(true);
     while (!co_await Process(LicenseServer_ConnectionTest{})) {

@@ -76,8 +76,8 @@ private:
     void BecomeReady();
     void ChooseDataServer() const;
     void SetNotice(const QString& notice);
-    /// Without an account server, nothing can be tried.
-    bool HasAccountServer();
+    /// True when an account server is named; otherwise the notice says where to name one.
+    bool RequireAccountServer();
 
     Task<> TestConnection();
     Task<> SignIn();
