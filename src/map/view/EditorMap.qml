@@ -43,7 +43,8 @@ EditorMapView {
         anchors.top: parent.top
         anchors.topMargin: Theme.gap + Theme.controlHeight + Theme.gapSmall
         anchors.horizontalCenter: parent.horizontalCenter
-        widest: parent.width - 2 * (Theme.gap + Theme.controlHeight + Theme.gap)
+        // The toolbox takes a bar's width and a gap on the left.
+        widest: parent.width - 2 * (Theme.barHeight + Theme.gap)
         map: root
     }
 
