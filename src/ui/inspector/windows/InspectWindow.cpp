@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace Dravik::VelantoConnect {
 
@@ -108,7 +109,10 @@ void InspectWindow::Exit()
 
 void InspectWindow::PollInput()
 {
-    const bool pressedBeside = Input::GetMouseButtonDown(MouseButton::Left) && !IsPointerInside();
+    // The frame sees a press where it was made, but a quick drag may have moved the window away from
+    // that place before then.
+    const bool pressed = Input::GetMouseButtonDown(MouseButton::Left);
+    const bool pressedBeside = pressed && !std::exchange(m_titleBarGrabbed, false) && !IsPointerInside();
     if (m_canClose && (pressedBeside || GeneralCanvas::TakeKey({KeyCode::Escape})))
         TryExit();
 }

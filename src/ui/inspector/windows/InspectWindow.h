@@ -54,6 +54,9 @@ public:
     Event<> OnExit;
 
     Q_INVOKABLE void clickedExit() { Exit(); }
+    /// The title bar was pressed: the press that the next frame sees is the start of a drag, however far
+    /// the window has moved by then.
+    Q_INVOKABLE void grabTitleBar() { m_titleBarGrabbed = true; }
     Q_INVOKABLE void dragTo(QPointF viewPosition, QSizeF canvas);
     QVariant ViewPosition() const;
     QVariant ViewLineTarget() const;
@@ -70,6 +73,7 @@ private:
     bool m_canClose = true;
     bool m_closed = false;
     bool m_dragged = false;
+    bool m_titleBarGrabbed = false;
     std::optional<Vector2> m_position;
     std::optional<Vector2> m_lineTarget;
     QPointF m_shake;
