@@ -49,6 +49,21 @@ TEST_F(HomeList, TheThreeLastOpenedMoveToTheRecentStrip)
     EXPECT_FALSE(m_window.Find("Recent"));
 }
 
+TEST_F(HomeList, AListWhoseOnlyPresentationIsRecentSaysWhereItWent)
+{
+    SetLastOpenTime(*Publish("Coastal Parks"), QDateTime::currentDateTime());
+    OpenHome();
+    m_window.Screenshot("home-all-recent");
+    EXPECT_TRUE(m_window.Find(STR::AllPresentsInRecent()));
+    EXPECT_FALSE(m_window.Find("No presentations yet"));
+
+    ChooseFromRowMenu(m_window, "Coastal Parks", "Delete");
+    m_window.Click("Yes");
+    WaitForOverlayToEnd();
+    EXPECT_FALSE(m_window.Find(STR::AllPresentsInRecent()));
+    EXPECT_TRUE(m_window.Find("No presentations yet"));
+}
+
 TEST_F(HomeList, ARefusedListMakesNoSecondDataSourcePresentation)
 {
     m_server.FailOnce("/api/scene/new", Failure::ErrorNumber, 2);
@@ -228,6 +243,7 @@ TEST_F(HomeList, OnMobileARowPlaysAndThereIsNoDataSourceRow)
     EXPECT_EQ(ListedNames().size(), 2);
     EXPECT_FALSE(m_window.Find(STR::Import()));
     EXPECT_FALSE(m_window.Find(STR::Play()));
+    EXPECT_TRUE(m_window.Find(STR::TapToPlayHint()));
 
     m_window.TapAt(m_window.CenterOf("presentation:Taşkın Riski İncelemesi"));
     EXPECT_TRUE(Opens(STR::ScenePresenter()));

@@ -47,4 +47,12 @@ ColumnLayout {
             onClicked: root.home.onClicked_CreatePresent()
         }
     }
+    // The rows of the mobile edition have no play button.
+    Caption {
+        Layout.fillWidth: true
+        Layout.bottomMargin: Theme.gap
+        visible: BuildInfo.isMobile && !root.home.empty
+        text: Str.tapToPlayHint
+        wrapMode: Text.Wrap
+    }
 }
