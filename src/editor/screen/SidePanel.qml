@@ -50,7 +50,7 @@ Panel {
         readonly property real share: Math.min(560, Math.round(room * 0.62))
         // The selection grows over the markers, as far as it needs and they can spare, so that its last
         // field is not cut off.
-        readonly property real markersLeast: 200
+        readonly property real markersLeast: 150
         readonly property real wanted: selection.visible ? selection.contentHeight : share
 
         anchors.top: tabs.bottom
