@@ -48,11 +48,12 @@ ColumnLayout {
         }
     }
     // The rows of the mobile edition have no play button.
-    Caption {
+    BodyText {
         Layout.fillWidth: true
         Layout.bottomMargin: Theme.gap
         visible: BuildInfo.isMobile && !root.home.empty
         text: Str.tapToPlayHint
+        color: Theme.dimText
         wrapMode: Text.Wrap
     }
 }
