@@ -39,6 +39,9 @@ public:
     void OnEditDescriptionAccepted(const QString& text);
     void SetDescriptionText(const QString& text);
     void ShowHideOverlays(bool shown);
+    /// Draws the chart or the card in small again, as its file now holds it.
+    void ShowContent();
+    const DFilePtr& File() const { return m_file; }
 
     /// As it is shown: a long one is cut short.
     QString Description() const { return m_description; }
@@ -63,7 +66,6 @@ private:
     Task<> ShowPicture();
     Task<> DownloadVideo();
     void OpenChart();
-    void ShowContent();
 
     DFilePtr m_file;
     MediaType m_type = MediaType::Picture;
