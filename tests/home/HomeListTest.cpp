@@ -40,6 +40,7 @@ TEST_F(HomeList, TheThreeLastOpenedMoveToTheRecentStrip)
     m_window.Screenshot("home");
     EXPECT_EQ(ListedNames(), (QStringList{"Marmara Corridor", "Flood Risk Review", "Urban Renewal 2027",
                                           "Data Sources", "Coastal Parks", "<b>School</b> Catchments"}));
+    EXPECT_TRUE(m_window.Find(STR::DataSourcesHint())) << "The data-source row says what it holds.";
 
     for (const char* name : {"Marmara Corridor", "Flood Risk Review", "Urban Renewal 2027"}) {
         ChooseFromRowMenu(m_window, name, "Delete");
