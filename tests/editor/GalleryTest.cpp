@@ -7,6 +7,9 @@
 #include "storage/files/TextCards.h"
 #include "ui/progress/ProgressBar.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace Dravik::VelantoConnect {
 
 using namespace Testing;
@@ -166,6 +169,30 @@ TEST_F(Gallery, DescribingACardThatWasNeverOpenedKeepsItsContent)
     ASSERT_TRUE(RunTask(LoadDataCoroutine(fetched)));
     EXPECT_EQ(fetched->DataString, R"({"List":[]})");
     EXPECT_EQ(fetched->Description, note);
+}
+
+TEST_F(Gallery, ADescriptionStaysOnOneLine)
+{
+    Show({PictureBox(Qt::red)});
+    const DFilePtr file = m_west->Medias[0]->MediaDatas[0];
+
+    m_window.Click("Add Description");
+    m_window.Type("ab");
+    m_window.Press(Qt::Key_Return);
+    EXPECT_FALSE(m_window.Find("dialogInput")) << "Return confirms";
+    m_window.WaitFor("ab");
+    EXPECT_EQ(file->Description, "ab");
+
+    QGuiApplication::clipboard()->setText("cd\nef\r\ngh");
+    m_window.Click("Add Description");
+    m_window.Press(Qt::Key_End);
+    m_window.Press(Qt::Key_V, Qt::ControlModifier);
+    m_window.Click("OK");
+    m_window.WaitFor("abcd ef gh");
+    EXPECT_EQ(file->Description, "abcd ef gh");
+    ASSERT_TRUE(FinishUploads());
+    SwitchToDevice("second");
+    EXPECT_EQ(RunTask(FileWizard::GetDFile(file->Id))->Description, "abcd ef gh");
 }
 
 TEST_F(Gallery, QuickTextMakesABlackOnWhiteCard)

@@ -165,7 +165,8 @@ void EditorMediaPreviewBox::OnEditDescriptionClicked()
         if (box)
             box->OnEditDescriptionAccepted(text);
     };
-    Araclar::aciklamaGiris(DescriptionTitle(), m_file->Description, accept, false, DescriptionCharacterLimit);
+    Araclar::aciklamaGiris(DescriptionTitle(), m_file->Description, accept, false, DescriptionCharacterLimit,
+                           false, true);
 }
 
 void EditorMediaPreviewBox::OnEditDescriptionAccepted(const QString& text)
