@@ -100,6 +100,24 @@ TEST_F(CardEditor, MovingResizingAndRestackingCountAsChanges)
     EXPECT_EQ(StoredCard().List.at(1).OrderIndex, 0);
 }
 
+TEST_F(CardEditor, EachSaveRedrawsTheCardInTheGallery)
+{
+    const auto shownElements = [this] {
+        const QQuickItem* preview = m_window.WaitFor("cardPreview");
+        const auto* canvas = preview->property("item").value<QQuickItem*>();
+        return canvas->property("card").value<TextCard*>()->Elements()->Count();
+    };
+    OpenNewCard();
+    m_window.Click("Add Shape");
+    m_window.Click("saveCard");
+    const int first = static_cast<int>(Elements().size());
+    EXPECT_TRUE(StepUntil([&] { return shownElements() == first; }));
+
+    m_window.Click("Add Shape");
+    m_window.Click("saveCard");
+    EXPECT_TRUE(StepUntil([&] { return shownElements() == first + 1; }));
+}
+
 TEST_F(CardEditor, UndoTakesBackOneSnapshotAtATime)
 {
     OpenNewCard();

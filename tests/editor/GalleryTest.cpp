@@ -2,6 +2,7 @@
 #include "core/files/FileManager.h"
 #include "core/text/STR.h"
 #include "editor/gallery/MediaBoxFactory.h"
+#include "media/viewer/MediaContent.h"
 #include "storage/files/MediaLoading.h"
 #include "storage/files/TextCards.h"
 #include "ui/progress/ProgressBar.h"
@@ -207,6 +208,27 @@ TEST_F(Gallery, QuickTextMakesABlackOnWhiteCard)
     EXPECT_EQ(card.BackgroundColor, Color::White());
     EXPECT_EQ(card.List.at(0).Text, "Two words");
     EXPECT_EQ(card.List.at(0).Color, Color::Black());
+}
+
+TEST_F(Gallery, ChartsAndCardsShowThemselvesInSmallAlsoWhenTheyComeFromTheServer)
+{
+    m_window.Click("Add Chart");
+    m_window.Click("Add Value");
+    m_window.Click("Save");
+    m_window.Click("Add Quick Text");
+    m_window.Type("Two words");
+    m_window.Click("Add");
+    ASSERT_TRUE(HasBoxes(2));
+    m_window.Screenshot("gallery-chart-and-card");
+    EXPECT_TRUE(m_window.WaitFor("chartPreview"));
+    EXPECT_TRUE(m_window.WaitFor("cardPreview"));
+    EXPECT_TRUE(m_window.Find("Two words"));
+
+    const QString card = RunTask(LoadText(m_west->Medias[1]->MediaDatas[0]));
+    ShowCardFromServer(card);
+    EXPECT_TRUE(m_window.WaitFor("cardPreview"));
+    EXPECT_TRUE(m_window.Find("Two words"));
+    EXPECT_FALSE(LogContains("File Preview not exist"));
 }
 
 TEST_F(Gallery, AChartThatCannotBeWrittenStaysOpenAndUnsaved)

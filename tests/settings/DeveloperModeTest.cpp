@@ -44,10 +44,10 @@ protected:
 
     void ImportKml(const QByteArray& placemarks) const
     {
-        ASSERT_TRUE(WriteFileSafely(QDir::current().filePath("places.kml"),
-                                    "<kml><Document>" + placemarks + "</Document></kml>"));
+        const QString path = TempFolder() + "/kml/places.kml";
+        ASSERT_TRUE(WriteFileSafely(path, "<kml><Document>" + placemarks + "</Document></kml>"));
         window.Click("Import KML Map Data");
-        window.Click("places.kml");
+        window.Fill("fileName", path);
         window.Click("Import");
         // Long enough for the wait screen to go.
         StepSeconds(1);
@@ -115,7 +115,7 @@ TEST_F(Developer, ImportsPointsOfInterestAndKeepsThemWhenAFileIsBad)
             .toUtf8();
     };
     Static::SetIsPasswordDeveloper(true);
-    ASSERT_TRUE(QDir(TempFolder()).mkdir("kml") && QDir::setCurrent(TempFolder() + "/kml"));
+    ASSERT_TRUE(QDir(TempFolder()).mkdir("kml"));
     OpenPage("Map");
 
     // The other way of writing an entry: a named `Data` with its `value`, beside a name that is no class.
