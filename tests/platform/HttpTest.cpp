@@ -79,5 +79,25 @@ TEST(Http, RunsAsManyRequestsToOneHostAtOnceAsTheLargestAllowanceAndOtherwiseSix
     EXPECT_EQ(MostAtOnce(20), 6);
 }
 
+TEST(Http, RequestsBeyondTheFirstSixSendTheCookiesThatTheServerSet)
+{
+    FakeHttpServer server([](const ReceivedRequest& request) {
+        if (request.Path() == "/sign-in")
+            return FakeAnswer{.Headers = "Set-Cookie: visit=7; Path=/\r\n"};
+        return FakeAnswer{.Body = request.Headers.value("cookie"), .DelayMilliseconds = 200};
+    });
+    ASSERT_TRUE(RunTask(Http::Send(HttpRequest::Get(server.Url("/sign-in")))).IsSuccess());
+
+    const Http::ParallelRequests parallel(15);
+    TaskOwner owner;
+    QStringList cookies;
+    for (int request = 0; request < 15; ++request)
+        owner.Run(Http::Send(HttpRequest::Get(server.Url("/tile"))),
+                  [&](const HttpReply& reply) { cookies << QString(reply.Body); });
+    ASSERT_TRUE(StepUntil([&] { return owner.IsIdle(); }));
+    EXPECT_EQ(server.MostOpenRequests(), 15);
+    EXPECT_EQ(cookies, QStringList(15, "visit=7"));
+}
+
 } // namespace
 } // namespace Dravik::VelantoConnect::Testing

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QTimer>
 
@@ -52,6 +53,17 @@ QString HostOf(const QUrl& url)
            + QString::number(url.port(url.scheme() == "https" ? 443 : 80));
 }
 
+/// A further manager that the servers cannot tell from the first: it keeps and sends the same cookies.
+QNetworkAccessManager* Beside(QNetworkAccessManager& first)
+{
+    auto* manager = new QNetworkAccessManager(&first);
+    QNetworkCookieJar* cookies = first.cookieJar();
+    manager->setCookieJar(cookies);
+    // Setting it takes it over; the first one keeps it, and it goes after the managers beside it.
+    cookies->setParent(&first);
+    return manager;
+}
+
 /// The first manager with room for one more request to the host, among as many as the allowance needs, so
 /// that at most the allowance run at once; the further ones belong to the first, so they go when it goes.
 Lane& LaneFor(const QString& host)
@@ -67,7 +79,7 @@ Lane& LaneFor(const QString& host)
     for (int index = 0; index * ConnectionsPerHost < perHost; ++index) {
         const auto lane = static_cast<std::size_t>(index);
         if (lane == lanes.size())
-            lanes.push_back({new QNetworkAccessManager(&first), {}});
+            lanes.push_back({Beside(first), {}});
         if (lanes[lane].Running.value(host)
             < std::min(ConnectionsPerHost, perHost - index * ConnectionsPerHost))
             return lanes[lane];
