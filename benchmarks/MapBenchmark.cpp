@@ -172,7 +172,7 @@ TEST(MapBenchmark, AFrameOfACrowdedSceneDuringAFlight)
         DrawFrame(window);
         window.Screenshot(QString("crowded-%1").arg(stop));
     }
-    Benchmark::Report({"map-crowded-frame", crowded, bare, 3});
+    Benchmark::Report({"map-crowded-frame", crowded, bare, 2.5});
 }
 
 TEST(MapBenchmark, ShowingTenTimesTheMarkersInThePresenter)
