@@ -66,6 +66,18 @@ double MedianProcessorMilliseconds(const std::function<void()>& work, int runs)
     return Median(milliseconds);
 }
 
+std::pair<double, double> MedianProcessorMilliseconds(const std::function<void()>& first,
+                                                      const std::function<void()>& second, int runs)
+{
+    std::vector<double> firsts;
+    std::vector<double> seconds;
+    for (int run = 0; run < runs; ++run) {
+        firsts.push_back(MedianProcessorMilliseconds(first, 1));
+        seconds.push_back(MedianProcessorMilliseconds(second, 1));
+    }
+    return {Median(firsts), Median(seconds)};
+}
+
 double ProcessorShareAtRest(double seconds, int stretches)
 {
     FrameLoop::Start();

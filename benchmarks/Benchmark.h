@@ -30,6 +30,11 @@ double UserProcessorMilliseconds();
 /// The median of several runs of the work, in milliseconds of `UserProcessorMilliseconds`.
 double MedianProcessorMilliseconds(const std::function<void()>& work, int runs = 9);
 
+/// The same for two works, run in turn, so that both meet the same moments of a busy machine: a neighbour
+/// that fills the processor's caches slows a large load more than a small one.
+std::pair<double, double> MedianProcessorMilliseconds(const std::function<void()>& first,
+                                                      const std::function<void()>& second, int runs = 9);
+
 /// The processor seconds that this process spends in each second while the application runs on its own,
 /// frames and animations in real time and no input: the median of several stretches of `seconds`.
 double ProcessorShareAtRest(double seconds = 2, int stretches = 5);

@@ -42,8 +42,9 @@ void Measure(const QString& format, Reader read, QString (*write)(int))
         [&] { EXPECT_EQ(QProcess::execute("ogr2ogr", {"-f", "Memory", "unused", large}), 0); }, 3);
     Report({format + "-read", milliseconds, gdal, 0.5});
     Report({format + "-memory", megabytes, QFileInfo(large).size() / (1024.0 * 1024), 12, "MB"});
-    Report({format + "-growth", MedianProcessorMilliseconds([&] { ReadAll(read, large, PolygonCount); }),
-            MedianProcessorMilliseconds([&] { ReadAll(read, small, PolygonCount / 10); }), 12});
+    const auto [largeMilliseconds, smallMilliseconds] = MedianProcessorMilliseconds(
+        [&] { ReadAll(read, large, PolygonCount); }, [&] { ReadAll(read, small, PolygonCount / 10); });
+    Report({format + "-growth", largeMilliseconds, smallMilliseconds, 12});
 }
 
 TEST(GeodataBenchmark, Kml)

@@ -99,16 +99,18 @@ std::vector<MarkerPtr> ManyMarkers(int count)
 template <typename Window>
 void ReportShowing(const QString& name, const Window& window)
 {
-    const auto millisecondsFor = [&window](int count) {
-        const std::vector<MarkerPtr> markers = ManyMarkers(count);
-        return Benchmark::MedianProcessorMilliseconds([&] {
+    const auto show = [&window](const std::vector<MarkerPtr>& markers) {
+        return [&window, &markers] {
             window.Show(markers);
             DrawFrame(window);
             window.Show({});
-        });
+        };
     };
-    const double yardstick = millisecondsFor(1000);
-    Benchmark::Report({name, millisecondsFor(10000), yardstick, 12});
+    const std::vector<MarkerPtr> many = ManyMarkers(10000);
+    const std::vector<MarkerPtr> few = ManyMarkers(1000);
+    const auto [manyMilliseconds, fewMilliseconds] =
+        Benchmark::MedianProcessorMilliseconds(show(many), show(few));
+    Benchmark::Report({name, manyMilliseconds, fewMilliseconds, 12});
 }
 
 } // namespace

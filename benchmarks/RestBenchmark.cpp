@@ -152,6 +152,8 @@ TEST(RestBenchmark, AFrameAfterALargeImport)
     app.OpenScene("Housing", "Blocks");
     ImportIntoOpenScene(WriteAreasKml(20'000));
     ShowWholeScene(app);
+    ASSERT_EQ(std::ssize(Static::ActiveMapMarkerSelections()), 20'000);
+    app.Screenshot("after-import");
     const double imported = FrameMilliseconds(app, "after the import");
 
     app.Click("Save to Server");
@@ -162,6 +164,11 @@ TEST(RestBenchmark, AFrameAfterALargeImport)
     OpenInEditor(app, "Tour");
     app.OpenScene("Housing", "Blocks");
     ShowWholeScene(app);
+    // The import leaves what it brought selected.
+    app.Press(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(std::ssize(Static::ActiveMapMarkerSelections()), 20'000);
+    StepSeconds(1);
+    app.Screenshot("after-opening");
     Report({"import-then-frame", imported, FrameMilliseconds(app, "after opening"), 1.2});
 }
 
