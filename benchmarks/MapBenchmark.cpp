@@ -99,18 +99,17 @@ std::vector<MarkerPtr> ManyMarkers(int count)
 template <typename Window>
 void ReportShowing(const QString& name, const Window& window)
 {
-    const auto show = [&window](const std::vector<MarkerPtr>& markers) {
-        return [&window, &markers] {
+    // Each count in a block of its own: what a scene leaves behind when it goes would land on the next one.
+    const auto millisecondsFor = [&window](int count) {
+        const std::vector<MarkerPtr> markers = ManyMarkers(count);
+        return Benchmark::MedianProcessorMilliseconds([&] {
             window.Show(markers);
             DrawFrame(window);
             window.Show({});
-        };
+        });
     };
-    const std::vector<MarkerPtr> many = ManyMarkers(10000);
-    const std::vector<MarkerPtr> few = ManyMarkers(1000);
-    const auto [manyMilliseconds, fewMilliseconds] =
-        Benchmark::MedianProcessorMilliseconds(show(many), show(few));
-    Benchmark::Report({name, manyMilliseconds, fewMilliseconds, 12});
+    const double yardstick = millisecondsFor(1000);
+    Benchmark::Report({name, millisecondsFor(10000), yardstick, 12});
 }
 
 } // namespace
