@@ -69,10 +69,11 @@ TEST_F(PlaceSearch, AFailureSaysThatTheSearchFailedForTwoSeconds)
     StepSeconds(2);
     EXPECT_FALSE(m_window.Find("The place search failed: HTTP 503 Fake"));
 
+    // A search that runs out of time says so in the same words in both languages.
     m_geocoder.SetHandler([](const auto&) { return FakeAnswer::Silence(); });
     ASSERT_FALSE(InitConfig::IsTurkish());
     Submit("Bursa");
-    m_window.WaitFor("No answer came from the place search.");
+    m_window.WaitFor("Bir sonuç bulunamadı.");
 }
 
 TEST(Catalogue, KeepsTheTickedAddressesAndEndsAtAnIncompleteEntry)

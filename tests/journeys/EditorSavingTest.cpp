@@ -1,6 +1,8 @@
+#include "core/files/PathOf.h"
 #include "core/state/Static.h"
 #include "core/text/STR.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/system/Preferences.h"
 #include "storage/editing/TreeEditing.h"
 #include "storage/presents/PresentFiles.h"
 #include "support/TestEnvironment.h"
@@ -25,6 +27,8 @@ protected:
 
     QString NameOnDevice() const { return ReadLocalCopy(presentId)->GetScenes().back()->Name; }
     QString Title() const { return app->WaitFor("presentationTitle")->property("text").toString(); }
+    /// What a kill of the program leaves of the preferences: only what reached the disk.
+    static void ForgetUnwrittenPreferences() { Preferences::Open(PathOf::PreferencesFile); }
 
     LocalServerFixture server;
     std::optional<EditingApp> app{server};
@@ -66,6 +70,7 @@ TEST_F(EditorSaving, EditsSavedByHandStillLookSavedWhenThePresentationOpensAgain
     Rename("First");
     app->Press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(Title(), "Tour");
+    ForgetUnwrittenPreferences();
     app->Click("Home");
     app->WaitForHome();
     OpenInEditor(*app, "Tour");
@@ -76,6 +81,7 @@ TEST_F(EditorSaving, EditsSavedByHandStillLookSavedWhenThePresentationOpensAgain
     app->OpenScene("Housing", "First");
     Rename("Second");
     EXPECT_EQ(Title(), "Tour*");
+    ForgetUnwrittenPreferences();
     app->Click("Home");
     app->WaitForHome();
     OpenInEditor(*app, "Tour");

@@ -193,6 +193,19 @@ TEST_F(FileDialog, StartsInAFolderOfTheUsersAndThenWhereTheLastChoiceWasMade)
         window.Click("Cancel");
     }
     EXPECT_EQ(pick(folder), folder) << "A folder that the caller names still comes first.";
+    window.Click("Cancel");
+
+    // A choice made in the working folder is remembered as any other.
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder + "/maps"));
+    EXPECT_EQ(pick(folder), folder);
+    window.Click("maps");
+    window.Click("b.KML");
+    window.Click("Select");
+    ASSERT_EQ(chosen, QStringList{folder + "/maps/b.KML"});
+    EXPECT_EQ(pick({}), folder + "/maps");
+    window.Click("Cancel");
+    ASSERT_TRUE(QDir::setCurrent(working));
 }
 
 TEST_F(FileDialog, SaysWhyANameIsNotTakenUntilAnotherIsTyped)

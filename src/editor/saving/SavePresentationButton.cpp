@@ -22,7 +22,11 @@ SavePresentationButton::SavePresentationButton(FileToolbar& toolbar)
     : m_toolbar(toolbar)
 {
     EventManager::OnPresentSaveRequired.Attach(this, [this] {
-        Preferences::DeleteKey(SavedByHandKey());
+        // Written at once, as the mark is: a kill must not leave a mark that the edits no longer earn.
+        if (Preferences::HasKey(SavedByHandKey())) {
+            Preferences::DeleteKey(SavedByHandKey());
+            Preferences::Save();
+        }
         Show(PresentSaveRequired());
     });
     // Edits that the user saved before leaving are still saved when the presentation opens again, even while
@@ -41,6 +45,7 @@ void SavePresentationButton::actButtonPress()
         FileToolbar::CommitOpenEdits();
         if (PresentSaveRequired() && m_toolbar.SaveToCache()) {
             Preferences::SetBool(SavedByHandKey(), true);
+            Preferences::Save();
             Show(false);
         }
     });

@@ -38,12 +38,13 @@ bool IsUsersFolder(const QString& folder)
 }
 
 /// A folder of the user's that the caller names, else the folder of the last choice, else the home folder.
+/// The last choice was the user's own, wherever it was made, the working folder too.
 QString StartFolder(const QString& requested)
 {
     if (IsUsersFolder(requested))
         return requested;
     const QString last = Preferences::GetString(PreferenceKeys::LastFileFolder);
-    return IsUsersFolder(last) ? last : QDir::homePath();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
 }
 
 void Remember(const QStringList& paths, bool areFolders)
