@@ -262,6 +262,37 @@ TEST(LocalServerLimits, ABodyTooLargeForItsRouteIsRefusedBeforeItIsSent)
     }
 }
 
+TEST(LocalServerLimits, AFormHoldsOnlyItsFieldsInMemoryAndStreamsItsFile)
+{
+    LocalServerFixture server;
+    server.SignIn();
+    const int port = PortOf(server);
+    const QByteArray boundary = "b0undary";
+    const auto part = [&](const QByteArray& name, const QByteArray& value) {
+        return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value
+               + "\r\n";
+    };
+    const DataServerRequest credentials = ApplicationContainer::Credentials();
+    const QByteArray signedIn = part("UserId", QByteArray::number(credentials.UserId))
+                                + part("SessionToken", credentials.SessionToken.toUtf8())
+                                + part("UserToken", credentials.UserToken.toUtf8())
+                                + part("ApplicationId", credentials.ApplicationId.toUtf8());
+    const QByteArray large(40 << 20, 'x');
+    const auto answerTo = [&](const QByteArray& body, const QByteArray& type) {
+        RawClient client(port);
+        client.Send(Post("/api/file/upload", body, type));
+        return ErrorNumberIn(client.Receive(30s, true));
+    };
+    const QByteArray multipart = "multipart/form-data; boundary=" + boundary;
+    const QByteArray end = "--" + boundary + "--\r\n";
+    EXPECT_EQ(answerTo(part("Junk", large) + signedIn + part("Data", "x") + end, multipart),
+              Refusal::TooLarge);
+    EXPECT_EQ(answerTo("Data=" + large, "application/x-www-form-urlencoded"), Refusal::TooLarge);
+    EXPECT_EQ(answerTo(signedIn + part("Format", "1") + part("Name", "big.png") + part("Data", large) + end,
+                       multipart),
+              0);
+}
+
 TEST(LocalServerLimits, ParallelLargeBodiesKeepThePeakMemoryFlat)
 {
     LocalServerFixture server;
