@@ -171,9 +171,11 @@ TEST(LocalServerGate, BodiesThatDoNotComeLeaveWorkersToOthers)
                      + "\r\n\r\n{");
         return client;
     };
+    // It sends a fifth of what it announces, at once, and then nothing.
+    const auto upload = unsentBody("127.0.0.9", "/api/file/upload", 100'000'000);
+    upload->Send(QByteArray(20'000'000, 'x'));
     QElapsedTimer stalled;
     stalled.start();
-    const auto upload = unsentBody("127.0.0.9", "/api/file/upload", 100'000'000);
 
     // A sender with several addresses holds a few workers each, but not all of them.
     std::vector<std::unique_ptr<RawClient>> clients;
@@ -185,7 +187,8 @@ TEST(LocalServerGate, BodiesThatDoNotComeLeaveWorkersToOthers)
     for (int check = 0; check < 3; ++check)
         EXPECT_LT(HealthCheckMilliseconds(port), 1000);
 
-    // A body that stops coming loses its worker once its grace is over, however much it has announced.
+    // A body that stops coming loses its worker once its grace is over, however much it has sent and
+    // announced.
     upload->Receive(15s, true);
     EXPECT_TRUE(upload->IsClosed());
     EXPECT_LT(stalled.elapsed(), 13'000);

@@ -75,13 +75,15 @@ std::string PeerAddress(int socket)
     return ip;
 }
 
-GateClock::time_point TransferDeadline(GateClock::time_point start, long long bytes,
-                                       double minimumBytesPerSecond)
+GateClock::time_point TransferDeadline(GateClock::time_point start, GateClock::time_point moved,
+                                       long long bytes, double minimumBytesPerSecond)
 {
-    return start
-           + std::chrono::duration_cast<GateClock::duration>(
-               Limits::TransferGrace
-               + std::chrono::duration<double>(static_cast<double>(bytes) / minimumBytesPerSecond));
+    const auto atRate =
+        start
+        + std::chrono::duration_cast<GateClock::duration>(
+            Limits::TransferGrace
+            + std::chrono::duration<double>(static_cast<double>(bytes) / minimumBytesPerSecond));
+    return std::min(atRate, moved + Limits::TransferGrace);
 }
 
 Connection::Connection(int socket, std::string address)
@@ -228,7 +230,7 @@ Connection::Stream::Stream(Connection& connection)
 
 GateClock::time_point Connection::Stream::ReadDeadline() const
 {
-    return TransferDeadline(m_started, m_consumed, Limits::MinimumBodyBytesPerSecond);
+    return TransferDeadline(m_started, m_moved, m_consumed, Limits::MinimumBodyBytesPerSecond);
 }
 
 bool Connection::Stream::is_readable() const
@@ -255,6 +257,7 @@ ssize_t Connection::Stream::read(char* ptr, size_t size)
         const ssize_t count = recv(m_connection.m_socket, ptr, size, MSG_DONTWAIT);
         if (count >= 0) {
             m_consumed += count;
+            m_moved = GateClock::now();
             return count;
         }
         if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
@@ -267,7 +270,7 @@ ssize_t Connection::Stream::write(const char* ptr, size_t size)
 {
     // A client that takes its answer too slowly gives the worker back.
     if (!m_answerStarted)
-        m_answerStarted = GateClock::now();
+        m_answerStarted = m_moved = GateClock::now();
     std::size_t sent = 0;
     while (sent < size) {
         const ssize_t count =
@@ -275,12 +278,14 @@ ssize_t Connection::Stream::write(const char* ptr, size_t size)
         if (count > 0) {
             sent += static_cast<std::size_t>(count);
             m_sent += count;
+            m_moved = GateClock::now();
             continue;
         }
         if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
             return -1;
-        if (!WaitFor(m_connection.m_socket, POLLOUT,
-                     TransferDeadline(*m_answerStarted, m_sent, Limits::MinimumAnswerBytesPerSecond)))
+        if (!WaitFor(
+                m_connection.m_socket, POLLOUT,
+                TransferDeadline(*m_answerStarted, m_moved, m_sent, Limits::MinimumAnswerBytesPerSecond)))
             return -1;
     }
     return static_cast<ssize_t>(size);

@@ -13,10 +13,11 @@ using GateClock = std::chrono::steady_clock;
 /// The client's address, as text.
 std::string PeerAddress(int socket);
 
-/// By when a transfer that began at `start` must have moved `bytes` more than it has: a slow client keeps
-/// its worker only while it keeps the minimum rate, and one that stops altogether loses it after the grace.
-GateClock::time_point TransferDeadline(GateClock::time_point start, long long bytes,
-                                       double minimumBytesPerSecond);
+/// By when a transfer that began at `start`, and last moved at `moved`, must move more than the `bytes` it
+/// has: a slow client keeps its worker only while it keeps the minimum rate on average, and one that stops
+/// loses it after the grace, however far ahead it was.
+GateClock::time_point TransferDeadline(GateClock::time_point start, GateClock::time_point moved,
+                                       long long bytes, double minimumBytesPerSecond);
 
 /// One client's TCP connection, and what it has sent that nobody has read yet. It moves between the gate,
 /// which waits for a whole request head, and a worker, which answers that one request.
@@ -76,6 +77,7 @@ public:
         Connection& m_connection;
         GateClock::time_point m_started = GateClock::now();
         long long m_consumed = 0;
+        GateClock::time_point m_moved = m_started;
         std::optional<GateClock::time_point> m_answerStarted;
         long long m_sent = 0;
     };
