@@ -161,6 +161,39 @@ TEST(LocalServerGate, SlowAndIdleClientsHoldNoWorker)
     }
 }
 
+TEST(LocalServerGate, BodiesThatDoNotComeLeaveWorkersToOthers)
+{
+    const LocalServerFixture server;
+    const int port = PortOf(server);
+    const auto unsentBody = [&](const char* from, const QByteArray& path, qint64 length) {
+        auto client = std::make_unique<RawClient>(port, from);
+        client->Send("POST " + path + " HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(length)
+                     + "\r\n\r\n{");
+        return client;
+    };
+    // It sends a fifth of what it announces, at once, and then nothing.
+    const auto upload = unsentBody("127.0.0.9", "/api/file/upload", 100'000'000);
+    upload->Send(QByteArray(20'000'000, 'x'));
+    QElapsedTimer stalled;
+    stalled.start();
+
+    // A sender with several addresses holds a few workers each, but not all of them.
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4"}) {
+        for (int index = 0; index < 8; ++index)
+            clients.push_back(unsentBody(from, "/api/file/datalist", 1 << 20));
+    }
+    std::this_thread::sleep_for(300ms);
+    for (int check = 0; check < 3; ++check)
+        EXPECT_LT(HealthCheckMilliseconds(port), 1000);
+
+    // A body that stops coming loses its worker once its grace is over, however much it has sent and
+    // announced.
+    upload->Receive(15s, true);
+    EXPECT_TRUE(upload->IsClosed());
+    EXPECT_LT(stalled.elapsed(), 13'000);
+}
+
 TEST(LocalServerGate, AHeadHasItsTimeAndAConnectionCarriesRequestsInTurn)
 {
     const LocalServerFixture server;
@@ -232,6 +265,37 @@ TEST(LocalServerLimits, ABodyTooLargeForItsRouteIsRefusedBeforeItIsSent)
     }
 }
 
+TEST(LocalServerLimits, AFormHoldsOnlyItsFieldsInMemoryAndStreamsItsFile)
+{
+    LocalServerFixture server;
+    server.SignIn();
+    const int port = PortOf(server);
+    const QByteArray boundary = "b0undary";
+    const auto part = [&](const QByteArray& name, const QByteArray& value) {
+        return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value
+               + "\r\n";
+    };
+    const DataServerRequest credentials = ApplicationContainer::Credentials();
+    const QByteArray signedIn = part("UserId", QByteArray::number(credentials.UserId))
+                                + part("SessionToken", credentials.SessionToken.toUtf8())
+                                + part("UserToken", credentials.UserToken.toUtf8())
+                                + part("ApplicationId", credentials.ApplicationId.toUtf8());
+    const QByteArray large(40 << 20, 'x');
+    const auto answerTo = [&](const QByteArray& body, const QByteArray& type) {
+        RawClient client(port);
+        client.Send(Post("/api/file/upload", body, type));
+        return ErrorNumberIn(client.Receive(30s, true));
+    };
+    const QByteArray multipart = "multipart/form-data; boundary=" + boundary;
+    const QByteArray end = "--" + boundary + "--\r\n";
+    EXPECT_EQ(answerTo(part("Junk", large) + signedIn + part("Data", "x") + end, multipart),
+              Refusal::TooLarge);
+    EXPECT_EQ(answerTo("Data=" + large, "application/x-www-form-urlencoded"), Refusal::TooLarge);
+    EXPECT_EQ(answerTo(signedIn + part("Format", "1") + part("Name", "big.png") + part("Data", large) + end,
+                       multipart),
+              0);
+}
+
 TEST(LocalServerLimits, ParallelLargeBodiesKeepThePeakMemoryFlat)
 {
     LocalServerFixture server;
@@ -285,6 +349,13 @@ TEST(LocalServerSignIn, FailuresCloseTheDoorForTheAccountAndTheAddressForAWhile)
     const auto signIn = [](const TestUser& user, const QString& password) {
         return RunTask(Process(LicenseServer_Login{user.Mail, password}))->Result;
     };
+    const auto signsInFrom = [&](const char* from, const TestUser& user, const QString& password) {
+        RawClient client(PortOf(server), from);
+        const QByteArray hash = Encyription::GetSHA512(password + Encyription::GetRune()).toUtf8();
+        client.Send(Post("/rest.php", "mail=" + QUrl::toPercentEncoding(user.Mail) + "&pass=" + hash,
+                         "application/x-www-form-urlencoded"));
+        return client.Receive(5s, true).contains("session_token");
+    };
     for (int failure = 0; failure < 6; ++failure)
         EXPECT_EQ(signIn(Ayse, "wrong"), LoginResult::WrongInfo);
     EXPECT_EQ(signIn(Ayse, Ayse.Password), LoginResult::WrongInfo);
@@ -292,15 +363,18 @@ TEST(LocalServerSignIn, FailuresCloseTheDoorForTheAccountAndTheAddressForAWhile)
     std::this_thread::sleep_for(1200ms);
     EXPECT_EQ(signIn(Ayse, Ayse.Password), LoginResult::Success);
 
+    // Someone else guessing at her password locks the account for every address but those she has signed
+    // in from.
+    for (int failure = 0; failure < 6; ++failure)
+        EXPECT_FALSE(signsInFrom("127.0.0.3", Ayse, "wrong"));
+    EXPECT_FALSE(signsInFrom("127.0.0.3", Ayse, Ayse.Password));
+    EXPECT_EQ(signIn(Ayse, Ayse.Password), LoginResult::Success);
+
     // One address that guesses at many accounts is held up as a whole, and nobody else is.
     for (int failure = 0; failure < 21; ++failure)
         signIn({.Mail = QString("guess%1@example.org").arg(failure)}, "wrong");
     EXPECT_EQ(signIn(Burak, Burak.Password), LoginResult::WrongInfo);
-    RawClient other(PortOf(server), "127.0.0.2");
-    const QByteArray hash = Encyription::GetSHA512(Burak.Password + Encyription::GetRune()).toUtf8();
-    other.Send(Post("/rest.php", "mail=" + QUrl::toPercentEncoding(Burak.Mail) + "&pass=" + hash,
-                    "application/x-www-form-urlencoded"));
-    EXPECT_TRUE(other.Receive(5s, true).contains("session_token"));
+    EXPECT_TRUE(signsInFrom("127.0.0.2", Burak, Burak.Password));
 }
 
 TEST(LocalServerSignIn, AFloodOfWrongPasswordsKeepsOthersQuick)

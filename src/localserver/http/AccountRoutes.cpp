@@ -47,7 +47,7 @@ void AddAccountRoutes(httplib::Server& server, const Backend& backend)
                         return SetJsonOrRefusal(response, std::optional<LoginResponse>());
                     auto login = backend.Users.SignIn(mail, form.Text("pass"));
                     if (login) {
-                        backend.Throttle.Succeeded(mail);
+                        backend.Throttle.Succeeded(mail, request.remote_addr);
                         login->DataServer = DataServerAddress(backend, request);
                     } else {
                         backend.Throttle.Failed(mail, request.remote_addr);

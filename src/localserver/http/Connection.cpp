@@ -75,11 +75,15 @@ std::string PeerAddress(int socket)
     return ip;
 }
 
-GateClock::duration TransferTime(long long bytes, double minimumBytesPerSecond)
+GateClock::time_point TransferDeadline(GateClock::time_point start, GateClock::time_point moved,
+                                       long long bytes, double minimumBytesPerSecond)
 {
-    return std::chrono::duration_cast<GateClock::duration>(
-        Limits::TransferGrace
-        + std::chrono::duration<double>(static_cast<double>(bytes) / minimumBytesPerSecond));
+    const auto atRate =
+        start
+        + std::chrono::duration_cast<GateClock::duration>(
+            Limits::TransferGrace
+            + std::chrono::duration<double>(static_cast<double>(bytes) / minimumBytesPerSecond));
+    return std::min(atRate, moved + Limits::TransferGrace);
 }
 
 Connection::Connection(int socket, std::string address)
@@ -220,15 +224,19 @@ void Connection::Compact()
     }
 }
 
-Connection::Stream::Stream(Connection& connection, GateClock::time_point readDeadline)
+Connection::Stream::Stream(Connection& connection)
     : m_connection(connection)
-    , m_readDeadline(readDeadline)
 {}
+
+GateClock::time_point Connection::Stream::ReadDeadline() const
+{
+    return TransferDeadline(m_started, m_moved, m_consumed, Limits::MinimumBodyBytesPerSecond);
+}
 
 bool Connection::Stream::is_readable() const
 {
     return !m_connection.Pending().empty()
-           || WaitFor(m_connection.m_socket, POLLIN, std::min(m_readDeadline, GateClock::now() + StepLimit));
+           || WaitFor(m_connection.m_socket, POLLIN, std::min(ReadDeadline(), GateClock::now() + StepLimit));
 }
 
 bool Connection::Stream::is_writable() const
@@ -245,10 +253,11 @@ ssize_t Connection::Stream::read(char* ptr, size_t size)
         m_consumed += static_cast<long long>(count);
         return static_cast<ssize_t>(count);
     }
-    while (WaitFor(m_connection.m_socket, POLLIN, m_readDeadline)) {
+    while (WaitFor(m_connection.m_socket, POLLIN, ReadDeadline())) {
         const ssize_t count = recv(m_connection.m_socket, ptr, size, MSG_DONTWAIT);
         if (count >= 0) {
             m_consumed += count;
+            m_moved = GateClock::now();
             return count;
         }
         if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
@@ -260,18 +269,23 @@ ssize_t Connection::Stream::read(char* ptr, size_t size)
 ssize_t Connection::Stream::write(const char* ptr, size_t size)
 {
     // A client that takes its answer too slowly gives the worker back.
-    const auto deadline = GateClock::now() + TransferTime(size, Limits::MinimumAnswerBytesPerSecond);
+    if (!m_answerStarted)
+        m_answerStarted = m_moved = GateClock::now();
     std::size_t sent = 0;
     while (sent < size) {
         const ssize_t count =
             send(m_connection.m_socket, ptr + sent, size - sent, MSG_DONTWAIT | MSG_NOSIGNAL);
         if (count > 0) {
             sent += static_cast<std::size_t>(count);
+            m_sent += count;
+            m_moved = GateClock::now();
             continue;
         }
         if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
             return -1;
-        if (!WaitFor(m_connection.m_socket, POLLOUT, deadline))
+        if (!WaitFor(
+                m_connection.m_socket, POLLOUT,
+                TransferDeadline(*m_answerStarted, m_moved, m_sent, Limits::MinimumAnswerBytesPerSecond)))
             return -1;
     }
     return static_cast<ssize_t>(size);

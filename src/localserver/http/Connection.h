@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace Dravik::VelantoConnect {
@@ -12,8 +13,11 @@ using GateClock = std::chrono::steady_clock;
 /// The client's address, as text.
 std::string PeerAddress(int socket);
 
-/// How long sending or receiving `bytes` may take.
-GateClock::duration TransferTime(long long bytes, double minimumBytesPerSecond);
+/// By when a transfer that began at `start`, and last moved at `moved`, must move more than the `bytes` it
+/// has: a slow client keeps its worker only while it keeps the minimum rate on average, and one that stops
+/// loses it after the grace, however far ahead it was.
+GateClock::time_point TransferDeadline(GateClock::time_point start, GateClock::time_point moved,
+                                       long long bytes, double minimumBytesPerSecond);
 
 /// One client's TCP connection, and what it has sent that nobody has read yet. It moves between the gate,
 /// which waits for a whole request head, and a worker, which answers that one request.
@@ -54,7 +58,7 @@ public:
     class Stream : public httplib::Stream
     {
     public:
-        Stream(Connection& connection, GateClock::time_point readDeadline);
+        explicit Stream(Connection& connection);
 
         bool is_readable() const override;
         bool is_writable() const override;
@@ -68,9 +72,14 @@ public:
         long long Consumed() const { return m_consumed; }
 
     private:
+        GateClock::time_point ReadDeadline() const;
+
         Connection& m_connection;
-        GateClock::time_point m_readDeadline;
+        GateClock::time_point m_started = GateClock::now();
         long long m_consumed = 0;
+        GateClock::time_point m_moved = m_started;
+        std::optional<GateClock::time_point> m_answerStarted;
+        long long m_sent = 0;
     };
 
     /// When the gate gives up on the connection.
@@ -79,6 +88,8 @@ public:
     std::size_t HeadSize = 0;
     long long BodyLength = 0;
     bool IsLarge = false;
+    /// Handed to a worker before its whole body had arrived.
+    bool IsUnread = false;
     /// Between two requests, until the next one begins.
     bool IsIdle = false;
     /// Only what the client still sends is read, and thrown away.

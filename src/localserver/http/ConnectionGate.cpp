@@ -163,6 +163,8 @@ bool ConnectionGate::TakeHead(ConnectionPtr& connection)
     }
     connection->IsLarge =
         connection->BodyLength > Limits::LargeBodyBytes && !m_isStreamed(connection->RequestPath());
+    connection->IsUnread = static_cast<long long>(connection->Pending().size())
+                           < static_cast<long long>(connection->HeadSize) + connection->BodyLength;
     m_ready.push_back(std::move(connection));
     return true;
 }
@@ -177,6 +179,7 @@ void ConnectionGate::Dispatch()
             const std::string& address = connection.Address();
             const bool hasTurn =
                 m_busyByAddress[address] < Limits::WorkersPerAddress
+                && (!connection.IsUnread || m_unreadBusy < Limits::UnreadBodiesAtOnce)
                 && (!connection.IsLarge
                     || (m_largeBusy < Limits::LargeBodiesAtOnce && !m_largeByAddress.contains(address)));
             if (!hasTurn) {
@@ -184,6 +187,7 @@ void ConnectionGate::Dispatch()
                 continue;
             }
             ++m_busyByAddress[address];
+            m_unreadBusy += connection.IsUnread ? 1 : 0;
             if (connection.IsLarge) {
                 ++m_largeByAddress[address];
                 ++m_largeBusy;
@@ -209,9 +213,7 @@ void ConnectionGate::RunWorker()
             connection = std::move(m_work.front());
             m_work.pop_front();
         }
-        const auto readDeadline =
-            GateClock::now() + TransferTime(connection->BodyLength, Limits::MinimumBodyBytesPerSecond);
-        Connection::Stream stream(*connection, readDeadline);
+        Connection::Stream stream(*connection);
         bool keepOpen = false;
         try {
             keepOpen = m_answer(stream);
@@ -239,6 +241,7 @@ void ConnectionGate::Finish(ConnectionPtr connection, bool keepOpen, bool isComp
         const std::string& address = connection->Address();
         if (--m_busyByAddress[address] == 0)
             m_busyByAddress.erase(address);
+        m_unreadBusy -= connection->IsUnread ? 1 : 0;
         if (connection->IsLarge) {
             if (--m_largeByAddress[address] == 0)
                 m_largeByAddress.erase(address);

@@ -69,6 +69,7 @@ private:
     std::map<std::string, int> m_busyByAddress;
     std::map<std::string, int> m_largeByAddress;
     int m_largeBusy = 0;
+    int m_unreadBusy = 0;
 };
 
 } // namespace Dravik::VelantoConnect

@@ -19,7 +19,7 @@ inline constexpr int GateBodyBytes = 64 << 10;
 /// An open connection between two requests.
 inline constexpr auto KeepAliveTime = 5s;
 
-/// A body may take this long and then as long as it needs at the rate below; an answer the same.
+/// A body may take this long and then must keep arriving at the rate below on average; an answer the same.
 inline constexpr auto TransferGrace = 10s;
 inline constexpr double MinimumBodyBytesPerSecond = 256 << 10;
 inline constexpr double MinimumAnswerBytesPerSecond = 64 << 10;
@@ -28,6 +28,9 @@ inline constexpr double MinimumAnswerBytesPerSecond = 64 << 10;
 inline constexpr int ConnectionsPerAddress = 32;
 /// Workers that one client address holds at once; its other requests wait their turn.
 inline constexpr int WorkersPerAddress = WorkerThreads / 2;
+/// Workers that wait for the rest of a body, of all addresses together: a client with several addresses
+/// still leaves the others for the requests that have arrived whole.
+inline constexpr int UnreadBodiesAtOnce = WorkerThreads / 2;
 
 /// A body above this size is held in memory by at most `LargeBodiesAtOnce` requests, one from each address;
 /// the others wait, unread, for their turn.

@@ -11,9 +11,18 @@ namespace Dravik::VelantoConnect {
 
 namespace {
 
-httplib::ContentReceiver AppendingTo(QByteArray*& target)
+/// What a form holds in memory besides its streamed parts: its fields and a preview picture. A route's
+/// limit may be far larger, for its file, and up to half the workers may be reading forms at once.
+constexpr qsizetype HeldBytes = 32 << 20;
+
+/// Appends up to `HeldBytes` in all, and then ends the reading.
+httplib::ContentReceiver AppendingTo(QByteArray*& target, qsizetype& held)
 {
-    return [&target](const char* data, std::size_t size) {
+    return [&target, &held](const char* data, std::size_t size) {
+        held += static_cast<qsizetype>(size);
+        // Thrown rather than answered false, which the library would report as a broken request.
+        if (held > HeldBytes)
+            throw Refusal(Refusal::TooLarge, "The request is too large.");
         target->append(data, static_cast<qsizetype>(size));
         return true;
     };
@@ -30,8 +39,9 @@ PostedForm::PostedForm(const httplib::Request& request, const httplib::ContentRe
                        const std::set<QByteArray>& streamed, const QString& folder,
                        const StreamCheck& beforeStreamed)
 {
-    if (!(request.is_multipart_form_data() ? ReadMultipart(body, streamed, folder, beforeStreamed)
-                                           : ReadUrlEncoded(body)))
+    qsizetype held = 0;
+    if (!(request.is_multipart_form_data() ? ReadMultipart(body, held, streamed, folder, beforeStreamed)
+                                           : ReadUrlEncoded(body, held)))
         throw Refusal(Refusal::Malformed, "The form could not be read.");
     for (const auto& [name, file] : m_files) {
         if (!file->reset())
@@ -70,10 +80,12 @@ std::shared_ptr<QIODevice> PostedForm::File(const QByteArray& name) const
     return file == m_files.end() ? nullptr : file->second;
 }
 
-bool PostedForm::ReadMultipart(const httplib::ContentReader& body, const std::set<QByteArray>& streamed,
-                               const QString& folder, const StreamCheck& beforeStreamed)
+bool PostedForm::ReadMultipart(const httplib::ContentReader& body, qsizetype& held,
+                               const std::set<QByteArray>& streamed, const QString& folder,
+                               const StreamCheck& beforeStreamed)
 {
     QByteArray* current = nullptr;
+    const httplib::ContentReceiver hold = AppendingTo(current, held);
     QIODevice* file = nullptr;
     bool isWritten = true;
     const auto beginPart = [&](const httplib::MultipartFormData& part) {
@@ -96,8 +108,8 @@ bool PostedForm::ReadMultipart(const httplib::ContentReader& body, const std::se
     };
     const auto receive = [&](const char* data, std::size_t size) {
         if (current)
-            current->append(data, static_cast<qsizetype>(size));
-        else if (file)
+            return hold(data, size);
+        if (file)
             isWritten =
                 isWritten && file->write(data, static_cast<qint64>(size)) == static_cast<qint64>(size);
         return isWritten;
@@ -108,11 +120,11 @@ bool PostedForm::ReadMultipart(const httplib::ContentReader& body, const std::se
     return isRead;
 }
 
-bool PostedForm::ReadUrlEncoded(const httplib::ContentReader& body)
+bool PostedForm::ReadUrlEncoded(const httplib::ContentReader& body, qsizetype& held)
 {
     QByteArray text;
     QByteArray* target = &text;
-    if (!body(AppendingTo(target)))
+    if (!body(AppendingTo(target, held)))
         return false;
     for (const QByteArray& field : text.split('&')) {
         if (const qsizetype equals = field.indexOf('='); equals > 0)

@@ -39,9 +39,11 @@ public:
     std::shared_ptr<QIODevice> File(const QByteArray& name) const;
 
 private:
-    bool ReadMultipart(const httplib::ContentReader& body, const std::set<QByteArray>& streamed,
-                       const QString& folder, const StreamCheck& beforeStreamed);
-    bool ReadUrlEncoded(const httplib::ContentReader& body);
+    /// Each counts in `held` what it keeps in memory.
+    bool ReadMultipart(const httplib::ContentReader& body, qsizetype& held,
+                       const std::set<QByteArray>& streamed, const QString& folder,
+                       const StreamCheck& beforeStreamed);
+    bool ReadUrlEncoded(const httplib::ContentReader& body, qsizetype& held);
 
     std::map<QByteArray, QByteArray> m_parts;
     std::map<QByteArray, std::shared_ptr<QIODevice>> m_files;

@@ -8,6 +8,8 @@ namespace {
 
 /// Addresses and e-mails that an attacker makes up must not fill the memory.
 constexpr std::size_t RecordsBeforeCleanUp = 10'000;
+/// How long an address that signed in to an account is let past that account's lockout.
+constexpr auto KnownAddressMemory = std::chrono::days(30);
 
 QString AccountKey(const QString& mail)
 {
@@ -20,7 +22,10 @@ bool SignInThrottle::IsLocked(const QString& mail, const std::string& address, C
 {
     const std::scoped_lock lock(m_mutex);
     // Both are asked, so that a locked address cannot tell which accounts are locked.
-    const bool isAccountLocked = IsLockedIn(m_accounts, AccountKey(mail), now);
+    const QString account = AccountKey(mail);
+    const auto known = m_signedInFrom.find({account, address});
+    const bool isKnown = known != m_signedInFrom.end() && now - known->second < KnownAddressMemory;
+    const bool isAccountLocked = IsLockedIn(m_accounts, account, now) && !isKnown;
     return IsLockedIn(m_addresses, address, now) || isAccountLocked;
 }
 
@@ -32,10 +37,15 @@ void SignInThrottle::Failed(const QString& mail, const std::string& address, Clo
     Count(m_addresses, address, FreeAddressFailures, now);
 }
 
-void SignInThrottle::Succeeded(const QString& mail)
+void SignInThrottle::Succeeded(const QString& mail, const std::string& address, Clock::time_point now)
 {
     const std::scoped_lock lock(m_mutex);
     m_accounts.erase(AccountKey(mail));
+    // Only a right password adds one, so these grow with the real sign-ins alone.
+    if (m_signedInFrom.size() >= RecordsBeforeCleanUp)
+        std::erase_if(m_signedInFrom,
+                      [&](const auto& entry) { return now - entry.second >= KnownAddressMemory; });
+    m_signedInFrom[{AccountKey(mail), address}] = now;
 }
 
 template <typename Key>

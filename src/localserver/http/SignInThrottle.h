@@ -11,7 +11,8 @@ namespace Dravik::VelantoConnect {
 
 /// Counts failed sign-ins for each account and each client address. Past a few, each failure closes the
 /// door for twice as long as the last, up to a few minutes; while it is closed, every sign-in there fails
-/// without its password being looked at. So guessing slows only the guesser.
+/// without its password being looked at. An account's door stays open to the addresses that have signed in
+/// to it before, so that guessing at someone's password slows only the guesser, not its owner.
 class SignInThrottle
 {
 public:
@@ -27,8 +28,9 @@ public:
 
     bool IsLocked(const QString& mail, const std::string& address, Clock::time_point now = Clock::now());
     void Failed(const QString& mail, const std::string& address, Clock::time_point now = Clock::now());
-    /// The account's count starts again; the address keeps its own.
-    void Succeeded(const QString& mail);
+    /// The account's count starts again, and its lockout no longer holds the address; the address keeps its
+    /// own count.
+    void Succeeded(const QString& mail, const std::string& address, Clock::time_point now = Clock::now());
 
 private:
     struct Record
@@ -47,6 +49,8 @@ private:
     std::mutex m_mutex;
     std::map<QString, Record> m_accounts;
     std::map<std::string, Record> m_addresses;
+    /// When each account last signed in from each address.
+    std::map<std::pair<QString, std::string>, Clock::time_point> m_signedInFrom;
 };
 
 } // namespace Dravik::VelantoConnect
