@@ -143,8 +143,11 @@ TEST_F(EditorSaving, UnsavedEditsShineInShortBurstsAndTheWindowRestsBetween)
             break;
     }
     EXPECT_EQ(frames, 0);
+    app->Screenshot("save-buttons-between-bursts");
 
     frames = 0;
+    stepUntil(EffectBursts::BurstSeconds / 2, 1);
+    app->Screenshot("save-buttons-in-a-burst");
     stepUntil(EffectBursts::BurstSeconds + 0.1, 1);
     EXPECT_GE(frames, 5);
 }

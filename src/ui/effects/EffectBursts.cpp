@@ -8,10 +8,12 @@ namespace Dravik::VelantoConnect {
 
 namespace {
 
-/// Seconds since the current period began.
+/// Seconds since the current period began, in steps of `StepsPerSecond`: a burst needs no more frames
+/// than these to look smooth, and each of its frames redraws the window.
 double IntoPeriod()
 {
-    return std::fmod(FrameLoop::Time(), EffectBursts::PeriodSeconds);
+    const double into = std::fmod(FrameLoop::Time(), EffectBursts::PeriodSeconds);
+    return std::floor(into * EffectBursts::StepsPerSecond) / EffectBursts::StepsPerSecond;
 }
 
 } // namespace

@@ -22,6 +22,8 @@ class EffectBursts : public QObject
 public:
     static constexpr double PeriodSeconds = 10;
     static constexpr double BurstSeconds = 0.45;
+    /// How often in a burst the effects move on.
+    static constexpr double StepsPerSecond = 30;
 
     static EffectBursts& Instance();
     static EffectBursts* create(QQmlEngine*, QJSEngine*);
