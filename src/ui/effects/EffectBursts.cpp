@@ -40,11 +40,6 @@ EffectBursts* EffectBursts::create(QQmlEngine*, QJSEngine*)
     return KeptByCpp(&Instance());
 }
 
-bool EffectBursts::IsMoving()
-{
-    return IntoPeriod() < BurstSeconds;
-}
-
 double EffectBursts::Sweep()
 {
     return std::min(IntoPeriod() / BurstSeconds, 1.0);

@@ -28,8 +28,6 @@ public:
     static EffectBursts& Instance();
     static EffectBursts* create(QQmlEngine*, QJSEngine*);
 
-    /// Whether a burst is under way.
-    static bool IsMoving();
     static double Sweep();
     /// The seconds that the bursts have lasted so far, this one included: the time that effects move by.
     static double MovingSeconds();
@@ -37,7 +35,7 @@ public:
     double BurstLength() const { return BurstSeconds; }
 
 signals:
-    /// In every frame of a burst, and once after it; never between bursts.
+    /// At every step of a burst, and once after it; never between bursts.
     void advanced();
 
 private:
