@@ -11,6 +11,7 @@
 #include "platform/loop/FrameLoop.h"
 #include "support/app/EditingApp.h"
 #include "support/map/FakeTileServer.h"
+#include "ui/effects/EffectBursts.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -67,14 +68,15 @@ void ShowWholeScene(const AppDriver& app)
     StepSeconds(1);
 }
 
-/// The processor share at rest, with the frames drawn meanwhile.
-double ShareAtRest(const AppDriver& app)
+/// The processor share at rest, with the frames drawn meanwhile. Effects that move in bursts are measured
+/// over whole periods of them, so that each stretch holds one burst.
+double ShareAtRest(const AppDriver& app, double seconds = 2, int stretches = 5)
 {
     int frames = 0;
     const QMetaObject::Connection counting =
         QObject::connect(app.Window(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
     const auto draws = GroundMaterial::DrawCount();
-    const double share = ProcessorShareAtRest();
+    const double share = ProcessorShareAtRest(seconds, stretches);
     std::printf("The map's meshes were drawn %lld times.\n",
                 static_cast<long long>(GroundMaterial::DrawCount() - draws));
     QObject::disconnect(counting);
@@ -119,7 +121,7 @@ TEST(RestBenchmark, TheEditorWithUnsavedEditsOverTheWorld)
     ShowWholeScene(app);
     ASSERT_TRUE(Static::ActivePresent->IsChanged);
     app.Screenshot("editor-at-rest");
-    Report({"editor-idle-cpu", ShareAtRest(app), 1, 0.1, "cores"});
+    Report({"editor-idle-cpu", ShareAtRest(app, EffectBursts::PeriodSeconds, 3), 1, 0.1, "cores"});
 }
 
 TEST(RestBenchmark, ThePresenterOverTheWorld)

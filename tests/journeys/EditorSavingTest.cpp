@@ -8,7 +8,13 @@
 #include "support/TestEnvironment.h"
 #include "support/app/EditingApp.h"
 #include "support/home/HomeSteps.h"
+#include "ui/effects/EffectBursts.h"
 #include "ui/progress/DProgress.h"
+
+#include <QQuickWindow>
+#include <QTest>
+
+#include <cmath>
 
 namespace Dravik::VelantoConnect::Testing {
 
@@ -133,6 +139,44 @@ TEST_F(EditorSaving, QuittingCountsAsClosingTheAnimationWindow)
     app.reset();
     EXPECT_EQ(ReadLocalCopy(presentId)->GetScenes().back()->ExtraData.AnimationType,
               SceneAnimationType::Cloud);
+}
+
+TEST_F(EditorSaving, UnsavedEditsShineInShortBurstsAndTheWindowRestsBetween)
+{
+    Rename("First");
+    app->Press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(Static::ActivePresent->IsChanged);
+    // No caret blinks.
+    app->Window()->contentItem()->forceActiveFocus();
+
+    int frames = 0;
+    QObject::connect(app->Window(), &QQuickWindow::frameSwapped, app->Window(), [&frames] { ++frames; });
+    // Runs the clock in steps with real pauses between them, so that whatever asks for a frame gets it.
+    const auto stepUntil = [](double intoPeriod, int framesAStep) {
+        const auto position = [] { return std::fmod(FrameLoop::Time(), EffectBursts::PeriodSeconds); };
+        const double start = position();
+        while (start < intoPeriod ? position() < intoPeriod
+                                  : position() >= start || position() < intoPeriod) {
+            StepFrames(framesAStep);
+            QTest::qWait(8);
+        }
+    };
+    // A busy machine may deliver what the screen loads late; once it is in, the window must rest.
+    for (int period = 0; period < 4; ++period) {
+        stepUntil(1, 30);
+        frames = 0;
+        stepUntil(EffectBursts::PeriodSeconds - 0.5, 6);
+        if (frames == 0)
+            break;
+    }
+    EXPECT_EQ(frames, 0);
+    app->Screenshot("save-buttons-between-bursts");
+
+    frames = 0;
+    stepUntil(EffectBursts::BurstSeconds / 2, 1);
+    app->Screenshot("save-buttons-in-a-burst");
+    stepUntil(EffectBursts::BurstSeconds + 0.1, 1);
+    EXPECT_GE(frames, 5);
 }
 
 TEST_F(EditorSaving, AFailedSaveKeepsTheEditsAndRevertDropsThem)

@@ -37,11 +37,13 @@ TEST(Effects, SelfRunningOnesStartWhenTheirItemIsShown)
         BodyText { id: host; visible: false; transform: Rotate { item: host }
             FadeInImage {}
             Dissolver { id: dissolver; type: Dissolver.Decrease }
-            ImageColorAnimator { id: pulse; colors: ["red", "blue"]; time: 1 }
+            ImageColorAnimator { id: pulse; colors: ["red", "blue"]; time: 0.45 }
             RenkAnimasyonu { id: cycle; colors: ["white"]; brightness: [0, 1]; speed: 0.5 }
             TextOptionTextAnimation { finalText: "Typed"; playAfterSeconds: true; timer: 0.2 } })");
     auto* host = window.Root()->property("host").value<QQuickItem*>();
     StepSeconds(1);
+    // The colour moves only in the effects' bursts, the first of which passed while it was hidden.
+    EXPECT_GT(window.Root()->property("pulse").value<QColor>().redF(), 0.95);
     host->setVisible(true);
     StepSeconds(1);
     EXPECT_NEAR(host->opacity(), 0.7, 0.001);

@@ -91,7 +91,7 @@ Item {
         width: parent.width
         height: 2
         color: Theme.accent
-        restMs: 0
+        continuous: true
         visible: uploads.busy
     }
 }

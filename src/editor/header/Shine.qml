@@ -1,11 +1,13 @@
 import QtQuick
+import Velanto.Ui
 
-// A band of light that sweeps across while this is visible.
+// A band of light that sweeps across while this is visible: in the effects' bursts, or, where it shows work
+// under way, again and again without pause.
 Item {
     id: root
 
     property color color: "#30FFFFFF"
-    property int restMs: 2500
+    property bool continuous: false
     readonly property int sweepMs: 900
 
     clip: true
@@ -14,7 +16,8 @@ Item {
         id: band
 
         // From 0, just left of the item, to 1, just right of it.
-        property real progress: 0
+        property real ownProgress: 0
+        readonly property real progress: root.continuous ? ownProgress : EffectBursts.sweep
 
         x: progress * (root.width + width) - width
         width: root.width / 2
@@ -37,19 +40,13 @@ Item {
             }
         }
     }
-    SequentialAnimation {
-        running: root.visible
+    NumberAnimation {
+        target: band
+        property: "ownProgress"
+        from: 0
+        to: 1
+        duration: root.sweepMs
         loops: Animation.Infinite
-
-        NumberAnimation {
-            target: band
-            property: "progress"
-            from: 0
-            to: 1
-            duration: root.sweepMs
-        }
-        PauseAnimation {
-            duration: root.restMs
-        }
+        running: root.visible && root.continuous
     }
 }

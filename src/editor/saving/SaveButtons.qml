@@ -47,11 +47,12 @@ RowLayout {
         help: Str.pick("Değişiklikleri ve dosyaları sunucuya gönder", "Send the changes and their files to the server")
         onClicked: root.server.onSaveToServerClicked()
 
+        // Holds the warning colour, and in each of the shine's bursts dips to the text's colour and back.
         ImageColorAnimator {
             id: pulse
             enabled: root.server.unsaved
-            colors: [Theme.text, Theme.warning]
-            time: 1.5
+            colors: [Theme.warning, Theme.text]
+            time: EffectBursts.burstSeconds / 2
         }
         Shine {
             anchors.fill: parent

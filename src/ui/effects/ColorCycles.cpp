@@ -1,6 +1,10 @@
 #include "ui/effects/ColorCycles.h"
 
 #include "platform/math/Color.h"
+#include "platform/math/Vector.h"
+#include "ui/effects/EffectBursts.h"
+
+#include <cmath>
 
 namespace Dravik::VelantoConnect {
 
@@ -32,11 +36,13 @@ void ColorCycle::SetShare(double share)
     emit advanced();
 }
 
-void ImageColorAnimator::OnEnable()
+void ImageColorAnimator::Update()
 {
-    m_sequence = Tween::Progress(this, m_seconds, [this](double share) {
-                     SetShare(share);
-                 }).SetLoops(Tween::Forever, LoopType::Yoyo);
+    const double legs = std::fmod(EffectBursts::MovingSeconds() / std::max(m_seconds, 0.01), 2.0);
+    const double share = legs > 1 ? 2 - legs : legs;
+    // Between bursts nothing changes, and nothing asks for a frame.
+    if (share != Share())
+        SetShare(share);
 }
 
 QColor RenkAnimasyonu::Emission() const

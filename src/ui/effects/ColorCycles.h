@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/motion/Tween.h"
 #include "ui/effects/ComponentBehaviour.h"
 
 #include <QColor>
@@ -32,22 +31,22 @@ private:
     double m_share = 0;
 };
 
-/// Goes through its colours and back again, without end.
+/// Goes through its colours and back again, without end, but only while the effects' bursts move
+/// (`EffectBursts`): between them it holds its colour.
 class ImageColorAnimator : public ColorCycle
 {
     Q_OBJECT
     QML_ELEMENT
+    /// Seconds of moving from the first colour to the last.
     Q_PROPERTY(double time MEMBER m_seconds NOTIFY changed)
 
 public:
     using ColorCycle::ColorCycle;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override { m_sequence.Kill(); }
+    void Update() override;
 
     double m_seconds = 0.7;
-    Tween m_sequence;
 };
 
 /// A colour cycle that starts over at its end, with a glow whose brightness changes along the way.
