@@ -6,6 +6,8 @@
 #include "support/app/RealProgram.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -96,7 +98,7 @@ public:
     /// Waits for the window, and gives it the keys with a click beside the sign-in card.
     bool Focus() const
     {
-        if (!StepUntil([this] { return ShowsWindow("Velanto Connect"); }, 60))
+        if (!StepUntil([this] { return !IsRunning() || ShowsWindow("Velanto Connect"); }, 60) || !IsRunning())
             return false;
         Click({40, 40});
         return true;
@@ -247,6 +249,34 @@ TEST_F(Program, TheInstalledCopyWithoutSettingsMakesTheFirstAccountAndSignsInAtT
     EXPECT_EQ(FileManager::ReadAllText(TempFolder()
                                        + "/home/.local/share/Dravik/velanto/RuntimeDebug/LocalAnalytics.txt"),
               "Total Tile Requests: 0");
+}
+
+TEST_F(Program, TheInstalledCopyWhoseSettingsFileCannotBeReadOpensItsWindowAndLeavesTheFileAsItIs)
+{
+    // As a hand edit leaves it: cut off, and naming no account server yet.
+    const QByteArray broken = R"({"TileServices": {"OpenStreetMap": "http://127.0.0.1:1"},)";
+    ASSERT_TRUE(FileManager::CreateDirectory(QFileInfo(SettingsFile()).path()));
+    ASSERT_TRUE(WriteFileSafely(SettingsFile(), broken));
+
+    InstalledProgram program(Install());
+    program.Start();
+    ASSERT_TRUE(program.Focus()) << qPrintable(program.Errors());
+    // The sign-in screen tells the rest; Return there gets no further than that without a server.
+    program.Press("Return");
+    StepSeconds(2);
+    EXPECT_TRUE(program.IsRunning());
+    EXPECT_TRUE(program.Errors().contains("The settings file " + SettingsFile() + " is malformed"))
+        << qPrintable(program.Errors());
+    EXPECT_EQ(program.Terminate(), 0);
+
+    // No server was started or set up over the user's file, and no account made.
+    EXPECT_FALSE(program.Output().contains(LocalServerOutput::Listening));
+    EXPECT_FALSE(program.Output().contains(LocalServerOutput::MadeAccount));
+    EXPECT_EQ(ReadWholeFile(SettingsFile()), broken);
+    EXPECT_EQ(QDir(QFileInfo(SettingsFile()).path()).entryList({"settings*"}, QDir::Files | QDir::Hidden),
+              QStringList{"settings.json"});
+    QDirIterator files(TempFolder() + "/home", {"*.sqlite"}, QDir::Files, QDirIterator::Subdirectories);
+    EXPECT_FALSE(files.hasNext()) << qPrintable(files.next());
 }
 
 } // namespace
