@@ -251,6 +251,45 @@ TEST_F(Program, TheInstalledCopyWithoutSettingsMakesTheFirstAccountAndSignsInAtT
               "Total Tile Requests: 0");
 }
 
+TEST_F(Program, TheLocalServerEndsWithTheProgramOnEveryWayOutAndOnlyTheFirstStartSetsItUp)
+{
+    const QString prefix = Install();
+    const struct
+    {
+        const char* Way;
+        std::function<void(InstalledProgram&)> End;
+    } ways[] = {
+        // The sign-in screen's "Quit", in the top right corner of the screen that the window fills.
+        {"Quit", [](InstalledProgram& program) { program.Click({1569, 30}); }},
+        {"SIGTERM", [](InstalledProgram& program) { EXPECT_EQ(program.Terminate(), 0); }},
+        {"SIGKILL", [](InstalledProgram& program) { program.Kill(); }},
+    };
+    std::optional<QByteArray> settings;
+    for (const auto& [way, end] : ways) {
+        InstalledProgram program(prefix);
+        program.Start();
+        ASSERT_TRUE(StepUntil([&] { return program.Output().contains(LocalServerOutput::Listening); }, 60))
+            << way << qPrintable(program.Output() + program.Errors());
+        const QUrl server(LineAfter(program.Output(), LocalServerOutput::Listening));
+        ASSERT_TRUE(program.Focus()) << way;
+        // The first start makes the account and completes the settings file; the others change neither.
+        EXPECT_EQ(program.Output().contains(LocalServerOutput::MadeAccount), !settings) << way;
+        if (settings)
+            EXPECT_EQ(ReadWholeFile(SettingsFile()), settings) << way;
+        settings = ReadWholeFile(SettingsFile());
+
+        end(program);
+        EXPECT_TRUE(StepUntil([&] { return !program.IsRunning(); }, 20)) << way;
+        const auto isServed = [&] {
+            QTcpSocket probe;
+            probe.connectToHost(server.host(), server.port());
+            return probe.waitForConnected(500);
+        };
+        EXPECT_TRUE(StepUntil([&] { return !isServed(); }, 10))
+            << way << ": the local server outlived the program.";
+    }
+}
+
 TEST_F(Program, TheInstalledCopyWhoseSettingsFileCannotBeReadOpensItsWindowAndLeavesTheFileAsItIs)
 {
     // As a hand edit leaves it: cut off, and naming no account server yet.
