@@ -154,7 +154,7 @@ TEST_F(SignIn, WithoutAnAccountServerToReachItSaysWhichAddressItTriedAndWhatToDo
     FakeHttpServer closed;
     closed.Stop();
     using Origin = SignInStartNotes::Origin;
-    const QString fault = "unterminated object at offset 12";
+    const QString fault = "missing commas, braces, etc";
     const struct
     {
         QString Address;
@@ -179,14 +179,16 @@ TEST_F(SignIn, WithoutAnAccountServerToReachItSaysWhichAddressItTriedAndWhatToDo
         {closed.Url(), true, Origin::LocalServer, "",
          "Bu bilgisayarın " + closed.Url() + " adresindeki sunucusuna", false},
         {"", false, Origin::SettingsFile, fault,
-         "The settings file at " + SettingsFileInUse() + " could not be read: " + fault + '.', false},
+         "The settings file at " + SettingsFileInUse() + " could not be read: " + fault + ". The program",
+         false},
         {"", true, Origin::SettingsFile, fault,
-         SettingsFileInUse() + " konumundaki ayar dosyası okunamadı: " + fault + '.', false},
+         SettingsFileInUse() + " konumundaki ayar dosyası okunamadı: " + fault + ". Program", false},
     };
     for (const auto& [address, isTurkish, from, settingsProblem, says, namesTheFile] : cases) {
         InitConfig::Get().LicenseWAN = address;
         LoginCanvas::StartNote.AccountServerOrigin = from;
-        LoginCanvas::StartNote.SettingsProblem = settingsProblem;
+        // As the reading of the file gives it, with a full stop of its own.
+        LoginCanvas::StartNote.SettingsProblem = settingsProblem.isEmpty() ? "" : settingsProblem + '.';
         InitConfig::SetIsTurkish(isTurkish);
         m_window.Open(STR::SceneLogin());
         m_window.Click(STR::Pick("Giriş Yap", "Sign In"));

@@ -182,6 +182,10 @@ bool LoginCanvas::RequireAccountServer()
         return true;
     const QString file = SettingsFileInUse();
     if (!StartNote.SettingsProblem.isEmpty()) {
+        // The sentence gives its own full stop.
+        QString reason = StartNote.SettingsProblem;
+        while (reason.endsWith('.'))
+            reason.chop(1);
         SetNotice(STR::Format(
             STR::Pick("{0} konumundaki ayar dosyası okunamadı: {1}. Program dosyaya dokunmadan yerleşik "
                       "ayarlarla, hesap sunucusu olmadan açıldı. Dosyayı düzeltip programı yeniden başlatın "
@@ -189,7 +193,7 @@ bool LoginCanvas::RequireAccountServer()
                       "The settings file at {0} could not be read: {1}. The program has left the file as it "
                       "is and started with its built-in settings, without an account server. Mend the file "
                       "and start the program again, or continue offline."),
-            file, StartNote.SettingsProblem));
+            file, reason));
         return false;
     }
     SetNotice(StartNote.LocalServerFailed
