@@ -94,8 +94,9 @@ std::optional<QString> LocalServer::Setup(const QStringList& files)
     else
         setup.setStandardInputFile(QProcess::nullDevice());
     setup.start(m_program, QStringList{"setup"} + files);
-    if (!setup.waitForFinished(SetupMilliseconds) || setup.exitStatus() != QProcess::NormalExit
-        || setup.exitCode() != 0) {
+    // Whoever answers its questions takes the time they need.
+    if (!setup.waitForFinished(onTerminal ? -1 : SetupMilliseconds)
+        || setup.exitStatus() != QProcess::NormalExit || setup.exitCode() != 0) {
         QString problem = Describe(setup, "setup");
         setup.kill();
         setup.waitForFinished(StopMilliseconds);

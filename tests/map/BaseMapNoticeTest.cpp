@@ -93,6 +93,10 @@ TEST(BaseMapNotice, ComesWhenTheServiceFailsAndGoesWhenTilesComeAgainInBothLangu
         const QString name = MapsConfig::GetSceneTileProvider().Name();
         ASSERT_TRUE(StepUntil([&] { return Notice(window).contains(name); }, 10));
         EXPECT_EQ(Notice(window).contains("ulaşılamıyor"), isTurkish) << qPrintable(Notice(window));
+        // A change of language while it shows is followed.
+        InitConfig::SetIsTurkish(!isTurkish);
+        EXPECT_EQ(Notice(window).contains("ulaşılamıyor"), !isTurkish) << qPrintable(Notice(window));
+        InitConfig::SetIsTurkish(isTurkish);
 
         server.SetHandler(&FakeTileServer::Tile);
         Fly(window, east += 50);
