@@ -1,11 +1,18 @@
 #include "Benchmark.h"
 
+#include "platform/loop/FrameLoop.h"
+
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <limits>
 
@@ -21,6 +28,76 @@ double BestMilliseconds(const std::function<void()>& work, int runs)
         best = std::min(best, clock.nsecsElapsed() / 1e6);
     }
     return best;
+}
+
+double ProcessorMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+double UserProcessorMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec) * 1e3 + double(usage.ru_utime.tv_usec) / 1e3;
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + std::ssize(values) / 2;
+    std::ranges::nth_element(values, middle);
+    if (values.size() % 2 == 1)
+        return *middle;
+    return (*middle + *std::ranges::max_element(values.begin(), middle)) / 2;
+}
+
+double MedianProcessorMilliseconds(const std::function<void()>& work, int runs)
+{
+    std::vector<double> milliseconds;
+    for (int run = 0; run < runs; ++run) {
+        const double start = UserProcessorMilliseconds();
+        work();
+        milliseconds.push_back(UserProcessorMilliseconds() - start);
+    }
+    return Median(milliseconds);
+}
+
+std::pair<double, double> MedianProcessorMilliseconds(const std::function<void()>& first,
+                                                      const std::function<void()>& second, int runs)
+{
+    std::vector<double> firsts;
+    std::vector<double> seconds;
+    for (int run = 0; run < runs; ++run) {
+        firsts.push_back(MedianProcessorMilliseconds(first, 1));
+        seconds.push_back(MedianProcessorMilliseconds(second, 1));
+    }
+    return {Median(firsts), Median(seconds)};
+}
+
+double ProcessorShareAtRest(double seconds, int stretches)
+{
+    FrameLoop::Start();
+    QEventLoop loop;
+    const auto runFor = [&loop](double wait) {
+        QTimer::singleShot(qRound(wait * 1000), &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    // Whatever was under way when the frames began has time to end.
+    runFor(seconds);
+    std::vector<double> shares;
+    for (int stretch = 0; stretch < stretches; ++stretch) {
+        QElapsedTimer clock;
+        clock.start();
+        const double start = ProcessorMilliseconds();
+        runFor(seconds);
+        shares.push_back((ProcessorMilliseconds() - start) / double(clock.elapsed()));
+    }
+    FrameLoop::Stop();
+    return Median(shares);
 }
 
 double ResidentMegabytes()

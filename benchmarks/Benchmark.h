@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 /// A benchmark is a GoogleTest case in this folder, so it has the tests' fixtures and windows. It measures a
 /// figure and its yardstick in the same run and reports both; scripts/bench runs each in a process of its
@@ -13,6 +14,30 @@ namespace Dravik::VelantoConnect::Benchmark {
 
 /// The shortest wall-clock time of several runs, in milliseconds.
 double BestMilliseconds(const std::function<void()>& work, int runs = 5);
+
+/// The processor time that all threads of this process have spent so far, in milliseconds. Unlike the time on
+/// the clock, it hardly grows with what other programs do on a busy machine, and it counts work that the
+/// program spreads over threads, as a software rasteriser does, as much as work on one.
+double ProcessorMilliseconds();
+
+double Median(std::vector<double> values);
+
+/// The same in the program's own code, without the kernel's work for it. That is mostly the page faults of
+/// fresh large buffers, which the allocator's setting makes each of them pay anew; they come in bursts that
+/// vary from run to run by more than a tenth of a large file's read.
+double UserProcessorMilliseconds();
+
+/// The median of several runs of the work, in milliseconds of `UserProcessorMilliseconds`.
+double MedianProcessorMilliseconds(const std::function<void()>& work, int runs = 9);
+
+/// The same for two works, run in turn, so that both meet the same moments of a busy machine: a neighbour
+/// that fills the processor's caches slows a large load more than a small one.
+std::pair<double, double> MedianProcessorMilliseconds(const std::function<void()>& first,
+                                                      const std::function<void()>& second, int runs = 9);
+
+/// The processor seconds that this process spends in each second while the application runs on its own,
+/// frames and animations in real time and no input: the median of several stretches of `seconds`.
+double ProcessorShareAtRest(double seconds = 2, int stretches = 5);
 
 /// The memory that this process occupies now, in megabytes.
 double ResidentMegabytes();

@@ -33,7 +33,7 @@ TEST(EditorMarkersBenchmark, OpeningAndSelectingAllGrowWithTheCount)
     const ScenePtr empty = editor.Open();
     const auto openAndSelect = [&](int count) {
         const ScenePtr scene = SceneOf(count);
-        return Benchmark::BestMilliseconds([&] {
+        return Benchmark::MedianProcessorMilliseconds([&] {
             SceneListView::SetActiveScene(scene);
             editor.Window.Press(Qt::Key_A, Qt::ControlModifier);
             editor.Window.Grab();

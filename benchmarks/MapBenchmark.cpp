@@ -25,7 +25,8 @@ void DrawFrame(const MapWindow& window)
         context->functions()->glFinish();
 }
 
-/// The mean cost of a frame while `move` steers the camera, given the share of the run that has passed.
+/// The processor time, all threads, of a frame while `move` steers the camera, given the share of the run
+/// that has passed: the mean of a run, the median of several runs.
 double FrameMilliseconds(const MapWindow& window, const std::function<void(double)>& move)
 {
     const auto run = [&] {
@@ -34,7 +35,7 @@ double FrameMilliseconds(const MapWindow& window, const std::function<void(doubl
             DrawFrame(window);
         }
     };
-    return Benchmark::BestMilliseconds(run, 4) / FramesPerRun;
+    return Benchmark::MedianProcessorMilliseconds(run, 7) / FramesPerRun;
 }
 
 Vector2 RandomOffset(QRandomGenerator& random, float reach)
@@ -98,9 +99,10 @@ std::vector<MarkerPtr> ManyMarkers(int count)
 template <typename Window>
 void ReportShowing(const QString& name, const Window& window)
 {
+    // Each count in a block of its own: what a scene leaves behind when it goes would land on the next one.
     const auto millisecondsFor = [&window](int count) {
         const std::vector<MarkerPtr> markers = ManyMarkers(count);
-        return Benchmark::BestMilliseconds([&] {
+        return Benchmark::MedianProcessorMilliseconds([&] {
             window.Show(markers);
             DrawFrame(window);
             window.Show({});
@@ -171,7 +173,7 @@ TEST(MapBenchmark, AFrameOfACrowdedSceneDuringAFlight)
         DrawFrame(window);
         window.Screenshot(QString("crowded-%1").arg(stop));
     }
-    Benchmark::Report({"map-crowded-frame", crowded, bare, 3});
+    Benchmark::Report({"map-crowded-frame", crowded, bare, 2.5});
 }
 
 TEST(MapBenchmark, ShowingTenTimesTheMarkersInThePresenter)

@@ -25,7 +25,7 @@ double OpenGroupMilliseconds(const EditingApp& app, int sceneCount)
     Static::LoadEditor(Static::ActivePresent);
     app.WaitForScreen(STR::SceneEditor());
 
-    return Benchmark::BestMilliseconds([&] {
+    return Benchmark::MedianProcessorMilliseconds([&] {
         LinkedView<GroupBox>(group->GroupBox)->click();
         LinkedView<SceneBox>(group->Scenes.back()->SceneBox)->click();
         StepFrames(2);

@@ -1,6 +1,7 @@
 #include "Benchmark.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 
@@ -9,9 +10,23 @@ namespace {
 
 constexpr int Runs = 7;
 
-/// From the start of the process to the first frame that it draws after it has logged `marker`.
-double MillisecondsToFirstFrame(const QString& program, const QStringList& arguments,
-                                const QByteArray& marker)
+/// The processor time that the threads of a running process have spent so far, in milliseconds.
+double ProcessorMillisecondsOf(qint64 pid)
+{
+    double nanoseconds = 0;
+    const QDir tasks(QString("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(tasks.filePath(task + "/schedstat"));
+        if (schedstat.open(QIODevice::ReadOnly))
+            nanoseconds += schedstat.readAll().split(' ').value(0).toDouble();
+    }
+    return nanoseconds / 1e6;
+}
+
+/// From the start of the process to the first frame that it draws after it has logged `marker`: the time on
+/// the clock, and the processor time of all its threads.
+std::pair<double, double> MillisecondsToFirstFrame(const QString& program, const QStringList& arguments,
+                                                   const QByteArray& marker)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true");
@@ -33,21 +48,32 @@ double MillisecondsToFirstFrame(const QString& program, const QStringList& argum
             throw std::runtime_error("No frame was drawn: " + log.toStdString());
     }
     const double milliseconds = clock.nsecsElapsed() / 1e6;
+    const double processor = ProcessorMillisecondsOf(process.processId());
     process.terminate();
     process.waitForFinished();
-    return milliseconds;
+    return {milliseconds, processor};
 }
 
 TEST(StartUpBenchmark, ToTheFirstFrameOfTheSignInScreen)
 {
     std::vector<double> product;
     std::vector<double> empty;
+    std::vector<double> productProcessor;
+    std::vector<double> emptyProcessor;
     for (int run = 0; run < Runs; ++run) {
-        product.push_back(MillisecondsToFirstFrame(
-            "velanto", {"--edition", "desktop", "--data-dir", Testing::TempFolder()}, "Screen: Login"));
-        empty.push_back(MillisecondsToFirstFrame("velanto-empty-window", {}, ""));
+        const auto [clock, processor] = MillisecondsToFirstFrame(
+            "velanto", {"--edition", "desktop", "--data-dir", Testing::TempFolder()}, "Screen: Login");
+        product.push_back(clock);
+        productProcessor.push_back(processor);
+        const auto [emptyClock, emptyProcessorTime] =
+            MillisecondsToFirstFrame("velanto-empty-window", {}, "");
+        empty.push_back(emptyClock);
+        emptyProcessor.push_back(emptyProcessorTime);
     }
-    Report({"start-up", std::ranges::min(product), std::ranges::min(empty), 2});
+    // On a busy machine the clock measures the scheduler more than the program.
+    std::printf("by the clock, the best of %d runs: %.1f ms against %.1f ms\n", Runs,
+                std::ranges::min(product), std::ranges::min(empty));
+    Report({"start-up", Median(productProcessor), Median(emptyProcessor), 2});
 }
 
 } // namespace

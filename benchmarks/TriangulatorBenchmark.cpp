@@ -43,7 +43,7 @@ std::vector<Vector2> ClosedClockwiseCoastline(int vertexCount)
 double TriangulationMilliseconds(const std::vector<Vector2>& ring)
 {
     std::vector<int> indices;
-    const double milliseconds = Benchmark::BestMilliseconds([&] { indices = Triangulate(ring); });
+    const double milliseconds = Benchmark::MedianProcessorMilliseconds([&] { indices = Triangulate(ring); });
 
     double area = 0;
     for (std::size_t first = 0; first < indices.size(); first += 3)

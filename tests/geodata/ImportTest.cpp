@@ -213,6 +213,31 @@ TEST_F(Import, ACancelledRunBringsTheDialogBackWithItsChoices)
     EXPECT_EQ(MarkerNames(m_west), "West w");
 }
 
+TEST_F(Import, TheMatchCaseButtonHoldsItsTwoLines)
+{
+    MapDataImporter::Show()->OnFilesSelected(m_files);
+    m_window.Click("Content filter");
+    m_window.Click("If contains any");
+    for (const QString& caption : {STR::MatchCaseDisabled(), STR::MatchCaseEnabled()}) {
+        const QQuickItem* button = m_window.WaitFor(caption);
+        const auto labels = button->findChildren<QQuickItem*>();
+        const auto label = std::ranges::find_if(labels, [&](const QQuickItem* item) {
+            return item->inherits("QQuickText") && item->property("text") == caption;
+        });
+        ASSERT_NE(label, labels.end());
+        EXPECT_EQ((*label)->property("lineCount").toInt(), 2) << caption.toStdString();
+        EXPECT_FALSE((*label)->property("truncated").toBool()) << caption.toStdString();
+        const QRectF shown = (*label)->mapRectToItem(button, {{}, (*label)->size()});
+        EXPECT_GE(shown.height(), (*label)->property("contentHeight").toReal());
+        EXPECT_TRUE(QRectF({}, button->size()).contains(shown)) << caption.toStdString();
+        EXPECT_EQ(MapDataImporter::Instance()->property("matchCase").toBool(),
+                  caption == STR::MatchCaseEnabled());
+        m_window.Screenshot("import-match-case");
+        m_window.Click(caption);
+    }
+    m_window.WaitFor(STR::MatchCaseDisabled());
+}
+
 TEST_F(Import, AFailedRunBringsTheDialogBackBeneathItsWarnings)
 {
     MapDataImporter* dialog = MapDataImporter::Show();

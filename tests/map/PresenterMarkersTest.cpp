@@ -4,6 +4,8 @@
 #include "support/map/MapWindow.h"
 #include "support/storage/SampleMedia.h"
 
+#include <QTest>
+
 #include <gmock/gmock.h>
 
 namespace Dravik::VelantoConnect {
@@ -95,6 +97,28 @@ TEST_F(PresenterMarkersInWindow, AnAreaFadesInAndPulsesUnlessItsOutlineIsHidden)
     StepSeconds(2);
     EXPECT_NEAR(alphaShown(), 0.8, 0.02);
     EXPECT_EQ(window.Map().Markers().CreatedCizgiSunum().at(steady).id, lineId);
+}
+
+TEST_F(PresenterMarkersInWindow, APulseOverAStillMapTakesFewerFramesThanMotion)
+{
+    const auto alphaShown = [this] { return 1 - window.ColorAt({20, 20}).redF() / Background().redF(); };
+    window.Show({Square(Blue.WithAlpha(0.8f))});
+    window.Arrive();
+    StepSeconds(1.5);
+
+    int frames = 0;
+    QObject::connect(window.Window(), &QQuickWindow::frameSwapped, &window.Map(), [&frames] { ++frames; });
+    std::vector<double> alphas;
+    for (int frame = 0; frame < 120; ++frame) {
+        StepFrames();
+        QTest::qWait(5);
+        if (frame % 30 == 0)
+            alphas.push_back(alphaShown());
+    }
+    // At most 30 frames a second, and enough for the swing to show.
+    EXPECT_LE(frames, 60 + int(alphas.size()));
+    EXPECT_GE(frames, 8);
+    EXPECT_GT(std::ranges::max(alphas) - std::ranges::min(alphas), 0.1);
 }
 
 TEST_F(PresenterMarkersInWindow, ArrowsTravelNorthAlongADueNorthPathUntilItIsHidden)

@@ -1,10 +1,12 @@
 #include "core/config/InitConfig.h"
 #include "core/scenes/SceneListView.h"
+#include "map/render/GroundMaterial.h"
 #include "support/map/FakeTileServer.h"
 #include "support/map/MapWindow.h"
 #include "ui/Araclar.h"
 
 #include <QElapsedTimer>
+#include <QQmlComponent>
 #include <QTest>
 
 namespace Dravik::VelantoConnect {
@@ -143,6 +145,38 @@ TEST_F(Streaming, AStillMapIsNotRedrawn)
 
     camera.Heading = 10;
     EXPECT_TRUE(StepUntil([&frames] { return frames > 0; }, 5));
+}
+
+TEST_F(Streaming, WhatMovesOverAStillMapDoesNotDrawTheMapAgain)
+{
+    GoTo(Ankara, 100);
+    QQmlComponent component(&window.Engine());
+    component.setData("import QtQuick\nRectangle { width: 40; height: 20; color: 'white' }", {});
+    std::unique_ptr<QQuickItem> shine(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(shine);
+    shine->setParentItem(window.Window()->contentItem());
+    ASSERT_TRUE(StepUntil([this] { return window.Map().KeepsPixels(); }, 10));
+
+    const qint64 draws = GroundMaterial::DrawCount();
+    for (int x = 0; x < 200; x += 10) {
+        shine->setX(x);
+        StepFrames();
+        EXPECT_TRUE(window.Map().KeepsPixels());
+        // Draws the window whether or not the frame's own drawing has come yet.
+        window.Grab();
+    }
+    EXPECT_EQ(GroundMaterial::DrawCount(), draws);
+    shine->setVisible(false);
+    const QImage kept = window.Grab();
+
+    // The same view, drawn straight away.
+    camera.Heading = 1;
+    StepFrames();
+    camera.Heading = 0;
+    StepFrames();
+    EXPECT_FALSE(window.Map().KeepsPixels());
+    EXPECT_EQ(window.Grab(), kept);
+    EXPECT_GT(GroundMaterial::DrawCount(), draws);
 }
 
 TEST_F(Streaming, ASilentServiceIsNotFloodedAndDoesNotHoldBackTheCache)

@@ -43,5 +43,61 @@ TEST(Http, StoppingTheTaskAbortsTheRequest)
     EXPECT_TRUE(StepUntil([&] { return server.OpenRequests() == 0; }));
 }
 
+/// Sends that many requests at once to a server that answers each after a while, and gives the most that
+/// were open there at a time.
+int MostAtOnce(int count)
+{
+    FakeHttpServer server([](const auto&) { return FakeAnswer{.Body = "yes", .DelayMilliseconds = 200}; });
+    TaskOwner owner;
+    int succeeded = 0;
+    for (int request = 0; request < count; ++request)
+        owner.Run(Http::Send(HttpRequest::Get(server.Url())),
+                  [&](const HttpReply& reply) { succeeded += reply.IsSuccess(); });
+    EXPECT_TRUE(StepUntil([&] { return owner.IsIdle(); }));
+    EXPECT_EQ(succeeded, count);
+    return server.MostOpenRequests();
+}
+
+TEST(Http, RunsAsManyRequestsToOneHostAtOnceAsTheLargestAllowanceAndOtherwiseSix)
+{
+    EXPECT_EQ(MostAtOnce(20), 6);
+    {
+        const Http::ParallelRequests few(4);
+        const Http::ParallelRequests many(15);
+        EXPECT_EQ(MostAtOnce(20), 15);
+
+        // Requests that were given up leave their places to the next ones.
+        FakeHttpServer silent([](const auto&) { return FakeAnswer::Silence(); });
+        TaskOwner owner;
+        for (int request = 0; request < 15; ++request)
+            owner.Run(Http::Send(HttpRequest::Get(silent.Url())));
+        ASSERT_TRUE(StepUntil([&] { return silent.OpenRequests() == 15; }));
+        owner.StopAll();
+        ASSERT_TRUE(StepUntil([&] { return silent.OpenRequests() == 0; }));
+        EXPECT_EQ(MostAtOnce(15), 15);
+    }
+    EXPECT_EQ(MostAtOnce(20), 6);
+}
+
+TEST(Http, RequestsBeyondTheFirstSixSendTheCookiesThatTheServerSet)
+{
+    FakeHttpServer server([](const ReceivedRequest& request) {
+        if (request.Path() == "/sign-in")
+            return FakeAnswer{.Headers = "Set-Cookie: visit=7; Path=/\r\n"};
+        return FakeAnswer{.Body = request.Headers.value("cookie"), .DelayMilliseconds = 200};
+    });
+    ASSERT_TRUE(RunTask(Http::Send(HttpRequest::Get(server.Url("/sign-in")))).IsSuccess());
+
+    const Http::ParallelRequests parallel(15);
+    TaskOwner owner;
+    QStringList cookies;
+    for (int request = 0; request < 15; ++request)
+        owner.Run(Http::Send(HttpRequest::Get(server.Url("/tile"))),
+                  [&](const HttpReply& reply) { cookies << QString(reply.Body); });
+    ASSERT_TRUE(StepUntil([&] { return owner.IsIdle(); }));
+    EXPECT_EQ(server.MostOpenRequests(), 15);
+    EXPECT_EQ(cookies, QStringList(15, "visit=7"));
+}
+
 } // namespace
 } // namespace Dravik::VelantoConnect::Testing

@@ -106,7 +106,7 @@ void FakeHttpServer::Answer(QTcpSocket* socket, const ReceivedRequest& request)
         socket->write("HTTP/1.1 " + QByteArray::number(answer.Status)
                       + " Fake\r\nContent-Type: " + answer.ContentType
                       + "\r\nContent-Length: " + QByteArray::number(answer.Body.size() + (drops ? 100 : 0))
-                      + "\r\n\r\n" + answer.Body + (drops ? "{" : ""));
+                      + "\r\n" + answer.Headers + "\r\n" + answer.Body + (drops ? "{" : ""));
         socket->flush();
         if (drops)
             socket->disconnectFromHost();

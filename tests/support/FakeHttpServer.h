@@ -30,6 +30,8 @@ struct FakeAnswer
     QByteArray ContentType = "application/json";
     Manner Behaviour = Manner::Answer;
     int DelayMilliseconds = 0;
+    /// Further header lines, each ending in "\r\n".
+    QByteArray Headers;
 
     static FakeAnswer Silence() { return {.Behaviour = Manner::StaySilent}; }
     static FakeAnswer Drop() { return {.Behaviour = Manner::DropConnection}; }

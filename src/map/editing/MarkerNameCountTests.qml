@@ -6,6 +6,7 @@ import Velanto.Ui
 Caption {
     required property MarkerNameDrawer nameDrawer
 
-    text: nameDrawer.counts
+    // Hidden with the diagnostics, it must not change: any change draws a frame.
+    text: visible ? nameDrawer.counts : ""
     color: Theme.text
 }

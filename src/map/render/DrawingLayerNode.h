@@ -20,6 +20,8 @@ public:
     void SetAtlas(QSGTexture* atlas) { m_sprites->Material.Texture = atlas; }
     /// Whether the next frame will look different even if nothing is changed.
     bool IsAnimated() const { return m_painter.IsShortLived || m_frame.Seconds < m_painter.AnimatedUntil; }
+    /// Whether a later frame will, as areas pulse.
+    bool Pulses() const { return m_painter.AreasPulse; }
 
 private:
     struct PictureQuad

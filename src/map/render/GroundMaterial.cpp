@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::array ShaderNames{"tile", "area", "line", "sprite", "plain-line"};
 
+std::int64_t s_drawCount = 0;
+
 /// The shaders' uniform block, in its std140 layout.
 struct UniformBlock
 {
@@ -34,6 +36,7 @@ public:
 
     bool updateUniformData(RenderState& state, QSGMaterial* newMaterial, QSGMaterial*) override
     {
+        ++s_drawCount;
         const auto& material = *static_cast<GroundMaterial*>(newMaterial);
         const FrameUniforms& frame = material.Frame;
         const QSize textureSize = material.Texture ? material.Texture->textureSize() : QSize(1, 1);
@@ -71,6 +74,11 @@ GroundMaterial::GroundMaterial(GroundShader shader, const FrameUniforms& frame)
 {
     // The vertices are map units, so the renderer must not merge them as if they were pixels.
     setFlag(Blending | RequiresFullMatrix | NoBatching);
+}
+
+std::int64_t GroundMaterial::DrawCount()
+{
+    return s_drawCount;
 }
 
 QSGMaterialType* GroundMaterial::type() const

@@ -49,6 +49,9 @@ public:
     /// For a node whose geometry is drawn as well by another shader of the same vertices.
     void SetShader(GroundShader shader) { m_shader = shader; }
 
+    /// How many meshes of the map the scene graph has drawn so far, in any window.
+    static std::int64_t DrawCount();
+
 private:
     GroundShader m_shader;
 };

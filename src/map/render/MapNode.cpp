@@ -24,9 +24,11 @@ void MapNode::Update(const MapCamera& camera, float markerScale, const std::vect
     UpdateDrawings(camera);
 }
 
-bool MapNode::IsAnimated() const
+MapNode::Motion MapNode::Animation() const
 {
-    return !m_hasAllTiles || std::ranges::any_of(m_layers, &DrawingLayerNode::IsAnimated);
+    if (!m_hasAllTiles || std::ranges::any_of(m_layers, &DrawingLayerNode::IsAnimated))
+        return Motion::Moving;
+    return std::ranges::any_of(m_layers, &DrawingLayerNode::Pulses) ? Motion::Pulsing : Motion::Still;
 }
 
 void MapNode::UpdateUniforms(const MapCamera& camera, float markerScale)

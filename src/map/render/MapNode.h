@@ -14,8 +14,14 @@ public:
     explicit MapNode(QQuickWindow& window);
 
     void Update(const MapCamera& camera, float markerScale, const std::vector<MeshStreamer*>& tiles);
-    /// Whether the next frame will look different even if nothing is changed.
-    bool IsAnimated() const;
+    enum class Motion {
+        Still,
+        /// Areas pulse, and nothing else moves.
+        Pulsing,
+        /// The next frame will look different even if nothing is changed.
+        Moving,
+    };
+    Motion Animation() const;
     qsizetype TileTextureBytes() const { return m_tiles->TextureBytes(); }
 
 private:

@@ -111,6 +111,7 @@ void MapPainter::Begin(const DrawnRegion& region)
     LargestTexel = 0;
     AnimatedUntil = -1;
     IsShortLived = false;
+    AreasPulse = false;
     LinesHaveArrows = false;
 }
 
@@ -129,9 +130,8 @@ void MapPainter::FillArea(const Outline& ring, const AreaStyle& style)
     for (const int index : ring.TrianglesAt(Region.DetailLevel))
         Areas.Indices.push_back(first + index);
 
-    const bool pulses = style.PulseStart != AreaStyle::Never && style.BeginAlpha != style.EndAlpha;
-    AnimatedUntil =
-        std::max(AnimatedUntil, pulses ? AreaStyle::Never : style.FadeStart + AreaStyle::FadeSeconds);
+    AreasPulse |= style.PulseStart != AreaStyle::Never && style.BeginAlpha != style.EndAlpha;
+    AnimatedUntil = std::max(AnimatedUntil, style.FadeStart + AreaStyle::FadeSeconds);
 }
 
 void MapPainter::FillBareArea(const Outline& ring, const AreaStyle& style)

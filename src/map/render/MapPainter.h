@@ -111,6 +111,8 @@ public:
     float LargestTexel = 0;
     /// Until this time the shaders animate the meshes, and so frames must be drawn.
     float AnimatedUntil = -1;
+    /// Whether areas pulse, for ever. Their alpha swings slowly and needs fewer frames than motion does.
+    bool AreasPulse = false;
     bool IsShortLived = false;
     bool LinesHaveArrows = false;
 

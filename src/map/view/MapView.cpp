@@ -5,18 +5,68 @@
 #include "core/state/Static.h"
 #include "core/text/STR.h"
 #include "map/markers/OtomatikBoyut.h"
-#include "map/render/MapNode.h"
 #include "map/tiles/MapsConfig.h"
 #include "map/tiles/TileReachability.h"
 #include "platform/input/Input.h"
 
+#include <ctime>
+
 namespace Dravik::VelantoConnect {
+
+namespace {
+
+/// A map that has not changed for this many frames is likely to stay so a while.
+constexpr int StillFramesBeforeKeeping = 2;
+/// A pulse's alpha swings by 0.3 in a second, by 0.016 at most from one of these frames to the next: a slow
+/// swing needs fewer frames than motion does.
+constexpr double MostPulseFramesPerSecond = 30;
+/// Over many areas a frame is dear; the pulse then takes fewer frames, and no more than this share of one
+/// core.
+constexpr double PulseShareOfACore = 0.5;
+
+double ProcessorSeconds()
+{
+    return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+} // namespace
+
+/// Draws the map's nodes, below every item that the map holds.
+class MapSurface : public QQuickItem
+{
+public:
+    explicit MapSurface(MapView& map)
+        : QQuickItem(&map)
+        , m_map(map)
+    {
+        setFlag(ItemHasContents);
+        setSize(map.size());
+        m_layer = qvariant_cast<QObject*>(property("layer"));
+        Q_ASSERT(m_layer);
+    }
+
+    /// While kept, the scene graph draws the map's nodes into a texture only when they change, and shows
+    /// that texture in every frame. A map that changes from frame to frame is drawn straight away instead.
+    void Keep(bool keep)
+    {
+        if (m_layer && m_layer->property("enabled").toBool() != keep)
+            m_layer->setProperty("enabled", keep);
+    }
+    bool IsKept() const { return m_layer && m_layer->property("enabled").toBool(); }
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override { return m_map.Paint(oldNode); }
+
+private:
+    MapView& m_map;
+    QObject* m_layer;
+};
 
 MapView::MapView(QQuickItem* parent)
     : QQuickItem(parent)
+    , m_surface(new MapSurface(*this))
     , m_showsDiagnostics(Static::IsDeveloper())
 {
-    setFlag(ItemHasContents);
     setClip(true);
     setAcceptedMouseButtons(Qt::AllButtons);
     Input::AddWorldSurface(this);
@@ -40,11 +90,18 @@ MapView::~MapView()
         Harita::ActiveCamera = nullptr;
 }
 
-QSGNode* MapView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
+bool MapView::KeepsPixels() const
+{
+    return m_surface->IsKept();
+}
+
+QSGNode* MapView::Paint(QSGNode* oldNode)
 {
     auto* node = oldNode ? static_cast<MapNode*>(oldNode) : new MapNode(*window());
     node->Update(m_camera, OtomatikBoyut::RatioAt(m_camera.Altitude), m_streamer.VisibleTiles());
-    m_isAnimated = node->IsAnimated();
+    m_motion = node->Animation();
+    m_lastDrawTime = FrameLoop::Time();
+    m_drawStart = ProcessorSeconds();
     m_tileTextureBytes = node->TileTextureBytes();
     return node;
 }
@@ -52,8 +109,25 @@ QSGNode* MapView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 void MapView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
+    m_surface->setSize(newGeometry.size());
     PlaceViewport();
-    update();
+    m_stillFrames = 0;
+    m_surface->Keep(false);
+    m_surface->update();
+}
+
+void MapView::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange && data.window)
+        connect(data.window, &QQuickWindow::frameSwapped, this, &MapView::MeasureDrawing);
+}
+
+void MapView::MeasureDrawing()
+{
+    // The whole frame, with the processor time that the rasteriser's threads spend on it.
+    if (m_drawStart >= 0)
+        m_drawSeconds = ProcessorSeconds() - std::exchange(m_drawStart, -1);
 }
 
 void MapView::mousePressEvent(QMouseEvent* event)
@@ -101,8 +175,21 @@ void MapView::RedrawIfChanged()
     for (int layer = 0; layer < MapLayerCount; ++layer)
         frame.DrawingRevisions += MapDrawing::Revision(MapLayer(layer));
 
-    if (std::exchange(m_lastFrame, frame) != frame || m_isAnimated)
-        update();
+    if (std::exchange(m_lastFrame, frame) != frame || m_motion == MapNode::Motion::Moving) {
+        m_stillFrames = 0;
+        m_surface->Keep(false);
+        m_surface->update();
+        return;
+    }
+    if (m_motion == MapNode::Motion::Pulsing) {
+        // Drawn again now and then, and then straight away: a kept texture would only add a copy.
+        m_surface->Keep(false);
+        const double interval = std::max(1 / MostPulseFramesPerSecond, m_drawSeconds / PulseShareOfACore);
+        if (FrameLoop::Time() - m_lastDrawTime >= interval)
+            m_surface->update();
+    } else if (++m_stillFrames >= StillFramesBeforeKeeping) {
+        m_surface->Keep(true);
+    }
 }
 
 } // namespace Dravik::VelantoConnect

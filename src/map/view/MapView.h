@@ -2,14 +2,21 @@
 
 #include "map/camera/MapMarkerZone.h"
 #include "map/markers/GroupPinFactory.h"
+#include "map/render/MapNode.h"
 #include "map/tiles/MapStreamer.h"
 
 #include <QQuickItem>
 
 namespace Dravik::VelantoConnect {
 
+class MapSurface;
+
 /// The map as an item: the base map under a camera, and whatever `MapDrawing`s there are. It draws a frame
 /// only when something has changed. The editor's and the presenter's maps add a camera rig and the markers.
+///
+/// The map's own pixels lie on a surface below the items that the map holds. Once the map has stood still for
+/// a frame, the surface keeps them in a texture, so that what moves elsewhere in the window, a shine, a
+/// caret or a tooltip, costs a copy of the map and not a drawing of it.
 class MapView : public QQuickItem, private IZoomListener
 {
     Q_OBJECT
@@ -35,6 +42,8 @@ public:
     double ZoomDistance() const { return m_zoom.Distance; }
     /// What the tiles' textures took up at the last frame.
     qsizetype TileTextureBytes() const { return m_tileTextureBytes; }
+    /// Whether the map's pixels are kept from frame to frame.
+    bool KeepsPixels() const;
 
 signals:
     void copyrightNoteChanged();
@@ -42,11 +51,13 @@ signals:
     void zoomChanged();
 
 protected:
-    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
+    friend class MapSurface;
+
     /// Everything that a frame's look depends on, but for the shaders' own animations.
     struct FrameState
     {
@@ -62,7 +73,10 @@ private:
     void PlaceViewport();
     void RefreshBaseMapNotes();
     void RedrawIfChanged();
+    QSGNode* Paint(QSGNode* oldNode);
+    void MeasureDrawing();
 
+    MapSurface* m_surface;
     MapCamera m_camera;
     MapMarkerZone m_zone;
     MapStreamer m_streamer{m_camera};
@@ -71,7 +85,13 @@ private:
     QString m_unreachableNotice;
     ZoomInfo m_zoom;
     FrameState m_lastFrame;
-    bool m_isAnimated = false;
+    MapNode::Motion m_motion = MapNode::Motion::Still;
+    double m_lastDrawTime = 0;
+    /// The processor time when the last frame that drew the map began, until it ends.
+    double m_drawStart = -1;
+    /// The processor time of the last frame that drew the map, all threads.
+    double m_drawSeconds = 0;
+    int m_stillFrames = 0;
     bool m_showsDiagnostics = false;
     qsizetype m_tileTextureBytes = 0;
 };

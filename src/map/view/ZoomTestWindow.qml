@@ -23,11 +23,12 @@ Rectangle {
         anchors.centerIn: parent
 
         Caption {
-            text: "Zoom: " + root.map.zoomLevel
+            // Hidden, it must not change: any change draws a frame.
+            text: root.visible ? "Zoom: " + root.map.zoomLevel : ""
             color: Theme.text
         }
         Caption {
-            text: "Distance: " + Number(root.map.zoomDistance.toPrecision(7))
+            text: root.visible ? "Distance: " + Number(root.map.zoomDistance.toPrecision(7)) : ""
             color: Theme.text
         }
     }
