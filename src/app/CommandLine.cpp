@@ -34,10 +34,13 @@ StartOptions ReadCommandLine(int argc, char** argv)
         std::exit(EXIT_FAILURE);
     }
     // Without --config, the file that the local server's setup makes, or that the user put in its place.
-    QString configFile = parser.value(config);
-    if (configFile.isEmpty() && QFileInfo::exists(DefaultSettingsFile()))
-        configFile = DefaultSettingsFile();
-    return {configFile, parser.value(dataDir), parser.value(edition), parser.value(accountServer)};
+    StartOptions options{parser.value(config), parser.value(dataDir), parser.value(edition),
+                         parser.value(accountServer)};
+    if (options.ConfigFile.isEmpty() && QFileInfo::exists(DefaultSettingsFile())) {
+        options.ConfigFile = DefaultSettingsFile();
+        options.IsConfigFileFound = true;
+    }
+    return options;
 }
 
 } // namespace Dravik::VelantoConnect

@@ -19,10 +19,13 @@ constexpr int SetupMilliseconds = 60'000;
 constexpr int ListenMilliseconds = 20'000;
 constexpr int StopMilliseconds = 5'000;
 
-/// The server ends with the program, even when the program is killed.
-void EndWithParent()
+/// The server ends with the program, even when the program is killed; also when that came before this could
+/// ask for it.
+void EndWithParent(pid_t parent)
 {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent)
+        _exit(EXIT_FAILURE);
 }
 
 void Print(const QByteArray& output)
@@ -55,7 +58,7 @@ QString Describe(const QProcess& process, const QString& command)
 LocalServer::LocalServer()
     : m_program(QCoreApplication::applicationDirPath() + "/velanto-localserver")
 {
-    m_serve.setChildProcessModifier(EndWithParent);
+    m_serve.setChildProcessModifier([parent = getpid()] { EndWithParent(parent); });
 }
 
 LocalServer::~LocalServer()
@@ -82,7 +85,7 @@ std::optional<QString> LocalServer::Start(const QString& settingsFile, const QSt
 std::optional<QString> LocalServer::Setup(const QStringList& files)
 {
     QProcess setup;
-    setup.setChildProcessModifier(EndWithParent);
+    setup.setChildProcessModifier([parent = getpid()] { EndWithParent(parent); });
     // On a terminal it asks for the first account's e-mail and password there, as it does when run by hand.
     const bool onTerminal = isatty(STDIN_FILENO) != 0;
     setup.setProcessChannelMode(onTerminal ? QProcess::ForwardedChannels : QProcess::ForwardedErrorChannel);
@@ -91,8 +94,9 @@ std::optional<QString> LocalServer::Setup(const QStringList& files)
     else
         setup.setStandardInputFile(QProcess::nullDevice());
     setup.start(m_program, QStringList{"setup"} + files);
-    if (!setup.waitForFinished(SetupMilliseconds) || setup.exitStatus() != QProcess::NormalExit
-        || setup.exitCode() != 0) {
+    // Whoever answers its questions takes the time they need.
+    if (!setup.waitForFinished(onTerminal ? -1 : SetupMilliseconds)
+        || setup.exitStatus() != QProcess::NormalExit || setup.exitCode() != 0) {
         QString problem = Describe(setup, "setup");
         setup.kill();
         setup.waitForFinished(StopMilliseconds);

@@ -3,6 +3,7 @@
 #include "app/LocalServer.h"
 #include "app/ScreenSaver.h"
 #include "app/TerminationSignals.h"
+#include "core/config/DeploymentSettings.h"
 #include "core/config/InitConfig.h"
 #include "core/files/PathOf.h"
 #include "core/settings/GraphicSettings.h"
@@ -39,10 +40,12 @@ bool HasDisplay()
 }
 
 /// Settings that name no account server leave the program to the server of this machine, as on its first
-/// start from the desktop. A settings file named on the command line is the user's own business.
+/// start from the desktop. A settings file named on the command line is the user's own business, and one
+/// that could not be read is left alone: its server's accounts and secrets may be in it.
 bool UsesLocalServer(const StartOptions& options)
 {
     return options.AccountServer.isEmpty() && InitConfig::Get().LicenseWAN.isEmpty()
+           && SettingsFileProblem().isEmpty()
            && (options.ConfigFile.isEmpty()
                || QFileInfo(options.ConfigFile) == QFileInfo(DefaultSettingsFile()));
 }
@@ -60,6 +63,7 @@ void StartLocalServer(LocalServer& server)
         return;
     }
     Log::Info("Signing in at the local server " + server.Address());
+    LoginCanvas::StartNote.AccountServerOrigin = SignInStartNotes::Origin::LocalServer;
     if (const auto account = server.MadeAccount())
         LoginCanvas::StartNote.MadeAccount = {account->Mail, account->Password};
 }
@@ -84,6 +88,9 @@ int main(int argc, char** argv)
     LocalServer localServer;
     if (UsesLocalServer(options))
         StartLocalServer(localServer);
+    if (!options.AccountServer.isEmpty())
+        LoginCanvas::StartNote.AccountServerOrigin = SignInStartNotes::Origin::CommandLine;
+    LoginCanvas::StartNote.SettingsProblem = SettingsFileProblem();
     QuitOnTerminationSignals();
     FileDialogs::AllowSystemDialogs();
     if (Static::IsMobile)

@@ -6,6 +6,8 @@
 #include "support/app/RealProgram.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -96,7 +98,7 @@ public:
     /// Waits for the window, and gives it the keys with a click beside the sign-in card.
     bool Focus() const
     {
-        if (!StepUntil([this] { return ShowsWindow("Velanto Connect"); }, 60))
+        if (!StepUntil([this] { return !IsRunning() || ShowsWindow("Velanto Connect"); }, 60) || !IsRunning())
             return false;
         Click({40, 40});
         return true;
@@ -247,6 +249,73 @@ TEST_F(Program, TheInstalledCopyWithoutSettingsMakesTheFirstAccountAndSignsInAtT
     EXPECT_EQ(FileManager::ReadAllText(TempFolder()
                                        + "/home/.local/share/Dravik/velanto/RuntimeDebug/LocalAnalytics.txt"),
               "Total Tile Requests: 0");
+}
+
+TEST_F(Program, TheLocalServerEndsWithTheProgramOnEveryWayOutAndOnlyTheFirstStartSetsItUp)
+{
+    const QString prefix = Install();
+    const struct
+    {
+        const char* Way;
+        std::function<void(InstalledProgram&)> End;
+    } ways[] = {
+        // The sign-in screen's "Quit", in the top right corner of the screen that the window fills.
+        {"Quit", [](InstalledProgram& program) { program.Click({1569, 30}); }},
+        {"SIGTERM", [](InstalledProgram& program) { EXPECT_EQ(program.Terminate(), 0); }},
+        {"SIGKILL", [](InstalledProgram& program) { program.Kill(); }},
+    };
+    std::optional<QByteArray> settings;
+    for (const auto& [way, end] : ways) {
+        InstalledProgram program(prefix);
+        program.Start();
+        ASSERT_TRUE(StepUntil([&] { return program.Output().contains(LocalServerOutput::Listening); }, 60))
+            << way << qPrintable(program.Output() + program.Errors());
+        const QUrl server(LineAfter(program.Output(), LocalServerOutput::Listening));
+        ASSERT_TRUE(program.Focus()) << way;
+        // The first start makes the account and completes the settings file; the others change neither.
+        EXPECT_EQ(program.Output().contains(LocalServerOutput::MadeAccount), !settings) << way;
+        if (settings)
+            EXPECT_EQ(ReadWholeFile(SettingsFile()), settings) << way;
+        settings = ReadWholeFile(SettingsFile());
+
+        end(program);
+        EXPECT_TRUE(StepUntil([&] { return !program.IsRunning(); }, 20)) << way;
+        const auto isServed = [&] {
+            QTcpSocket probe;
+            probe.connectToHost(server.host(), server.port());
+            return probe.waitForConnected(500);
+        };
+        EXPECT_TRUE(StepUntil([&] { return !isServed(); }, 10))
+            << way << ": the local server outlived the program.";
+    }
+}
+
+TEST_F(Program, TheInstalledCopyWhoseSettingsFileCannotBeReadOpensItsWindowAndLeavesTheFileAsItIs)
+{
+    // As a hand edit leaves it: cut off, and naming no account server yet.
+    const QByteArray broken = R"({"TileServices": {"OpenStreetMap": "http://127.0.0.1:1"},)";
+    ASSERT_TRUE(FileManager::CreateDirectory(QFileInfo(SettingsFile()).path()));
+    ASSERT_TRUE(WriteFileSafely(SettingsFile(), broken));
+
+    InstalledProgram program(Install());
+    program.Start();
+    ASSERT_TRUE(program.Focus()) << qPrintable(program.Errors());
+    // The sign-in screen tells the rest; Return there gets no further than that without a server.
+    program.Press("Return");
+    StepSeconds(2);
+    EXPECT_TRUE(program.IsRunning());
+    EXPECT_TRUE(program.Errors().contains("The settings file " + SettingsFile() + " is malformed"))
+        << qPrintable(program.Errors());
+    EXPECT_EQ(program.Terminate(), 0);
+
+    // No server was started or set up over the user's file, and no account made.
+    EXPECT_FALSE(program.Output().contains(LocalServerOutput::Listening));
+    EXPECT_FALSE(program.Output().contains(LocalServerOutput::MadeAccount));
+    EXPECT_EQ(ReadWholeFile(SettingsFile()), broken);
+    EXPECT_EQ(QDir(QFileInfo(SettingsFile()).path()).entryList({"settings*"}, QDir::Files | QDir::Hidden),
+              QStringList{"settings.json"});
+    QDirIterator files(TempFolder() + "/home", {"*.sqlite"}, QDir::Files, QDirIterator::Subdirectories);
+    EXPECT_FALSE(files.hasNext()) << qPrintable(files.next());
 }
 
 } // namespace

@@ -6,8 +6,11 @@
 #include "core/settings/MapSettings.h"
 #include "core/settings/UserSettings.h"
 #include "core/state/Static.h"
+#include "platform/system/Files.h"
 #include "platform/system/Preferences.h"
 #include "support/TestEnvironment.h"
+
+#include <QDir>
 
 namespace Dravik::VelantoConnect {
 
@@ -55,6 +58,51 @@ TEST(DeploymentSettings, SayWhatIsWrong)
     EXPECT_TRUE(ApplyDeploymentSettings({{}, file})->startsWith("Cannot create"));
     for (const auto& [settings, complaint] : cases)
         EXPECT_TRUE(StartWith(settings).contains(complaint)) << settings;
+}
+
+TEST(DeploymentSettings, AFileFoundAtItsUsualPlaceThatCannotBeReadLeavesTheBuiltInSettingsAndItself)
+{
+    const QString file = TempFolder() + "/found.json";
+    const QString folder = TempFolder() + "/folder.json";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct
+    {
+        QString Path;
+        QByteArray Content;
+        QString Reason;
+    } cases[] = {
+        {file, R"({"LicenseWAN": "http://127.0.0.1:9", "DefaultTileProvider": 2,)", ""},
+        {file, R"({"LicenseWAN": "http://127.0.0.1:9", "DefaultTileProvider": 2, "TileResolution": 0})",
+         "at least 1"},
+        {file, R"({"LicenseWAN": "http://127.0.0.1:9", "DefaultTileProvider": 2, "UseTestServer": [1]})",
+         "\"UseTestServer\""},
+        {folder, {}, ""},
+    };
+    for (const auto& [path, content, reason] : cases) {
+        if (!content.isEmpty())
+            ASSERT_TRUE(WriteFileSafely(path, content));
+        const StartOptions found{
+            .ConfigFile = path, .DataDir = TempFolder() + "/data", .IsConfigFileFound = true};
+        EXPECT_EQ(ApplyDeploymentSettings(found), std::nullopt) << content.constData();
+        EXPECT_FALSE(SettingsFileProblem().isEmpty()) << content.constData();
+        EXPECT_TRUE(SettingsFileProblem().contains(reason)) << qPrintable(SettingsFileProblem());
+        EXPECT_FALSE(SettingsFileProblem().contains(path)) << "The notice names the file itself.";
+        // None of it holds, not even the keys before the fault.
+        EXPECT_EQ(InitConfig::Get().LicenseWAN, "");
+        EXPECT_EQ(UserConfig::Get().DefaultTileProvider, 0);
+        if (!content.isEmpty())
+            EXPECT_EQ(ReadWholeFile(path), content);
+        EXPECT_TRUE(LogContains(path));
+
+        // Named on the command line, the same file keeps the program from starting.
+        const StartOptions named{.ConfigFile = path, .DataDir = TempFolder() + "/data"};
+        EXPECT_NE(ApplyDeploymentSettings(named), std::nullopt);
+    }
+    const StartOptions good{.ConfigFile = file, .DataDir = TempFolder() + "/data", .IsConfigFileFound = true};
+    ASSERT_TRUE(WriteFileSafely(file, R"({"DefaultTileProvider": 2})"));
+    EXPECT_EQ(ApplyDeploymentSettings(good), std::nullopt);
+    EXPECT_EQ(SettingsFileProblem(), "");
+    EXPECT_EQ(UserConfig::Get().DefaultTileProvider, 2);
 }
 
 TEST(Language, ATurkishSystemIsFollowedWithoutStoringAChoice)

@@ -131,8 +131,10 @@ TEST_F(Import, AnImportThatAddsNothingSaysSoInEveryFormat)
          R"({"type": "FeatureCollection", "features": [{"type": "Feature", "geometry": null, "properties": {}},
              {"type": "Feature", "geometry": {"type": "Point", "coordinates": "east"}, "properties": {}}]})"},
         {"no-placemarks.kml", Kml("")},
+        {"no-placemarks.kmz", ReadWholeFile(WriteZip("archive", {{"doc.kml", Kml("")}})).value_or("")},
         {"no-features.gml", gmlWithoutFeatures},
-        {"outside-every-polygon.kml", Kml(Placemark("far", "10,10")), ActivePolygons},
+        // Between the two squares, in neither.
+        {"outside-every-polygon.kml", Kml(Placemark("between", "35,40")), ActivePolygons},
     };
     const QByteArray before = Json::ToText(m_present);
     for (const auto& [name, content, filter] : files) {

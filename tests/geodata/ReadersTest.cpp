@@ -13,7 +13,6 @@
 #include <QDir>
 
 #include <QStringEncoder>
-#include <zip.h>
 
 namespace Dravik::VelantoConnect::Testing {
 namespace {
@@ -86,18 +85,6 @@ protected:
     DPlacemarkCollection ReadJson(const QByteArray& text)
     {
         return RunTask(DImporter::GetGEOJSONMapData(WriteSample("a.geojson", text), m_preset));
-    }
-
-    static QString WriteZip(const QString& name,
-                            const std::vector<std::pair<QByteArray, QByteArray>>& entries)
-    {
-        const QString path = TempFolder() + '/' + name;
-        zip_t* archive = zip_open(qPrintable(path), ZIP_CREATE, nullptr);
-        for (const auto& [entry, content] : entries)
-            zip_file_add(archive, entry, zip_source_buffer(archive, content.constData(), content.size(), 0),
-                         0);
-        zip_close(archive);
-        return path;
     }
 
     DialogWindow m_window;

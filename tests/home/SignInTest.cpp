@@ -153,19 +153,42 @@ TEST_F(SignIn, WithoutAnAccountServerToReachItSaysWhichAddressItTriedAndWhatToDo
     LicenseServerController::TimeoutSeconds = 1.5;
     FakeHttpServer closed;
     closed.Stop();
+    using Origin = SignInStartNotes::Origin;
+    const QString fault = "missing commas, braces, etc";
     const struct
     {
         QString Address;
         bool IsTurkish;
+        Origin From;
+        QString SettingsProblem;
         QString Says;
+        /// Whether the notice sends the user to the settings file.
+        bool NamesTheFile;
     } cases[] = {
-        {"", false, "No account server is set."},
-        {"", true, "Hesap sunucusu ayarlanmamış."},
-        {closed.Url(), false, "Cannot reach the account server at " + closed.Url() + '.'},
-        {closed.Url(), true, closed.Url() + " adresindeki hesap sunucusuna ulaşılamadı."},
+        {"", false, Origin::SettingsFile, "", "No account server is set.", true},
+        {"", true, Origin::SettingsFile, "", "Hesap sunucusu ayarlanmamış.", true},
+        {closed.Url(), false, Origin::SettingsFile, "",
+         "Cannot reach the account server at " + closed.Url() + '.', true},
+        {closed.Url(), true, Origin::SettingsFile, "",
+         closed.Url() + " adresindeki hesap sunucusuna ulaşılamadı.", true},
+        {closed.Url(), false, Origin::CommandLine, "",
+         "Cannot reach the account server at " + closed.Url() + ", which --account-server names", false},
+        {closed.Url(), true, Origin::CommandLine, "", "--account-server ile verilen " + closed.Url(), false},
+        {closed.Url(), false, Origin::LocalServer, "",
+         "Cannot reach this computer's server at " + closed.Url(), false},
+        {closed.Url(), true, Origin::LocalServer, "",
+         "Bu bilgisayarın " + closed.Url() + " adresindeki sunucusuna", false},
+        {"", false, Origin::SettingsFile, fault,
+         "The settings file at " + SettingsFileInUse() + " could not be read: " + fault + ". The program",
+         false},
+        {"", true, Origin::SettingsFile, fault,
+         SettingsFileInUse() + " konumundaki ayar dosyası okunamadı: " + fault + ". Program", false},
     };
-    for (const auto& [address, isTurkish, says] : cases) {
+    for (const auto& [address, isTurkish, from, settingsProblem, says, namesTheFile] : cases) {
         InitConfig::Get().LicenseWAN = address;
+        LoginCanvas::StartNote.AccountServerOrigin = from;
+        // As the reading of the file gives it, with a full stop of its own.
+        LoginCanvas::StartNote.SettingsProblem = settingsProblem.isEmpty() ? "" : settingsProblem + '.';
         InitConfig::SetIsTurkish(isTurkish);
         m_window.Open(STR::SceneLogin());
         m_window.Click(STR::Pick("Giriş Yap", "Sign In"));
@@ -174,9 +197,14 @@ TEST_F(SignIn, WithoutAnAccountServerToReachItSaysWhichAddressItTriedAndWhatToDo
             m_window.Click(STR::Pick("Hayır", "No"));
         }
         const QString notice = m_window.WaitFor("signInNotice")->property("text").toString();
-        for (const QString& part : {says, SettingsFileInUse(), QString("\"LicenseWAN\"")})
-            EXPECT_TRUE(notice.contains(part)) << qPrintable(notice);
-        m_window.Screenshot(isTurkish ? "sign-in-unreachable-tr" : "sign-in-unreachable");
+        EXPECT_TRUE(notice.contains(says)) << qPrintable(notice);
+        if (namesTheFile)
+            EXPECT_TRUE(notice.contains(SettingsFileInUse()) && notice.contains("\"LicenseWAN\""))
+                << qPrintable(notice);
+        else if (settingsProblem.isEmpty())
+            EXPECT_FALSE(notice.contains(SettingsFileInUse())) << qPrintable(notice);
+        m_window.Screenshot(QString("sign-in-unreachable-%1-%2").arg(int(from)).arg(isTurkish ? "tr" : "en")
+                            + (settingsProblem.isEmpty() ? "" : "-settings"));
 
         m_window.Click(STR::Pick("Çevrimdışı Devam Et", "Continue Offline"));
         ASSERT_TRUE(ReachesHome());

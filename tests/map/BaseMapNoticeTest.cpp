@@ -1,5 +1,6 @@
 #include "core/config/InitConfig.h"
 #include "map/tiles/MapsConfig.h"
+#include "map/tiles/TileIdentifier.h"
 #include "support/map/FakeTileServer.h"
 #include "support/map/MapWindow.h"
 
@@ -65,6 +66,19 @@ TEST(BaseMapNotice, ComesWhenTheServiceFailsAndGoesWhenTilesComeAgainInBothLangu
     EditorMapWindow window({640, 480});
     window.WaitForTiles();
     EXPECT_EQ(Notice(window), "");
+    const QColor fetched = window.ColorAt({0, 0});
+    // Keeps what the map shows, as a download for offline use does. The paths end in zoom/x/y.png.
+    const std::vector<ReceivedRequest> shown = server.Requests();
+    for (const ReceivedRequest& request : shown) {
+        const QList<QByteArray> path = request.Path().split('/').mid(request.Path().count('/') - 2);
+        const int zoom = path.at(0).toInt();
+        const int extent = TileIdentifier::ExtentAt(zoom);
+        const TileIdentifier tile{
+            zoom,
+            {path.at(1).toInt() - extent, extent - path.at(2).split('.').first().toInt()},
+            MapsConfig::GetSceneTileProvider().Id};
+        ASSERT_TRUE(RunTask(tile.GetTileTexture2D())) << request.Target.constData();
+    }
 
     double east = 0;
     const struct
@@ -79,6 +93,10 @@ TEST(BaseMapNotice, ComesWhenTheServiceFailsAndGoesWhenTilesComeAgainInBothLangu
         const QString name = MapsConfig::GetSceneTileProvider().Name();
         ASSERT_TRUE(StepUntil([&] { return Notice(window).contains(name); }, 10));
         EXPECT_EQ(Notice(window).contains("ulaşılamıyor"), isTurkish) << qPrintable(Notice(window));
+        // A change of language while it shows is followed.
+        InitConfig::SetIsTurkish(!isTurkish);
+        EXPECT_EQ(Notice(window).contains("ulaşılamıyor"), !isTurkish) << qPrintable(Notice(window));
+        InitConfig::SetIsTurkish(isTurkish);
 
         server.SetHandler(&FakeTileServer::Tile);
         Fly(window, east += 50);
@@ -86,6 +104,17 @@ TEST(BaseMapNotice, ComesWhenTheServiceFailsAndGoesWhenTilesComeAgainInBothLangu
     }
     EXPECT_EQ(LogLines("cannot be reached"), 2);
     EXPECT_EQ(LogLines("gives tiles again"), 2);
+
+    // While the service fails, a new map over the first place shows the tiles kept there, beside the notice.
+    server.SetHandler([](const ReceivedRequest&) { return FakeAnswer::Drop(); });
+    Fly(window, east += 50);
+    ASSERT_TRUE(StepUntil([&] { return !Notice(window).isEmpty(); }, 10));
+    EditorMapWindow again({640, 480});
+    Fly(again, 0);
+    again.WaitForTiles();
+    EXPECT_FALSE(Notice(again).isEmpty());
+    EXPECT_EQ(again.ColorAt({0, 0}), fetched);
+    EXPECT_NE(fetched, again.Map().Camera().BackgroundColor.ToQColor().rgb());
 }
 
 } // namespace Dravik::VelantoConnect

@@ -15,6 +15,7 @@ namespace Dravik::VelantoConnect {
 namespace {
 
 QString s_settingsFileInUse;
+QString s_settingsFileProblem;
 
 /// Reads the member into the field of its name. False when the record has no such field.
 template <JsonRecord Record>
@@ -58,15 +59,37 @@ JsonDocument ReadSettingsObject(const QString& path)
     return document;
 }
 
+/// Takes all of the file or, when any of it is wrong, none.
 void ReadSettingsFile(const QString& path)
 {
+    InitConfig init = InitConfig::Get();
+    UserConfig user = UserConfig::Get();
     const JsonDocument document = ReadSettingsObject(path);
     for (const JsonMember member : document.Root().Members()) {
-        if (!ReadKey(member, InitConfig::Get()) && !ReadKey(member, UserConfig::Get()))
+        if (!ReadKey(member, init) && !ReadKey(member, user))
             Log::Warning("The settings file has an unknown key: "
                          + QString::fromStdString(std::string(member.Key)));
     }
-    RequirePositiveSizes(InitConfig::Get());
+    RequirePositiveSizes(init);
+    InitConfig::Get() = std::move(init);
+    UserConfig::Get() = std::move(user);
+}
+
+/// Why the file cannot be used, as the message for the user and as the reason alone.
+std::optional<std::pair<QString, QString>> TryToReadSettingsFile(const QString& path)
+{
+    try {
+        ReadSettingsFile(path);
+        return std::nullopt;
+    } catch (const FileError& error) {
+        QString reason = QString::fromUtf8(error.what());
+        if (reason.startsWith(path + ": "))
+            reason.remove(0, path.size() + 2);
+        return std::pair{QString("Cannot read the settings file ") + error.what(), reason};
+    } catch (const JsonError& error) {
+        return std::pair{"The settings file " + path + " is malformed: " + error.what(),
+                         QString::fromUtf8(error.what())};
+    }
 }
 
 } // namespace
@@ -74,13 +97,16 @@ void ReadSettingsFile(const QString& path)
 std::optional<QString> ApplyDeploymentSettings(const StartOptions& options)
 {
     s_settingsFileInUse = options.ConfigFile.isEmpty() ? DefaultSettingsFile() : options.ConfigFile;
-    try {
-        if (!options.ConfigFile.isEmpty())
-            ReadSettingsFile(options.ConfigFile);
-    } catch (const FileError& error) {
-        return QString("Cannot read the settings file ") + error.what();
-    } catch (const JsonError& error) {
-        return "The settings file " + options.ConfigFile + " is malformed: " + error.what();
+    s_settingsFileProblem.clear();
+    const auto problem =
+        options.ConfigFile.isEmpty() ? std::nullopt : TryToReadSettingsFile(options.ConfigFile);
+    if (problem && !options.IsConfigFileFound)
+        return problem->first;
+    // A file that nobody named on this command line must not keep the program from its window, where the
+    // sign-in screen tells of it.
+    if (problem) {
+        Log::Error(problem->first + " The built-in settings hold in its place; the file stays as it is.");
+        s_settingsFileProblem = problem->second;
     }
 
     if (!options.AccountServer.isEmpty())
@@ -101,6 +127,11 @@ std::optional<QString> ApplyDeploymentSettings(const StartOptions& options)
     }
     Preferences::Open(PathOf::PreferencesFile);
     return std::nullopt;
+}
+
+QString SettingsFileProblem()
+{
+    return s_settingsFileProblem;
 }
 
 QString DefaultSettingsFile()

@@ -14,12 +14,19 @@ struct StartOptions
     /// These two hold over the settings file's.
     QString Edition;
     QString AccountServer;
+    /// `ConfigFile` was found at its usual place, not named on the command line. When it cannot be read, the
+    /// run goes on with the built-in settings, and `SettingsFileProblem` says why.
+    bool IsConfigFileFound = false;
 };
 
 /// Starts the application core: overlays `InitConfig` and `UserConfig` with the settings file, fixes the
 /// edition, creates the local folders and opens the preference store. When that fails, it gives one message
 /// for the user.
 [[nodiscard]] std::optional<QString> ApplyDeploymentSettings(const StartOptions& options);
+
+/// Why the settings file found at its usual place could not be read; empty when it could, or there was none.
+/// The file is left as it is.
+QString SettingsFileProblem();
 
 /// Where the settings file lies when the command line names none. The local server's `setup` writes it there.
 QString DefaultSettingsFile();

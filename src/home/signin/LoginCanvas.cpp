@@ -181,6 +181,21 @@ bool LoginCanvas::RequireAccountServer()
     if (!LicenseServerController::ServerAdress().trimmed().isEmpty())
         return true;
     const QString file = SettingsFileInUse();
+    if (!StartNote.SettingsProblem.isEmpty()) {
+        // The sentence gives its own full stop.
+        QString reason = StartNote.SettingsProblem;
+        while (reason.endsWith('.'))
+            reason.chop(1);
+        SetNotice(STR::Format(
+            STR::Pick("{0} konumundaki ayar dosyası okunamadı: {1}. Program dosyaya dokunmadan yerleşik "
+                      "ayarlarla, hesap sunucusu olmadan açıldı. Dosyayı düzeltip programı yeniden başlatın "
+                      "ya da çevrimdışı devam edin.",
+                      "The settings file at {0} could not be read: {1}. The program has left the file as it "
+                      "is and started with its built-in settings, without an account server. Mend the file "
+                      "and start the program again, or continue offline."),
+            file, reason));
+        return false;
+    }
     SetNotice(StartNote.LocalServerFailed
                   ? STR::Format(STR::Pick("Hesap sunucusu ayarlanmamış ve bu bilgisayarın sunucusu "
                                           "başlatılamadı. Ayrıntılar günlükte. {0} dosyasında \"LicenseWAN\" "
@@ -195,6 +210,40 @@ bool LoginCanvas::RequireAccountServer()
                                           "continue offline."),
                                 file));
     return false;
+}
+
+void LoginCanvas::SayUnreachable()
+{
+    const QString address = LicenseServerController::ServerAdress();
+    switch (StartNote.AccountServerOrigin) {
+    case SignInStartNotes::Origin::CommandLine:
+        SetNotice(STR::Format(STR::Pick("Komut satırında --account-server ile verilen {0} adresindeki hesap "
+                                        "sunucusuna ulaşılamadı. Ağ bağlantısını ve adresi denetleyip "
+                                        "yeniden deneyin ya da çevrimdışı devam edin.",
+                                        "Cannot reach the account server at {0}, which --account-server "
+                                        "names on the command line. Check the network connection and the "
+                                        "address, then try again, or continue offline."),
+                              address));
+        return;
+    case SignInStartNotes::Origin::LocalServer:
+        SetNotice(STR::Format(STR::Pick("Bu bilgisayarın {0} adresindeki sunucusuna ulaşılamadı. "
+                                        "Ayrıntılar günlükte. Programı yeniden başlatın ya da çevrimdışı "
+                                        "devam edin.",
+                                        "Cannot reach this computer's server at {0}: the log says why. "
+                                        "Start the program again, or continue offline."),
+                              address));
+        return;
+    case SignInStartNotes::Origin::SettingsFile:
+        SetNotice(
+            STR::Format(STR::Pick("{0} adresindeki hesap sunucusuna ulaşılamadı. Ağ bağlantısını ve {1} "
+                                  "dosyasındaki \"LicenseWAN\" adresini denetleyip yeniden deneyin "
+                                  "ya da çevrimdışı devam edin.",
+                                  "Cannot reach the account server at {0}. Check the network "
+                                  "connection and \"LicenseWAN\" in {1}, then try again, or continue "
+                                  "offline."),
+                        address, SettingsFileInUse()));
+        return;
+    }
 }
 
 void LoginCanvas::SetEmail(const QString& email)
@@ -234,14 +283,7 @@ Task<> LoginCanvas::TestConnection()
         co_return;
     SetBusy(true);
     while (!co_await Process(LicenseServer_ConnectionTest{})) {
-        SetNotice(
-            STR::Format(STR::Pick("{0} adresindeki hesap sunucusuna ulaşılamadı. Ağ bağlantısını ve {1} "
-                                  "dosyasındaki \"LicenseWAN\" adresini denetleyip yeniden deneyin "
-                                  "ya da çevrimdışı devam edin.",
-                                  "Cannot reach the account server at {0}. Check the network "
-                                  "connection and \"LicenseWAN\" in {1}, then try again, or continue "
-                                  "offline."),
-                        LicenseServerController::ServerAdress(), SettingsFileInUse()));
+        SayUnreachable();
         if (!co_await OfferRetry(STR::Confirm_TryAgain_ConnectLicenseServer()))
             co_return;
         SetBusy(true);

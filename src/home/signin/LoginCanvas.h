@@ -20,6 +20,16 @@ struct SignInStartNotes
     std::optional<Account> MadeAccount;
     /// The settings name no account server, and the one of this machine did not start.
     bool LocalServerFailed = false;
+    /// Why the settings file could not be read, which left the built-in settings.
+    QString SettingsProblem;
+
+    /// Where the account server's address came from: what the user must change when it cannot be reached.
+    enum class Origin {
+        SettingsFile,
+        CommandLine,
+        LocalServer,
+    };
+    Origin AccountServerOrigin = Origin::SettingsFile;
 };
 
 /// The sign-in screen: from the account server's connection test, through the sign-in and the choice of the
@@ -78,6 +88,7 @@ private:
     void SetNotice(const QString& notice);
     /// True when an account server is named; otherwise the notice says where to name one.
     bool RequireAccountServer();
+    void SayUnreachable();
 
     Task<> TestConnection();
     Task<> SignIn();

@@ -1,5 +1,6 @@
 #include "map/view/MapView.h"
 
+#include "core/config/InitConfig.h"
 #include "core/state/EventManager.h"
 #include "core/state/Static.h"
 #include "core/text/STR.h"
@@ -79,6 +80,7 @@ MapView::MapView(QQuickItem* parent)
     EventManager::OnSceneChanged.Attach(this, &MapView::RefreshBaseMapNotes);
     EventManager::OnSceneMapTypeChanged.Attach(this, &MapView::RefreshBaseMapNotes);
     TileReachability::OnChanged.Attach(this, &MapView::RefreshBaseMapNotes);
+    InitConfig::OnLanguageChanged.Attach(this, &MapView::RefreshBaseMapNotes);
     RefreshBaseMapNotes();
 }
 

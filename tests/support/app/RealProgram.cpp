@@ -83,6 +83,12 @@ int RealProgram::Terminate()
     return ended && m_program.exitStatus() == QProcess::NormalExit ? m_program.exitCode() : -1;
 }
 
+void RealProgram::Kill()
+{
+    m_program.kill();
+    m_program.waitForFinished();
+}
+
 bool RealProgram::Send(const QStringList& command, QByteArray* output) const
 {
     QProcess tool;

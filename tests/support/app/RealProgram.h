@@ -41,6 +41,8 @@ public:
 
     /// Sends SIGTERM, and gives the exit code; -1 when it crashed or did not end.
     int Terminate();
+    /// Sends SIGKILL, as an out-of-memory killer or a user's `kill -9` does, and waits for the end.
+    void Kill();
 
 private:
     /// Gives what xdotool printed, and whether it succeeded.
