@@ -53,6 +53,14 @@ void Clipboard::Store(const QByteArray& text, std::string_view typeName)
     Preferences::Save();
 }
 
+void Clipboard::SetAsideCopy()
+{
+    if (!SetAside(PathOf::ClipboardFile, "The copy cannot be read"))
+        return;
+    Preferences::DeleteKey(KEY_CLIPBOARD_TYPE);
+    Preferences::Save();
+}
+
 QByteArray Clipboard::Load()
 {
     return ReadWholeFile(PathOf::ClipboardFile).value_or(QByteArray());

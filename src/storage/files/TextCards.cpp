@@ -22,7 +22,12 @@ std::optional<ElementList> ReadCard(const DFile& file)
     if (file.Format != FileFormat::txt)
         return std::nullopt;
     const std::optional<QByteArray> text = ReadWholeFile(ReadDataPath(file));
-    return text ? ParseCard(*text) : std::nullopt;
+    if (!text)
+        return std::nullopt;
+    std::optional<ElementList> card = ParseCard(*text);
+    if (!card)
+        SetAsideData(file, "The text card cannot be read");
+    return card;
 }
 
 bool WriteCard(DFile& file, const ElementList& card)

@@ -1,5 +1,6 @@
 #include "storage/presents/PresentSync.h"
 
+#include "core/files/FileManager.h"
 #include "core/text/STR.h"
 #include "platform/system/Log.h"
 #include "server/data/DataServer.h"
@@ -122,8 +123,11 @@ Task<> CopyPresent(int presentId, QString name, bool unlinkScenes, PresentCallba
 
 Task<PresentResult> GetPresentCoroutine(int presentId)
 {
+    const PresentData named{.Id = presentId};
+    const bool hasLocalFile =
+        FileManager::IsFileExist(CachePath(named)) || FileManager::IsFileExist(Path(named));
     PresentPtr local;
-    const bool isReadable = Guarded([&] { local = ReadLocalCopy(presentId); });
+    const bool isReadable = Guarded([&] { local = ReadLocalCopy(presentId); }) && (local || !hasLocalFile);
     const bool isSignedIn = ApplicationContainer::IsLoggedIn;
     if (!isReadable && !isSignedIn)
         co_return PresentResult::Failure(STR::ErrorOnReadingPresent());
