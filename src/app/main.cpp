@@ -5,6 +5,7 @@
 #include "core/settings/GraphicSettings.h"
 #include "core/state/Static.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/net/Http.h"
 #include "platform/system/QmlSetup.h"
 #include "ui/files/FileDialogs.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
 
     PrepareQtQuick();
     QGuiApplication qt(argc, argv);
+    const Http::Scope network;
     QuitOnTerminationSignals();
     FileDialogs::AllowSystemDialogs();
     if (Static::IsMobile)

@@ -2,6 +2,11 @@
 #include "support/FakeHttpServer.h"
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QProcess>
+
 namespace Dravik::VelantoConnect::Testing {
 namespace {
 
@@ -41,6 +46,62 @@ TEST(Http, StoppingTheTaskAbortsTheRequest)
     ASSERT_TRUE(StepUntil([&] { return server.OpenRequests() == 1; }));
     owner.StopAll();
     EXPECT_TRUE(StepUntil([&] { return server.OpenRequests() == 0; }));
+}
+
+TEST(Http, TheNetworkEndsWithItsScopeBeforeTheApplicationObject)
+{
+    FakeHttpServer server([](const auto&) { return FakeAnswer::Silence(); });
+    TaskOwner owner;
+    std::vector<HttpReply> replies;
+    {
+        const Http::Scope scope;
+        for (int index = 0; index < 3; ++index)
+            owner.Run(Http::Send(HttpRequest::Get(server.Url())),
+                      [&](HttpReply reply) { replies.push_back(reply); });
+        ASSERT_TRUE(StepUntil([&] { return server.OpenRequests() == 3; }));
+        EXPECT_TRUE(QCoreApplication::instance()->findChildren<QNetworkAccessManager*>().isEmpty());
+    }
+    StepFrames(2);
+    ASSERT_EQ(replies.size(), 3U);
+    for (const HttpReply& reply : replies)
+        EXPECT_EQ(reply.Status, 0);
+    // A new one serves what comes after.
+    server.SetHandler([](const auto&) { return FakeAnswer{.Body = "yes"}; });
+    EXPECT_EQ(RunTask(Http::Send(HttpRequest::Get(server.Url()))).Body, "yes");
+}
+
+// Run by the next test in a process of its own: it leaves with many requests still under way, some of them
+// with their answers arriving, so that the network's own threads are busy while the program ends.
+TEST(Http, DISABLED_LeavesWhileRequestsAreUnderWay)
+{
+    auto* server = new FakeHttpServer([count = 0](const auto&) mutable {
+        ++count;
+        return FakeAnswer{.Body = QByteArray(512 * 1024, 'x'), .DelayMilliseconds = (count % 4) * 5};
+    });
+    auto* owner = new TaskOwner;
+    for (int index = 0; index < 40; ++index)
+        owner->Run(Http::Send(HttpRequest::Get(server->Url(QString("/%1").arg(index)))));
+    ASSERT_TRUE(StepUntil([&] { return server->Requests().size() >= 12; }));
+    QElapsedTimer answering;
+    answering.start();
+    (void)StepUntil([&] { return answering.elapsed() >= 10; });
+    // Neither is deleted: the program ends with both still at work.
+}
+
+TEST(Http, AProgramEndsCleanlyWhileRequestsAreUnderWay)
+{
+    constexpr int Runs = 40;
+    for (int run = 0; run < Runs; ++run) {
+        QProcess program;
+        program.start(QCoreApplication::applicationFilePath(),
+                      {"--gtest_also_run_disabled_tests",
+                       "--gtest_filter=Http.DISABLED_LeavesWhileRequestsAreUnderWay"});
+        ASSERT_TRUE(program.waitForFinished(60000));
+        ASSERT_EQ(program.exitStatus(), QProcess::NormalExit)
+            << "run " << run << ": " << program.readAllStandardError().toStdString();
+        ASSERT_EQ(program.exitCode(), 0)
+            << "run " << run << ": " << program.readAllStandardOutput().toStdString();
+    }
 }
 
 } // namespace

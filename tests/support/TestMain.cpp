@@ -1,3 +1,4 @@
+#include "platform/net/Http.h"
 #include "platform/system/Preferences.h"
 #include "platform/system/QmlSetup.h"
 #include "support/TestEnvironment.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
     s_printMessage = qInstallMessageHandler(FailOnQmlWarning);
 
     const QGuiApplication application(argc, argv);
+    const Http::Scope network;
     QNetworkProxyFactory::setApplicationProxyFactory(new LoopbackOnly);
     Preferences::Open(Testing::TempFolder() + "/preferences.json");
     // Videos play silently, unless a test gives them a sound server of its own.
