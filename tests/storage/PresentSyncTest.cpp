@@ -278,6 +278,38 @@ TEST_F(PresentSync, TheDataSourcesAreListedByKindAndFollowTheServer)
     }
 }
 
+TEST_F(PresentSync, AScenesBoxesAreAddedBeforeItAsksForItsId)
+{
+    const int user = ApplicationContainer::UserId();
+    const PresentPtr present = Saved(MakeWithScene("First"));
+    const GroupPtr group = present->RootGroup->Groups[0];
+    const ScenePtr a = ToSceneData(std::vector<MarkerPtr>(), "A", user);
+    const DFilePtr picture = ImportPicture(Qt::red);
+    ASSERT_TRUE(RunTask(GetForWeb(picture)));
+    a->Medias = {MakeBox(MediaType::Picture, {picture})};
+    group->Scenes.push_back(a);
+    group->Groups.push_back(ToGroupData(ToSceneData(std::vector<MarkerPtr>(), "B", user)));
+    present->RootGroup->LinkChildren();
+
+    const auto saveOrder = [&] {
+        const std::size_t before = m_server.Requests().size();
+        const bool isSaved = static_cast<bool>(RunTask(SaveToServerCoroutine(present)));
+        QStringList order;
+        for (const ReceivedRequest& request : m_server.Requests() | std::views::drop(before)) {
+            const QString path = QString::fromUtf8(request.Path()).remove("/api/");
+            if (QStringList{"scene/new", "mediabox/add", "present/update"}.contains(path))
+                order << path;
+        }
+        return QString("%1: %2").arg(isSaved ? "saved" : "failed", order.join(", "));
+    };
+    // A box that fails takes no id for its scene.
+    m_server.FailOnce("/api/mediabox/add", Failure::ErrorNumber);
+    EXPECT_EQ(saveOrder(), "failed: scene/new, mediabox/add");
+    EXPECT_EQ(a->Id, 0);
+    EXPECT_EQ(saveOrder(), "saved: mediabox/add, scene/new, present/update");
+    EXPECT_NE(a->Id, 0);
+}
+
 TEST_F(PresentSync, AnUnreadableCopyIsReportedOfflineAndDownloadedOnline)
 {
     const PresentPtr present = Saved(MakeWithScene("Saved"));
