@@ -10,7 +10,6 @@
 #include "platform/system/Preferences.h"
 #include "server/session/ApplicationContainer.h"
 #include "storage/files/MediaPaths.h"
-#include "storage/files/TextCards.h"
 #include "storage/presents/PresentFiles.h"
 #include "storage/presents/PresentSync.h"
 #include "support/storage/SampleMedia.h"
@@ -104,7 +103,6 @@ TEST_F(DamagedFiles, AnUnreadableSavedCopyIsKeptAndTheServersVersionOpens)
 
 TEST_F(DamagedFiles, EveryOtherStoredFileIsKeptAndTheDefaultServes)
 {
-    const DFilePtr card = MakeCard("Başlık", ImportPicture(Qt::red));
     const DFilePtr picture = ImportPicture(Qt::green);
     const QString preferences = TempFolder() + "/damaged-preferences.json";
     Preferences::Open(preferences);
@@ -129,7 +127,6 @@ TEST_F(DamagedFiles, EveryOtherStoredFileIsKeptAndTheDefaultServes)
          [] { return MapCacheData::Get().presentationsID.empty(); }},
         {"media record", DFilePath_CacheId(*picture),
          [&] { return !ReadRecordFile(DFilePath_CacheId(*picture)); }},
-        {"text card", ReadDataPath(*card), [&] { return !ReadCard(*card); }},
         {"clipboard", PathOf::ClipboardFile, [] { return !Clipboard::TryPaste<SceneData>(); }},
         {"preferences", preferences,
          [&] {

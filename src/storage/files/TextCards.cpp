@@ -21,13 +21,9 @@ std::optional<ElementList> ReadCard(const DFile& file)
 {
     if (file.Format != FileFormat::txt)
         return std::nullopt;
+    // Not set aside when it is no card: a text file may hold plain text.
     const std::optional<QByteArray> text = ReadWholeFile(ReadDataPath(file));
-    if (!text)
-        return std::nullopt;
-    std::optional<ElementList> card = ParseCard(*text);
-    if (!card)
-        SetAsideData(file, "The text card cannot be read");
-    return card;
+    return text ? ParseCard(*text) : std::nullopt;
 }
 
 bool WriteCard(DFile& file, const ElementList& card)
