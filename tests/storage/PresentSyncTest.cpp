@@ -7,6 +7,7 @@
 #include "core/text/STR.h"
 #include "model/DCache.h"
 #include "model/web/Holders.h"
+#include "platform/system/Preferences.h"
 #include "server/data/DataServer.h"
 #include "server/session/ApplicationContainer.h"
 #include "storage/editing/Permissions.h"
@@ -308,6 +309,53 @@ TEST_F(PresentSync, AScenesBoxesAreAddedBeforeItAsksForItsId)
     EXPECT_EQ(a->Id, 0);
     EXPECT_EQ(saveOrder(), "saved: mediabox/add, scene/new, present/update");
     EXPECT_NE(a->Id, 0);
+}
+
+TEST_F(PresentSync, AKillBetweenTheServersSaveAndTheDevicesNoteAsksNothing)
+{
+    const PresentPtr present =
+        MakeWithScene("Harbour", {MakeBox(MediaType::Picture, {ImportPicture(Qt::red)})});
+    present->GetScenes()[0]->MapData->MapMarkers = {std::make_shared<MapMarkerData>()};
+    Saved(Saved(present));
+    const QString preferences = TempFolder() + "/preferences.json";
+    const auto killedWhileSending = [&](const PresentPtr& edited) {
+        edited->IsChanged = true;
+        ++edited->EditCount;
+        // What the files are as the save goes out is what a kill at that moment leaves.
+        std::map<QString, QByteArray> files;
+        const auto keep = [&] {
+            Preferences::Save();
+            for (const QString& path : {Path(*edited), CachePath(*edited), preferences})
+                files[path] = FileManager::IsFileExist(path) ? FileManager::ReadAllBytes(path) : "";
+        };
+        EXPECT_TRUE(RunTask(SaveToServerCoroutine(edited, keep)));
+        for (const auto& [path, bytes] : files) {
+            QFile::remove(path);
+            if (!bytes.isEmpty())
+                FileManager::WriteAllBytes(path, bytes);
+        }
+        Preferences::Open(preferences);
+    };
+
+    present->GetScenes()[0]->Name = "Renamed";
+    killedWhileSending(present);
+    ASSERT_TRUE(ReadLocalCopy(present->Id)->IsChanged);
+    const PresentResult opened = RunTask(GetPresentCoroutine(present->Id), 10);
+    ASSERT_TRUE(opened);
+    EXPECT_FALSE((*opened)->IsChanged);
+    EXPECT_EQ((*opened)->GetScenes()[0]->Name, "Renamed");
+    EXPECT_FALSE(FileManager::IsFileExist(CachePath(*present)));
+
+    // Edits made after that send are still asked about.
+    (*opened)->GetScenes()[0]->Name = "Sent";
+    killedWhileSending(*opened);
+    const PresentPtr afterTheKill = ReadLocalCopy(present->Id);
+    afterTheKill->GetScenes()[0]->Name = "Edited again";
+    SaveToCache(*afterTheKill);
+    TaskOwner opening;
+    opening.Run(GetPresentCoroutine(present->Id));
+    EXPECT_FALSE(StepUntil([&] { return opening.IsIdle(); }, 3)) << "It waits for the answer.";
+    opening.StopAll();
 }
 
 TEST_F(PresentSync, AnUnreadableCopyIsReportedOfflineAndDownloadedOnline)

@@ -38,6 +38,8 @@ struct PreferenceKeys
     static constexpr auto InspectorHasShaken = "Shake";
 
     static QString LastOpenTime(int presentId) { return "LastOpenTime" + QString::number(presentId); }
+    /// What a save of the presentation sent, until the device has noted the server's answer.
+    static QString SentForm(int presentId) { return "SentForm" + QString::number(presentId); }
     static QString IsPasswordDeveloper(const QString& userName) { return "_n0157_FIXED" + userName; }
     static QString FirstKey(const QString& action) { return action + "_id_1"; }
     static QString SecondaryKey(const QString& action) { return action + "_id_2"; }
