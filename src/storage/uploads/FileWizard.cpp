@@ -87,6 +87,7 @@ FileWizard::FileWizard(QObject* parent)
     : Behaviour(parent)
 {
     Tasks().OnFailed.Attach(this, &FileWizard::RestartLoop);
+    RemoveStrayRecords();
     ReloadQueue();
 }
 

@@ -30,7 +30,8 @@ class FileWizard : public Behaviour, public Single::SingletonBase<FileWizard>
 public:
     using FileCallback = std::function<void(const DFilePtr&)>;
 
-    /// Restores the queue of the previous run and starts working on it.
+    /// Removes the records whose content was never written, restores the queue of the previous run and
+    /// starts working on it.
     explicit FileWizard(QObject* parent = nullptr);
     ~FileWizard() override;
 
@@ -86,6 +87,8 @@ private:
     static Task<> UploadWizard();
     static Task<bool> SendFirstFile();
     static void ReleaseFile(const DFilePtr& file, bool isSent);
+    /// A record with a new local id, not yet written.
+    static DFilePtr MakeNewDFile(FileFormat format);
     static void AskAboutFailedFiles();
 
     /// `source` names the file in the log: its path, or its name when it came as bytes.
