@@ -89,7 +89,7 @@ TEST_F(DamagedFiles, AnUnreadableSavedCopyIsKeptAndTheServersVersionOpens)
     const QByteArray bytes = Damaged(Path(*present), TruncatedBy40);
     FileManager::WriteAllBytes(Path(*present), bytes);
 
-    // Without a connection nothing can be opened, and the file stays as it is.
+    // Without a connection nothing can be opened, and the damaged copy is set aside all the same.
     ApplicationContainer::IsLoggedIn = false;
     EXPECT_FALSE(RunTask(GetPresentCoroutine(present->Id)));
     ApplicationContainer::IsLoggedIn = true;
