@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -11,7 +12,9 @@ StartOptions ReadCommandLine(int argc, char** argv)
 {
     const QCoreApplication withoutDisplay(argc, argv);
 
-    const QCommandLineOption config("config", "Read the deployment settings from the JSON <file>.", "file");
+    const QCommandLineOption config(
+        "config",
+        "Read the deployment settings from the JSON <file>, not from " + DefaultSettingsFile() + ".", "file");
     const QCommandLineOption dataDir("data-dir", "Keep presentations, map tiles and preferences under <dir>.",
                                      "dir");
     const QCommandLineOption edition(
@@ -30,7 +33,11 @@ StartOptions ReadCommandLine(int argc, char** argv)
                      qUtf8Printable(parser.positionalArguments().first()));
         std::exit(EXIT_FAILURE);
     }
-    return {parser.value(config), parser.value(dataDir), parser.value(edition), parser.value(accountServer)};
+    // Without --config, the file that the local server's setup makes, or that the user put in its place.
+    QString configFile = parser.value(config);
+    if (configFile.isEmpty() && QFileInfo::exists(DefaultSettingsFile()))
+        configFile = DefaultSettingsFile();
+    return {configFile, parser.value(dataDir), parser.value(edition), parser.value(accountServer)};
 }
 
 } // namespace Dravik::VelantoConnect

@@ -1,14 +1,21 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/LocalServer.h"
 #include "app/ScreenSaver.h"
 #include "app/TerminationSignals.h"
+#include "core/config/InitConfig.h"
+#include "core/files/PathOf.h"
 #include "core/settings/GraphicSettings.h"
 #include "core/state/Static.h"
+#include "home/signin/LoginCanvas.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/net/Http.h"
+#include "platform/system/Log.h"
 #include "platform/system/QmlSetup.h"
 #include "ui/files/FileDialogs.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -32,6 +39,32 @@ bool HasDisplay()
                                 qEnvironmentVariableIsEmpty);
 }
 
+/// Settings that name no account server leave the program to the server of this machine, as on its first
+/// start from the desktop. A settings file named on the command line is the user's own business.
+bool UsesLocalServer(const StartOptions& options)
+{
+    return options.AccountServer.isEmpty() && InitConfig::Get().LicenseWAN.isEmpty()
+           && (options.ConfigFile.isEmpty()
+               || QFileInfo(options.ConfigFile) == QFileInfo(DefaultSettingsFile()));
+}
+
+void StartLocalServer(LocalServer& server)
+{
+    // Beside the device's data, which with --data-dir is elsewhere than the server's own default.
+    const QString database = QDir::cleanPath(PathOf::Data + "../localserver.sqlite");
+    std::optional<QString> problem = server.Start(SettingsFileInUse(), database);
+    if (!problem)
+        problem = UseLocalServer(server.Address());
+    if (problem) {
+        Log::Error("The local server cannot be used: " + *problem);
+        LoginCanvas::StartNote.LocalServerFailed = true;
+        return;
+    }
+    Log::Info("Signing in at the local server " + server.Address());
+    if (const auto account = server.MadeAccount())
+        LoginCanvas::StartNote.MadeAccount = {account->Mail, account->Password};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -41,7 +74,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(VELANTO_VERSION);
 
     // All that can be answered or refused without a display comes before the window system.
-    if (const auto problem = ApplyDeploymentSettings(ReadCommandLine(argc, argv)))
+    const StartOptions options = ReadCommandLine(argc, argv);
+    if (const auto problem = ApplyDeploymentSettings(options))
         return Refuse(*problem);
     if (!HasDisplay())
         return Refuse("There is no display to open the window on.");
@@ -49,6 +83,9 @@ int main(int argc, char** argv)
     PrepareQtQuick();
     QGuiApplication qt(argc, argv);
     const Http::Scope network;
+    LocalServer localServer;
+    if (UsesLocalServer(options))
+        StartLocalServer(localServer);
     QuitOnTerminationSignals();
     FileDialogs::AllowSystemDialogs();
     if (Static::IsMobile)

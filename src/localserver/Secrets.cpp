@@ -6,9 +6,12 @@
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+
+#include <semaphore>
 
 namespace Dravik::VelantoConnect {
 
@@ -21,6 +24,8 @@ constexpr std::uint64_t ScryptCost = 1 << 15;
 constexpr std::uint64_t ScryptBlockSize = 8;
 constexpr std::uint64_t ScryptMemoryLimitBytes = 64 << 20;
 constexpr int DigestBytes = 32;
+/// Hashes at once; each takes its memory, so that a flood of sign-ins cannot take all of it.
+constexpr int ConcurrentHashes = 4;
 
 } // namespace
 
@@ -72,6 +77,9 @@ QByteArray TokenDigest(const QString& token)
 
 QByteArray PasswordDigest(const QString& signInHash, const QByteArray& salt)
 {
+    static std::counting_semaphore<ConcurrentHashes> turns(ConcurrentHashes);
+    turns.acquire();
+    const auto release = qScopeGuard([] { turns.release(); });
     const QByteArray input = signInHash.toUtf8();
     QByteArray digest(DigestBytes, Qt::Uninitialized);
     if (!EVP_PBE_scrypt(input.constData(), input.size(),

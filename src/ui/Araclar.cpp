@@ -143,10 +143,11 @@ void Araclar::metinGirisToggle(const QString& baslik, const QString& varsayilan,
 }
 
 void Araclar::aciklamaGiris(const QString& baslik, const QString& varsayilan, TextAction metinGirildiginde,
-                            bool zorunlu, int karakterSiniri, bool ciftSatir)
+                            bool zorunlu, int karakterSiniri, bool ciftSatir, bool tekSatir)
 {
     auto* box = new AciklamaGirisPenceresi;
-    box->Hazirla(baslik, varsayilan, std::move(metinGirildiginde), zorunlu, karakterSiniri, ciftSatir);
+    box->Hazirla(baslik, varsayilan, std::move(metinGirildiginde), zorunlu, karakterSiniri, ciftSatir,
+                 tekSatir);
 }
 
 InputMessageBoxVerifierView* Araclar::VerifiedInput(const InputData& data)

@@ -69,9 +69,10 @@ public:
     static void metinGirisToggle(const QString& baslik, const QString& varsayilan, const QString& toggleMetni,
                                  std::function<void(const QString&, bool)> metinGirildiginde,
                                  Action iptalEdildiginde = {}, bool zorunlu = false);
-    /// Asks for a description of several lines.
+    /// Asks for a description of several lines, or with `tekSatir` of one, which Return confirms.
     static void aciklamaGiris(const QString& baslik, const QString& varsayilan, TextAction metinGirildiginde,
-                              bool zorunlu = false, int karakterSiniri = 0, bool ciftSatir = false);
+                              bool zorunlu = false, int karakterSiniri = 0, bool ciftSatir = false,
+                              bool tekSatir = false);
     static InputMessageBoxVerifierView* VerifiedInput(const InputData& data);
     void InputMessageBox(const QString& title, const QString& defaultText, TextAction output) override;
     /// Catches the next click beside a pop-up panel.

@@ -1,10 +1,18 @@
 #include "core/files/FileManager.h"
+#include "model/messages/LocalServerOutput.h"
 #include "platform/system/Files.h"
+#include "support/FakeHttpServer.h"
 #include "support/TestEnvironment.h"
+#include "support/app/RealProgram.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTcpSocket>
+#include <QUrl>
 
 #include <csignal>
 
@@ -46,9 +54,70 @@ protected:
         return (caught.toULongLong(nullptr, 16) >> (SIGTERM - 1) & 1) != 0;
     }
 
+    /// Installs the build below this test's folder, and gives the folder.
+    static QString Install()
+    {
+        const QString prefix = TempFolder() + "/prefix";
+        QProcess install;
+        install.start(INSTALL_COMMAND, {"--install", BUILD_FOLDER, "--prefix", prefix});
+        if (!install.waitForFinished(120'000) || install.exitCode() != 0)
+            throw std::runtime_error("The install failed: " + install.readAllStandardError().toStdString());
+        return prefix;
+    }
+
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QProcess process;
 };
+
+/// The installed program as its desktop entry starts it, in a home folder of its own.
+class InstalledProgram : public RealProgram
+{
+public:
+    explicit InstalledProgram(const QString& prefix)
+    {
+        const QString entry = ReadWholeFile(prefix + "/share/applications/velanto.desktop").value_or("");
+        QStringList command = QRegularExpression("^Exec=(.*)$", QRegularExpression::MultilineOption)
+                                  .match(entry)
+                                  .captured(1)
+                                  .split(' ');
+        // As the desktop finds it: on the PATH.
+        const QString program = QStandardPaths::findExecutable(command.takeFirst(), {prefix + "/bin"});
+        Environment().insert("PATH", prefix + "/bin:" + Environment().value("PATH"));
+        Environment().insert("HOME", TempFolder() + "/home");
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
+            Environment().remove(name);
+        Environment().insert("VELANTO_VERBOSE", "1");
+        m_program = program;
+        m_arguments = command;
+    }
+
+    void Start() { RealProgram::Start(m_program, m_arguments, true); }
+
+    /// Waits for the window, and gives it the keys with a click beside the sign-in card.
+    bool Focus() const
+    {
+        if (!StepUntil([this] { return ShowsWindow("Velanto Connect"); }, 60))
+            return false;
+        Click({40, 40});
+        return true;
+    }
+
+private:
+    QString m_program;
+    QStringList m_arguments;
+};
+
+QString SettingsFile()
+{
+    return TempFolder() + "/home/.config/Dravik/velanto/settings.json";
+}
+
+/// The rest of the line of the output that begins with `prefix`.
+QString LineAfter(const QString& output, const QString& prefix)
+{
+    const qsizetype start = output.indexOf(prefix);
+    return start < 0 ? QString() : output.mid(start + prefix.size()).section('\n', 0, 0).trimmed();
+}
 
 TEST_F(Program, HelpAndVersionNeedNoDisplayAndLeaveNothingBehind)
 {
@@ -107,11 +176,7 @@ TEST_F(Program, ATerminationSignalEndsTheRunInOrderWithinTheDataFolder)
 
 TEST_F(Program, InstallsBothProgramsWithADesktopEntryThatStartsTheDesktopEdition)
 {
-    const QString prefix = TempFolder() + "/prefix";
-    QProcess install;
-    install.start(INSTALL_COMMAND, {"--install", BUILD_FOLDER, "--prefix", prefix});
-    ASSERT_TRUE(install.waitForFinished(120'000) && install.exitCode() == 0)
-        << install.readAllStandardError().constData();
+    const QString prefix = Install();
 
     for (const char* file : {"/bin/velanto-localserver", "/share/icons/hicolor/scalable/apps/velanto.svg"})
         EXPECT_TRUE(FileManager::IsFileExist(prefix + file)) << file;
@@ -127,6 +192,61 @@ TEST_F(Program, InstallsBothProgramsWithADesktopEntryThatStartsTheDesktopEdition
     process.start(prefix + "/bin/velanto", {"--version"});
     EXPECT_EQ(ExitCode(), 0);
     EXPECT_TRUE(process.readAllStandardOutput().startsWith("velanto "));
+}
+
+TEST_F(Program, TheInstalledCopyFromItsDesktopEntrySignsInAtTheServerThatTheSettingsInItsFolderName)
+{
+    FakeHttpServer accounts;
+    FakeHttpServer closed;
+    closed.Stop();
+    const QJsonObject settings{{"LicenseWAN", accounts.Url()},
+                               {"RuneToken", "token"},
+                               {"LoginSalt", "salt"},
+                               {"TileServices", QJsonObject{{"OpenStreetMap", closed.Url()}}}};
+    ASSERT_TRUE(FileManager::CreateDirectory(QFileInfo(SettingsFile()).path()));
+    ASSERT_TRUE(WriteFileSafely(SettingsFile(), QJsonDocument(settings).toJson()));
+
+    InstalledProgram program(Install());
+    program.Start();
+    const auto isTested = [&] {
+        return std::ranges::any_of(accounts.Requests(), [](const ReceivedRequest& request) {
+            return request.Path() == "/test_endpoint.php";
+        });
+    };
+    ASSERT_TRUE(program.Focus());
+    // Return on the sign-in screen is a click on "Sign In".
+    ASSERT_TRUE(RepeatUntil([&] { program.Press("Return"); }, isTested)) << qPrintable(program.Errors());
+    EXPECT_FALSE(program.Output().contains(LocalServerOutput::Listening));
+    EXPECT_EQ(program.Terminate(), 0);
+}
+
+TEST_F(Program, TheInstalledCopyWithoutSettingsMakesTheFirstAccountAndSignsInAtTheLocalServerItStarted)
+{
+    InstalledProgram program(Install());
+    program.Start();
+    ASSERT_TRUE(StepUntil([&] { return program.Output().contains(LocalServerOutput::Listening); }, 60))
+        << qPrintable(program.Output() + program.Errors());
+    const QUrl server(LineAfter(program.Output(), LocalServerOutput::Listening));
+    EXPECT_EQ(server.host(), "127.0.0.1");
+    EXPECT_TRUE(FileManager::IsFileExist(SettingsFile()));
+    // Only the sign-in screen tells the password, which it fills in beside the e-mail of the account.
+    EXPECT_TRUE(program.Output().contains(QString(LocalServerOutput::MadeAccount) + "admin@localhost"));
+    EXPECT_FALSE(program.Output().contains(LocalServerOutput::MadePassword));
+
+    // The first Return that the window takes shows the fields, and a later one signs in.
+    ASSERT_TRUE(program.Focus());
+    ASSERT_TRUE(RepeatUntil([&] { program.Press("Return"); },
+                            [&] { return program.Errors().contains("Screen: Home"); }))
+        << qPrintable(program.Errors());
+    EXPECT_TRUE(program.Errors().contains("Connected Server: WAN: " + server.toString()));
+
+    EXPECT_EQ(program.Terminate(), 0);
+    QTcpSocket probe;
+    probe.connectToHost(server.host(), server.port());
+    EXPECT_FALSE(probe.waitForConnected(2000)) << "The local server outlived the program.";
+    EXPECT_EQ(FileManager::ReadAllText(TempFolder()
+                                       + "/home/.local/share/Dravik/velanto/RuntimeDebug/LocalAnalytics.txt"),
+              "Total Tile Requests: 0");
 }
 
 } // namespace

@@ -92,9 +92,30 @@ TEST_F(CardEditor, MovingResizingAndRestackingCountAsChanges)
     m_window.Click("Send to Back");
     m_window.Screenshot("card-shape");
     m_window.Click("Leave the Card");
+    // The same in both languages.
+    m_window.WaitFor("Yaptığınız değişiklikler kayıt edilmedi, şimdi çıkarsanız değişiklikleriniz "
+                     "kaydedilmeyecek. Kaydetmek ister misiniz?");
     m_window.Click(STR::Save());
     EXPECT_FALSE(m_window.Find("cardEditor"));
     EXPECT_EQ(StoredCard().List.at(1).OrderIndex, 0);
+}
+
+TEST_F(CardEditor, EachSaveRedrawsTheCardInTheGallery)
+{
+    const auto shownElements = [this] {
+        const QQuickItem* preview = m_window.WaitFor("cardPreview");
+        const auto* canvas = preview->property("item").value<QQuickItem*>();
+        return canvas->property("card").value<TextCard*>()->Elements()->Count();
+    };
+    OpenNewCard();
+    m_window.Click("Add Shape");
+    m_window.Click("saveCard");
+    const int first = static_cast<int>(Elements().size());
+    EXPECT_TRUE(StepUntil([&] { return shownElements() == first; }));
+
+    m_window.Click("Add Shape");
+    m_window.Click("saveCard");
+    EXPECT_TRUE(StepUntil([&] { return shownElements() == first + 1; }));
 }
 
 TEST_F(CardEditor, UndoTakesBackOneSnapshotAtATime)

@@ -2,9 +2,13 @@
 #include "core/files/FileManager.h"
 #include "core/text/STR.h"
 #include "editor/gallery/MediaBoxFactory.h"
+#include "media/viewer/MediaContent.h"
 #include "storage/files/MediaLoading.h"
 #include "storage/files/TextCards.h"
 #include "ui/progress/ProgressBar.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace Dravik::VelantoConnect {
 
@@ -167,6 +171,30 @@ TEST_F(Gallery, DescribingACardThatWasNeverOpenedKeepsItsContent)
     EXPECT_EQ(fetched->Description, note);
 }
 
+TEST_F(Gallery, ADescriptionStaysOnOneLine)
+{
+    Show({PictureBox(Qt::red)});
+    const DFilePtr file = m_west->Medias[0]->MediaDatas[0];
+
+    m_window.Click("Add Description");
+    m_window.Type("ab");
+    m_window.Press(Qt::Key_Return);
+    EXPECT_FALSE(m_window.Find("dialogInput")) << "Return confirms";
+    m_window.WaitFor("ab");
+    EXPECT_EQ(file->Description, "ab");
+
+    QGuiApplication::clipboard()->setText("cd\nef\r\ngh");
+    m_window.Click("Add Description");
+    m_window.Press(Qt::Key_End);
+    m_window.Press(Qt::Key_V, Qt::ControlModifier);
+    m_window.Click("OK");
+    m_window.WaitFor("abcd ef gh");
+    EXPECT_EQ(file->Description, "abcd ef gh");
+    ASSERT_TRUE(FinishUploads());
+    SwitchToDevice("second");
+    EXPECT_EQ(RunTask(FileWizard::GetDFile(file->Id))->Description, "abcd ef gh");
+}
+
 TEST_F(Gallery, QuickTextMakesABlackOnWhiteCard)
 {
     m_window.Click("Add Quick Text");
@@ -180,6 +208,27 @@ TEST_F(Gallery, QuickTextMakesABlackOnWhiteCard)
     EXPECT_EQ(card.BackgroundColor, Color::White());
     EXPECT_EQ(card.List.at(0).Text, "Two words");
     EXPECT_EQ(card.List.at(0).Color, Color::Black());
+}
+
+TEST_F(Gallery, ChartsAndCardsShowThemselvesInSmallAlsoWhenTheyComeFromTheServer)
+{
+    m_window.Click("Add Chart");
+    m_window.Click("Add Value");
+    m_window.Click("Save");
+    m_window.Click("Add Quick Text");
+    m_window.Type("Two words");
+    m_window.Click("Add");
+    ASSERT_TRUE(HasBoxes(2));
+    m_window.Screenshot("gallery-chart-and-card");
+    EXPECT_TRUE(m_window.WaitFor("chartPreview"));
+    EXPECT_TRUE(m_window.WaitFor("cardPreview"));
+    EXPECT_TRUE(m_window.Find("Two words"));
+
+    const QString card = RunTask(LoadText(m_west->Medias[1]->MediaDatas[0]));
+    ShowCardFromServer(card);
+    EXPECT_TRUE(m_window.WaitFor("cardPreview"));
+    EXPECT_TRUE(m_window.Find("Two words"));
+    EXPECT_FALSE(LogContains("File Preview not exist"));
 }
 
 TEST_F(Gallery, AChartThatCannotBeWrittenStaysOpenAndUnsaved)

@@ -113,6 +113,51 @@ TEST_F(Import, UnusableFilesChangeNothing)
     EXPECT_EQ(Json::ToText(m_present), before);
 }
 
+TEST_F(Import, AnImportThatAddsNothingSaysSoInEveryFormat)
+{
+    const QByteArray gmlWithoutFeatures =
+        R"(<wfs:FeatureCollection xmlns:wfs="http://www.opengis.net/wfs" xmlns:gml="http://www.opengis.net/gml">)"
+        "</wfs:FeatureCollection>";
+    const struct
+    {
+        QString Name;
+        QByteArray Content;
+        GeoFilter Filter = None;
+    } files[] = {
+        {"bare-geometry.geojson", R"({"type": "Point", "coordinates": [30, 40]})"},
+        {"bare-line.geojson", R"({"type": "LineString", "coordinates": [[30, 40], [31, 41]]})"},
+        {"no-features.geojson", R"({"type": "FeatureCollection", "features": []})"},
+        {"every-feature-rejected.geojson",
+         R"({"type": "FeatureCollection", "features": [{"type": "Feature", "geometry": null, "properties": {}},
+             {"type": "Feature", "geometry": {"type": "Point", "coordinates": "east"}, "properties": {}}]})"},
+        {"no-placemarks.kml", Kml("")},
+        {"no-features.gml", gmlWithoutFeatures},
+        {"outside-every-polygon.kml", Kml(Placemark("far", "10,10")), ActivePolygons},
+    };
+    const QByteArray before = Json::ToText(m_present);
+    for (const auto& [name, content, filter] : files) {
+        MapDataImporter* dialog = MapDataImporter::Show();
+        dialog->OnFilesSelected({WriteSample(name, content)});
+        if (filter != None) {
+            m_window.Click("Geo-filter");
+            m_window.Click("Filter by active polygons");
+        }
+        dialog->confirm();
+        ASSERT_TRUE(StepUntil([&] { return dialog->IsOpen() && !DProgress::InProgress(); }))
+            << qPrintable(name);
+        EXPECT_TRUE(StepUntil([&] { return m_window.Find(STR::FilesAreEmptyOrIncompatible()); }, 2))
+            << qPrintable(name);
+        StepFrames(10);
+        EXPECT_FALSE(GeneralCanvas::IsTopMost(dialog)) << qPrintable(name);
+        m_window.Screenshot("import-nothing-" + name);
+        while (m_window.Find("OK"))
+            m_window.Click("OK");
+        m_window.Click("Cancel");
+        ASSERT_TRUE(StepUntil([] { return !MapDataImporter::Instance(); }));
+        EXPECT_EQ(Json::ToText(m_present), before) << qPrintable(name);
+    }
+}
+
 TEST_F(Import, TheDialogNarrowsItsChoicesAndExplainsEachCombination)
 {
     MapDataImporter* dialog = MapDataImporter::Show();
@@ -164,6 +209,31 @@ TEST_F(Import, ACancelledRunBringsTheDialogBackWithItsChoices)
     m_window.Click("Import");
     ASSERT_TRUE(StepUntil([] { return !MapDataImporter::Instance(); }));
     EXPECT_EQ(MarkerNames(m_west), "West w");
+}
+
+TEST_F(Import, TheMatchCaseButtonHoldsItsTwoLines)
+{
+    MapDataImporter::Show()->OnFilesSelected(m_files);
+    m_window.Click("Content filter");
+    m_window.Click("If contains any");
+    for (const QString& caption : {STR::MatchCaseDisabled(), STR::MatchCaseEnabled()}) {
+        const QQuickItem* button = m_window.WaitFor(caption);
+        const auto labels = button->findChildren<QQuickItem*>();
+        const auto label = std::ranges::find_if(labels, [&](const QQuickItem* item) {
+            return item->inherits("QQuickText") && item->property("text") == caption;
+        });
+        ASSERT_NE(label, labels.end());
+        EXPECT_EQ((*label)->property("lineCount").toInt(), 2) << caption.toStdString();
+        EXPECT_FALSE((*label)->property("truncated").toBool()) << caption.toStdString();
+        const QRectF shown = (*label)->mapRectToItem(button, {{}, (*label)->size()});
+        EXPECT_GE(shown.height(), (*label)->property("contentHeight").toReal());
+        EXPECT_TRUE(QRectF({}, button->size()).contains(shown)) << caption.toStdString();
+        EXPECT_EQ(MapDataImporter::Instance()->property("matchCase").toBool(),
+                  caption == STR::MatchCaseEnabled());
+        m_window.Screenshot("import-match-case");
+        m_window.Click(caption);
+    }
+    m_window.WaitFor(STR::MatchCaseDisabled());
 }
 
 TEST_F(Import, AFailedRunBringsTheDialogBackBeneathItsWarnings)

@@ -61,19 +61,18 @@ TEST_F(PlaceSearch, ListsEightResultsAndImportsABoundary)
               "&lat=40.18&lon=29.06&class=boundary&type=administrative&osm_type=R");
 }
 
-TEST_F(PlaceSearch, AFailureShowsItsTextForTwoSeconds)
+TEST_F(PlaceSearch, AFailureSaysThatTheSearchFailedForTwoSeconds)
 {
     m_geocoder.SetHandler([](const auto&) { return FakeAnswer{.Status = 503}; });
     Submit("Bursa");
-    m_window.WaitFor("HTTP 503 Fake");
+    m_window.WaitFor("The place search failed: HTTP 503 Fake");
     StepSeconds(2);
-    EXPECT_FALSE(m_window.Find("HTTP 503 Fake"));
+    EXPECT_FALSE(m_window.Find("The place search failed: HTTP 503 Fake"));
 
-    // A search that runs out of time says so in the same words in both languages.
     m_geocoder.SetHandler([](const auto&) { return FakeAnswer::Silence(); });
     ASSERT_FALSE(InitConfig::IsTurkish());
     Submit("Bursa");
-    m_window.WaitFor("Bir sonuç bulunamadı.");
+    m_window.WaitFor("No answer came from the place search.");
 }
 
 TEST(Catalogue, KeepsTheTickedAddressesAndEndsAtAnIncompleteEntry)

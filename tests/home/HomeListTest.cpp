@@ -40,6 +40,7 @@ TEST_F(HomeList, TheThreeLastOpenedMoveToTheRecentStrip)
     m_window.Screenshot("home");
     EXPECT_EQ(ListedNames(), (QStringList{"Marmara Corridor", "Flood Risk Review", "Urban Renewal 2027",
                                           "Data Sources", "Coastal Parks", "<b>School</b> Catchments"}));
+    EXPECT_TRUE(m_window.Find(STR::DataSourcesHint())) << "The data-source row says what it holds.";
 
     for (const char* name : {"Marmara Corridor", "Flood Risk Review", "Urban Renewal 2027"}) {
         ChooseFromRowMenu(m_window, name, "Delete");
@@ -47,6 +48,21 @@ TEST_F(HomeList, TheThreeLastOpenedMoveToTheRecentStrip)
         WaitForOverlayToEnd();
     }
     EXPECT_FALSE(m_window.Find("Recent"));
+}
+
+TEST_F(HomeList, AListWhoseOnlyPresentationIsRecentSaysWhereItWent)
+{
+    SetLastOpenTime(*Publish("Coastal Parks"), QDateTime::currentDateTime());
+    OpenHome();
+    m_window.Screenshot("home-all-recent");
+    EXPECT_TRUE(m_window.Find(STR::AllPresentsInRecent()));
+    EXPECT_FALSE(m_window.Find("No presentations yet"));
+
+    ChooseFromRowMenu(m_window, "Coastal Parks", "Delete");
+    m_window.Click("Yes");
+    WaitForOverlayToEnd();
+    EXPECT_FALSE(m_window.Find(STR::AllPresentsInRecent()));
+    EXPECT_TRUE(m_window.Find("No presentations yet"));
 }
 
 TEST_F(HomeList, ARefusedListMakesNoSecondDataSourcePresentation)
@@ -228,6 +244,7 @@ TEST_F(HomeList, OnMobileARowPlaysAndThereIsNoDataSourceRow)
     EXPECT_EQ(ListedNames().size(), 2);
     EXPECT_FALSE(m_window.Find(STR::Import()));
     EXPECT_FALSE(m_window.Find(STR::Play()));
+    EXPECT_TRUE(m_window.Find(STR::TapToPlayHint()));
 
     m_window.TapAt(m_window.CenterOf("presentation:Taşkın Riski İncelemesi"));
     EXPECT_TRUE(Opens(STR::ScenePresenter()));

@@ -1,7 +1,9 @@
+#include "core/config/DeploymentSettings.h"
 #include "core/files/FileManager.h"
 #include "core/files/PathOf.h"
 #include "core/state/Static.h"
 #include "core/text/STR.h"
+#include "home/signin/LoginCanvas.h"
 #include "platform/system/Preferences.h"
 #include "platform/system/ScreenManager.h"
 #include "server/account/LicenseServer.h"
@@ -144,6 +146,61 @@ TEST_F(SignIn, AFailingAccountServerLeavesTheWayOffline)
     m_window.WaitFor("Ready to Play Presents");
     m_window.Click("Not Signed In");
     EXPECT_EQ(m_window.WaitFor("E-mail")->property("text"), Ayse.Mail);
+}
+
+TEST_F(SignIn, WithoutAnAccountServerToReachItSaysWhichAddressItTriedAndWhatToDo)
+{
+    LicenseServerController::TimeoutSeconds = 1.5;
+    FakeHttpServer closed;
+    closed.Stop();
+    const struct
+    {
+        QString Address;
+        bool IsTurkish;
+        QString Says;
+    } cases[] = {
+        {"", false, "No account server is set."},
+        {"", true, "Hesap sunucusu ayarlanmamış."},
+        {closed.Url(), false, "Cannot reach the account server at " + closed.Url() + '.'},
+        {closed.Url(), true, closed.Url() + " adresindeki hesap sunucusuna ulaşılamadı."},
+    };
+    for (const auto& [address, isTurkish, says] : cases) {
+        InitConfig::Get().LicenseWAN = address;
+        InitConfig::SetIsTurkish(isTurkish);
+        m_window.Open(STR::SceneLogin());
+        m_window.Click(STR::Pick("Giriş Yap", "Sign In"));
+        if (!address.isEmpty()) {
+            m_window.WaitFor(STR::Confirm_TryAgain_ConnectLicenseServer());
+            m_window.Click(STR::Pick("Hayır", "No"));
+        }
+        const QString notice = m_window.WaitFor("signInNotice")->property("text").toString();
+        for (const QString& part : {says, SettingsFileInUse(), QString("\"LicenseWAN\"")})
+            EXPECT_TRUE(notice.contains(part)) << qPrintable(notice);
+        m_window.Screenshot(isTurkish ? "sign-in-unreachable-tr" : "sign-in-unreachable");
+
+        m_window.Click(STR::Pick("Çevrimdışı Devam Et", "Continue Offline"));
+        ASSERT_TRUE(ReachesHome());
+    }
+    EXPECT_EQ(m_server.RequestCount("/test_endpoint.php"), 0);
+}
+
+TEST_F(SignIn, TheFirstAccountThatTheLocalServerMadeIsFilledInAndItsPasswordShownUntilSignedIn)
+{
+    LoginCanvas::StartNote.MadeAccount = {Ayse.Mail, Ayse.Password};
+    m_window.Open(STR::SceneLogin());
+    const QString notice = m_window.WaitFor("signInNotice")->property("text").toString();
+    EXPECT_TRUE(notice.contains(Ayse.Mail + ", with the password " + Ayse.Password + ", which is filled in."))
+        << qPrintable(notice);
+    m_window.Click("Sign In");
+    EXPECT_EQ(m_window.WaitFor("E-mail")->property("text"), Ayse.Mail);
+    m_window.Press(Qt::Key_Return);
+    ASSERT_TRUE(ReachesHome());
+    EXPECT_FALSE(LoginCanvas::StartNote.MadeAccount);
+    EXPECT_FALSE(LogContains(Ayse.Password));
+
+    m_window.Open(STR::SceneLogin());
+    m_window.WaitFor("Sign In");
+    EXPECT_FALSE(m_window.Find("signInNotice"));
 }
 
 TEST_F(SignIn, AReplyWithoutAddressesAsksForTheDefaultDataServer)

@@ -58,6 +58,27 @@ TEST_P(EditorLayout, EveryControlLiesInTheWindowAndNoneCoversAnother)
     }
 }
 
+/// A pin drawn with the mouse opens the selection above the markers; its last field, the picture, is whole
+/// and clear of them where the window is high enough.
+TEST(EditorSidePanel, TheSelectionOfAPinShowsItsPictureFieldAboveTheMarkers)
+{
+    const FakeTileServer tiles;
+    const LocalServerFixture server;
+    const EditingApp app(server, {.WindowSize = {1600, 900}});
+    app.OpenScene("Housing", "Blocks");
+    app.Click("Pin Tool");
+    app.ClickAt(app.CenterOf("mapArea"), Qt::RightButton);
+    StepSeconds(1);
+    app.Screenshot("editor-1600-selection");
+
+    const QQuickItem* choose = app.WaitFor(STR::Pick("Dosya seç", "Choose file"));
+    const QRectF panel = Bounds(app.WaitFor("selectionPanel"));
+    const QRectF markers = Bounds(app.WaitFor("markerList"));
+    EXPECT_TRUE(panel.contains(Bounds(choose))) << Bounds(choose).bottom() << " " << panel.bottom();
+    EXPECT_LE(Bounds(choose).bottom(), markers.top());
+    EXPECT_GE(markers.height(), 100);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, EditorLayout,
                          testing::Combine(testing::Bool(), testing::Values(1280, 1920)));
 

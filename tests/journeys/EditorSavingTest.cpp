@@ -61,6 +61,27 @@ TEST_F(EditorSaving, LeavingKeepsEditsThatWereNotWrittenYet)
     EXPECT_EQ(Title(), "Tour*");
 }
 
+TEST_F(EditorSaving, EditsSavedByHandStillLookSavedWhenThePresentationOpensAgain)
+{
+    Rename("First");
+    app->Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Title(), "Tour");
+    app->Click("Home");
+    app->WaitForHome();
+    OpenInEditor(*app, "Tour");
+    EXPECT_TRUE(SceneNamed("First"));
+    EXPECT_EQ(Title(), "Tour");
+    EXPECT_TRUE(Static::ActivePresent->IsChanged) << "The server still lacks the edits.";
+
+    app->OpenScene("Housing", "First");
+    Rename("Second");
+    EXPECT_EQ(Title(), "Tour*");
+    app->Click("Home");
+    app->WaitForHome();
+    OpenInEditor(*app, "Tour");
+    EXPECT_EQ(Title(), "Tour*");
+}
+
 TEST_F(EditorSaving, QuittingCountsAsClosingTheSettingsWindow)
 {
     app->Click(STR::PresentationSettings());

@@ -187,6 +187,25 @@ TEST_P(MediaAuthoring, AllFiveKindsPlayInTheirOrderOnAnotherDeviceAndTheCardLook
     }
 }
 
+TEST(PicturePanel, ClosesAtTheFirstKeyEachTimeItOpens)
+{
+    LocalServerFixture server;
+    const GalleryAuthor author(server, {});
+    author.AddFile("Add Photo", WritePicture("photo.jpg", Qt::darkCyan));
+    author.Click("Add Description");
+    author.Type("Citadel");
+    author.Click("OK");
+
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Space}) {
+        author.Click("mediaPreview");
+        author.WaitFor("picturePreview");
+        author.WaitFor("Citadel");
+        author.Press(key);
+        EXPECT_FALSE(author.Find("picturePreview")) << QKeySequence(key).toString().toStdString();
+        EXPECT_FALSE(author.Find("dialogInput"));
+    }
+}
+
 TEST(OpenCard, IsKeptWhenTheApplicationIsClosed)
 {
     LocalServerFixture server;

@@ -5,12 +5,12 @@
 #include "storage/presents/PresentFiles.h"
 #include "support/TestEnvironment.h"
 #include "support/app/EditingApp.h"
+#include "support/app/RealProgram.h"
 #include "support/map/FakeTileServer.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 namespace Dravik::VelantoConnect::Testing {
 
@@ -19,90 +19,18 @@ namespace {
 /// The size in which the program opens its window.
 constexpr QSize WindowSize(1600, 900);
 
-/// The application as its own process, on a display of its own, worked from outside.
-class RealProgram
+/// The application as its own process, signing in at the local server and fetching tiles from the fake.
+void StartProgram(RealProgram& program, const LocalServerFixture& server, const FakeTileServer& tiles)
 {
-public:
-    RealProgram(const LocalServerFixture& server, const FakeTileServer& tiles)
-    {
-        m_display.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x900x24"});
-        if (!m_display.waitForReadyRead())
-            throw std::runtime_error("Xvfb did not start.");
-        m_environment.insert("DISPLAY", ':' + m_display.readLine().trimmed());
-
-        const QString settingsFile = TempFolder() + "/program-settings.json";
-        const QJsonObject settings{{"LicenseWAN", server.Url()},
-                                   {"RuneToken", InitConfig::Get().RuneToken},
-                                   {"LoginSalt", InitConfig::Get().LoginSalt},
-                                   {"TileServices", QJsonObject{{"OpenStreetMap", tiles.Url()}}}};
-        if (!WriteFileSafely(settingsFile, QJsonDocument(settings).toJson()))
-            throw std::runtime_error("The settings file cannot be written.");
-
-        m_program.setProcessEnvironment(m_environment);
-        m_program.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_program.start(
-            QCoreApplication::applicationDirPath() + "/velanto",
-            {"--config", settingsFile, "--data-dir", TempFolder() + "/device", "--edition", "desktop"});
-    }
-
-    ~RealProgram()
-    {
-        m_program.kill();
-        m_program.waitForFinished();
-        m_display.terminate();
-        m_display.waitForFinished();
-    }
-
-    void Click(QPoint position) const
-    {
-        Send({"mousemove", QString::number(position.x()), QString::number(position.y()), "click", "1"});
-    }
-
-    /// Replaces the text of the focused field and presses Return.
-    void Enter(const QString& text) const
-    {
-        Press("ctrl+a");
-        Send({"type", text});
-        Press("Return");
-    }
-
-    void Press(const QString& key) const { Send({"key", key}); }
-
-    /// Sends SIGTERM, and gives the exit code.
-    int Terminate()
-    {
-        m_program.terminate();
-        const bool ended = StepUntil([this] { return m_program.state() == QProcess::NotRunning; });
-        return ended && m_program.exitStatus() == QProcess::NormalExit ? m_program.exitCode() : -1;
-    }
-
-private:
-    void Send(const QStringList& command) const
-    {
-        QProcess tool;
-        tool.setProcessEnvironment(m_environment);
-        tool.start("xdotool", command);
-        if (!tool.waitForFinished())
-            throw std::runtime_error("xdotool did not run.");
-    }
-
-    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
-    QProcess m_display;
-    QProcess m_program;
-};
-
-/// The window of another process cannot be looked into, so steps are repeated until their effect shows.
-bool RepeatUntil(const Action& steps, const std::function<bool()>& isDone)
-{
-    constexpr int Attempts = 20;
-    // A loaded machine may take seconds to start the program or open a screen.
-    constexpr double SecondsPerAttempt = 4;
-    for (int attempt = 0; attempt < Attempts; ++attempt) {
-        steps();
-        if (StepUntil(isDone, SecondsPerAttempt))
-            return true;
-    }
-    return false;
+    const QString settingsFile = TempFolder() + "/program-settings.json";
+    const QJsonObject settings{{"LicenseWAN", server.Url()},
+                               {"RuneToken", InitConfig::Get().RuneToken},
+                               {"LoginSalt", InitConfig::Get().LoginSalt},
+                               {"TileServices", QJsonObject{{"OpenStreetMap", tiles.Url()}}}};
+    if (!WriteFileSafely(settingsFile, QJsonDocument(settings).toJson()))
+        throw std::runtime_error("The settings file cannot be written.");
+    program.Start(QCoreApplication::applicationDirPath() + "/velanto",
+                  {"--config", settingsFile, "--data-dir", TempFolder() + "/device", "--edition", "desktop"});
 }
 
 struct Controls
@@ -151,7 +79,8 @@ TEST(Termination, SigtermKeepsEditsThatWereNotWrittenYet)
         };
     };
 
-    RealProgram program(server, tiles);
+    RealProgram program(WindowSize);
+    StartProgram(program, server, tiles);
     const auto enter = [&](QPoint field, const QString& text) {
         program.Click(field);
         program.Enter(text);

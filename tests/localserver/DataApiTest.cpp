@@ -207,4 +207,23 @@ TEST_F(DataApi, FilesComeBackByteForByteAndKeepALongDescription)
     EXPECT_TRUE(Ask(DataServer_GetUserFiles{FileFormat::jpg}).FileInfos.empty());
 }
 
+TEST_F(DataApi, ASceneUpdateTakesOnlyTheUsersOwnMediaBoxesOrNewOnes)
+{
+    SceneDataWeb mine = NewScene("Mine");
+    mine.Medias = {{.Id = 0}};
+    mine.Medias = Ask(DataServer_UpdateScene{mine}).Scene.Medias;
+    const int myBox = mine.Medias.at(0).Id;
+    EXPECT_GT(myBox, 0);
+    EXPECT_EQ(Ask(DataServer_UpdateScene{mine}).Scene.Medias.at(0).Id, myBox);
+
+    server.SignIn(Burak);
+    SceneDataWeb theirs = NewScene("Theirs");
+    for (const auto& [box, error] :
+         {std::pair{myBox, int(Refusal::NotOwner)}, {myBox + 1000, Refusal::NotFound}}) {
+        theirs.Medias = {{.Id = 0}, {.Id = box}};
+        EXPECT_EQ(ErrorOf(DataServer_UpdateScene{theirs}), error);
+    }
+    EXPECT_TRUE(Ask(DataServer_GetScene{theirs.Id}).Scene->Medias.empty());
+}
+
 } // namespace Dravik::VelantoConnect::Testing

@@ -88,7 +88,7 @@ TEST(LocalServerSecurity, MalformedAndOversizedRequestsGetAnErrorReply)
     };
     const auto sized = [&](const QByteArray& path, const QByteArray& body,
                            const QByteArray& type = "application/json") {
-        return errorOf(path + " HTTP/1.1\r\nContent-Type: " + type
+        return errorOf(path + " HTTP/1.1\r\nConnection: close\r\nContent-Type: " + type
                            + "\r\nContent-Length: " + QByteArray::number(body.size()),
                        body);
     };

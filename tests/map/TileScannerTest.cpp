@@ -3,6 +3,7 @@
 #include "core/config/InitConfig.h"
 #include "core/files/MapCacheData.h"
 #include "core/files/PathOf.h"
+#include "core/settings/Translators.h"
 #include "core/settings/UserSettings.h"
 #include "core/state/EventManager.h"
 #include "core/state/Static.h"
@@ -102,6 +103,50 @@ TEST_F(TileScan, NeverHasMoreDownloadsOpenThanTheLimit)
     scanner.StartCompleteScan();
     ASSERT_TRUE(WaitForEnd());
     EXPECT_EQ(tiles.MostOpenRequests(), 3);
+}
+
+TEST_F(TileScan, KeepsAsManyDownloadsOpenAsTheChosenLimitAgainstASlowServer)
+{
+    const auto slowly = [](const ReceivedRequest& request) {
+        FakeAnswer answer = FakeTileServer::Tile(request);
+        answer.DelayMilliseconds = 250;
+        return answer;
+    };
+    tiles.SetHandler(slowly);
+    Static::IsMobile = false;
+    UserSettings::SetParallelDownloadLimit(ParallelDownloadLimit::HIGH);
+    scanner.StartCompleteScan();
+    ASSERT_TRUE(WaitForEnd());
+    ASSERT_GT(tiles.Requests().size(), 30u);
+    EXPECT_EQ(tiles.MostOpenRequests(), 30);
+    EXPECT_TRUE(IsListed());
+
+    // The pass on its own at the other choices and on a phone, each over tiles of a level of its own.
+    const struct
+    {
+        ParallelDownloadLimit Choice;
+        bool IsMobile;
+        int MostOpen;
+    } cases[] = {{ParallelDownloadLimit::LOW, false, 10},
+                 {ParallelDownloadLimit::MEDIUM, false, 20},
+                 {ParallelDownloadLimit::HIGH, true, 15}};
+    int zoom = 8;
+    for (const auto& [choice, isMobile, mostOpen] : cases) {
+        std::vector<TileIdentifier> list;
+        for (int column = 0; column < 8; ++column) {
+            for (int row = 1; row <= 8; ++row)
+                list.push_back({zoom, {column, row}, MapsConfig::GetDefaultTileProvider().Id});
+        }
+        ++zoom;
+        FakeTileServer server;
+        server.SetHandler(slowly);
+        Static::IsMobile = isMobile;
+        UserSettings::SetParallelDownloadLimit(choice);
+        EXPECT_TRUE(RunTask(CacheZoomTiles(list, InitConfig::ParallelDownloadLimit())));
+        EXPECT_EQ(server.Requests().size(), list.size());
+        EXPECT_EQ(server.MostOpenRequests(), mostOpen)
+            << ParallelDownloadLimitTranslator::GetName(choice).toStdString();
+    }
 }
 
 TEST_F(TileScan, RetriesOnlyTheTilesThatFailed)

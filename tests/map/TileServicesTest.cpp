@@ -131,7 +131,9 @@ TEST(TileServices, AFailureIsLoggedWithoutTheKeys)
     ConfigureKeys();
     OpenPresentation(true);
 
-    EXPECT_FALSE(RunTask(TileIdentifier{3, {1, 2}, HereStreetsId}.GetTileTexture2D()));
+    // The base map counts as unreachable, and is logged, after a few failures in a row.
+    for (int attempt = 0; attempt < 3; ++attempt)
+        EXPECT_FALSE(RunTask(TileIdentifier{3, {1, 2}, HereStreetsId}.GetTileTexture2D()));
     EXPECT_TRUE(server.Requests().at(0).Target.contains("secret"));
     EXPECT_TRUE(LogContains("/3/5/2/256/png8"));
     EXPECT_FALSE(LogContains("secret"));

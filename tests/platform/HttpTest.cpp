@@ -104,5 +104,41 @@ TEST(Http, AProgramEndsCleanlyWhileRequestsAreUnderWay)
     }
 }
 
+/// Sends that many requests at once to a server that answers each after a while, and gives the most that
+/// were open there at a time.
+int MostAtOnce(int count)
+{
+    FakeHttpServer server([](const auto&) { return FakeAnswer{.Body = "yes", .DelayMilliseconds = 200}; });
+    TaskOwner owner;
+    int succeeded = 0;
+    for (int request = 0; request < count; ++request)
+        owner.Run(Http::Send(HttpRequest::Get(server.Url())),
+                  [&](const HttpReply& reply) { succeeded += reply.IsSuccess(); });
+    EXPECT_TRUE(StepUntil([&] { return owner.IsIdle(); }));
+    EXPECT_EQ(succeeded, count);
+    return server.MostOpenRequests();
+}
+
+TEST(Http, RunsAsManyRequestsToOneHostAtOnceAsTheLargestAllowanceAndOtherwiseSix)
+{
+    EXPECT_EQ(MostAtOnce(20), 6);
+    {
+        const Http::ParallelRequests few(4);
+        const Http::ParallelRequests many(15);
+        EXPECT_EQ(MostAtOnce(20), 15);
+
+        // Requests that were given up leave their places to the next ones.
+        FakeHttpServer silent([](const auto&) { return FakeAnswer::Silence(); });
+        TaskOwner owner;
+        for (int request = 0; request < 15; ++request)
+            owner.Run(Http::Send(HttpRequest::Get(silent.Url())));
+        ASSERT_TRUE(StepUntil([&] { return silent.OpenRequests() == 15; }));
+        owner.StopAll();
+        ASSERT_TRUE(StepUntil([&] { return silent.OpenRequests() == 0; }));
+        EXPECT_EQ(MostAtOnce(15), 15);
+    }
+    EXPECT_EQ(MostAtOnce(20), 6);
+}
+
 } // namespace
 } // namespace Dravik::VelantoConnect::Testing

@@ -102,8 +102,10 @@ TEST_F(Presenter, TheBoxesOfTheOnlySceneCanBeWalkedAgainFromEitherEnd)
 TEST_F(Presenter, TheNameAndTheDescriptionAppearWhenTheCameraArrives)
 {
     const PresenterWindow window;
+    EXPECT_TRUE(window.WaitFor(STR::StepOnHint())) << "Before the start it says how to go on.";
     window.Click("Start the presentation");
     window.WaitFor("TRANSPORT");
+    EXPECT_FALSE(window.Find(STR::StepOnHint()));
     EXPECT_FALSE(window.Find("a") || window.Find("Harbour Authority"));
     Arrive();
     EXPECT_EQ(CameraOffset(), -40);

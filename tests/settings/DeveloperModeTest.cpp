@@ -44,10 +44,10 @@ protected:
 
     void ImportKml(const QByteArray& placemarks) const
     {
-        ASSERT_TRUE(WriteFileSafely(QDir::current().filePath("places.kml"),
-                                    "<kml><Document>" + placemarks + "</Document></kml>"));
+        const QString path = TempFolder() + "/kml/places.kml";
+        ASSERT_TRUE(WriteFileSafely(path, "<kml><Document>" + placemarks + "</Document></kml>"));
         window.Click("Import KML Map Data");
-        window.Click("places.kml");
+        window.Fill("fileName", path);
         window.Click("Import");
         // Long enough for the wait screen to go.
         StepSeconds(1);
@@ -115,11 +115,16 @@ TEST_F(Developer, ImportsPointsOfInterestAndKeepsThemWhenAFileIsBad)
             .toUtf8();
     };
     Static::SetIsPasswordDeveloper(true);
-    ASSERT_TRUE(QDir(TempFolder()).mkdir("kml") && QDir::setCurrent(TempFolder() + "/kml"));
+    ASSERT_TRUE(QDir(TempFolder()).mkdir("kml"));
     OpenPage("Map");
 
+    // The other way of writing an entry: a named `Data` with its `value`, beside a name that is no class.
+    const QByteArray dataEntry = "<Placemark><name>Gençlik Parkı</name><ExtendedData><Data "
+                                 "name='fclass'><displayName>Sınıf</displayName><value>park</value></Data>"
+                                 "<Data name='name'><value>castle</value></Data></ExtendedData>"
+                                 "<Point><coordinates>32.85,39.94</coordinates></Point></Placemark>";
     ImportKml(placemark("museum", "Point", " 32.8,39.9,850 33,40,0 ") + placemark("Museum", "Point", "30,38")
-              + placemark("park", "LineString", "30,38 31,39"));
+              + placemark("park", "LineString", "30,38 31,39") + dataEntry);
     window.WaitFor("KML Map Data Imported");
     window.Click("OK");
     ImportKml(placemark("park", "Point", "east,north"));
@@ -127,9 +132,11 @@ TEST_F(Developer, ImportsPointsOfInterestAndKeepsThemWhenAFileIsBad)
     window.Click("OK");
 
     const std::vector<MapIconData> icons = MapCacheData::Get().mapIcons;
-    ASSERT_EQ(icons.size(), 1u);
+    ASSERT_EQ(icons.size(), 2u);
     EXPECT_EQ(icons[0].Name + '/' + icons[0].Category, "Anıt/museum");
     EXPECT_EQ(icons[0].Coordinate, GPSCalculator::Find_Meters({.latitude = 39.9, .longitude = 32.8}));
+    EXPECT_EQ(icons[1].Name + '/' + icons[1].Category, "Gençlik Parkı/park");
+    EXPECT_EQ(icons[1].Coordinate, GPSCalculator::Find_Meters({.latitude = 39.94, .longitude = 32.85}));
 }
 
 } // namespace

@@ -54,6 +54,18 @@ TEST_F(Dialogs, SpaceOnATabbedButtonIsThatButtonsAnswer)
     EXPECT_EQ(notes, QStringList{"no"});
 }
 
+TEST_F(Dialogs, AKeyPressedTheMomentABoxOpensIsThatBoxs)
+{
+    Araclar::onayPenceresi("Delete?", Note("yes"), Note("no"));
+    window.Press(Qt::Key_Escape);
+    EXPECT_EQ(notes, QStringList{"no"});
+
+    Araclar::onayPenceresi("Delete?", Note("yes"), Note("no"));
+    StepFrames();
+    window.Press(Qt::Key_Return);
+    EXPECT_EQ(notes, QStringList({"no", "yes"}));
+}
+
 TEST(ModalKeys, TabGoesRoundTheTopBoxAndNeverReachesTheScreen)
 {
     DialogWindow window(R"(AppButton { text: "Beneath" })");

@@ -1,4 +1,5 @@
 #include "ui/files/FileDialogs.h"
+#include "core/files/PathOf.h"
 #include "core/state/Static.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Behaviour.h"
@@ -164,6 +165,34 @@ TEST_F(FileDialog, PicksTheFolderThatIsOpen)
     window.Click("maps");
     window.Click("Use");
     EXPECT_EQ(chosen, folder + "/maps");
+}
+
+TEST_F(FileDialog, StartsInAFolderOfTheUsersAndThenWhereTheLastChoiceWasMade)
+{
+    PathOf::Initialize(TempFolder());
+    ASSERT_TRUE(QDir().mkpath(PathOf::Data));
+    QStringList chosen;
+    const auto pick = [&](const QString& start) {
+        FileDialogs::LoadFilePanel(
+            {"kml"}, [&](const QStringList& paths) { chosen = paths; }, {}, false, "Import", "", start);
+        return window.Find("Folder")->property("text").toString();
+    };
+    const QStringList programsOwn{QString(), QDir::currentPath(), PathOf::Data};
+    for (const QString& start : programsOwn) {
+        EXPECT_EQ(pick(start), QDir::homePath()) << start.toStdString();
+        window.Click("Cancel");
+    }
+
+    EXPECT_EQ(pick(folder), folder);
+    window.Click("maps");
+    window.Click("a.kml");
+    window.Click("Select");
+    ASSERT_EQ(chosen, QStringList{folder + "/maps/a.kml"});
+    for (const QString& start : programsOwn) {
+        EXPECT_EQ(pick(start), folder + "/maps") << start.toStdString();
+        window.Click("Cancel");
+    }
+    EXPECT_EQ(pick(folder), folder) << "A folder that the caller names still comes first.";
 }
 
 TEST_F(FileDialog, SaysWhyANameIsNotTakenUntilAnotherIsTyped)

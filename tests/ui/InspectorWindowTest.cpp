@@ -3,6 +3,8 @@
 #include "ui/Araclar.h"
 #include "ui/inspector/Inspect.h"
 
+#include <QTest>
+
 namespace Dravik::VelantoConnect::Testing {
 
 namespace {
@@ -73,6 +75,28 @@ TEST_F(InspectorWindow, IsReusedByTitleAndReopensWhereItWasDraggedTo)
     window.Click("Close");
     draw();
     EXPECT_EQ(window.CenterOf("Filter"), start + QPoint(-300, 200));
+}
+
+TEST_F(InspectorWindow, AQuickDragByTheTitleBarMovesTheWindowAndDoesNotCloseIt)
+{
+    Open("Present Settings");
+    const QPoint grip = window.CenterOf("Present Settings");
+    // The window has moved below the place of the press before the first frame sees the press.
+    QPoint pointer = grip;
+    QTest::mousePress(window.Window(), Qt::LeftButton, {}, pointer);
+    for (int step = 0; step < 6; ++step) {
+        pointer += QPoint(-25, 25);
+        QTest::mouseMove(window.Window(), pointer);
+        StepFrames(3);
+    }
+    QTest::mouseRelease(window.Window(), Qt::LeftButton, {}, pointer);
+    StepFrames(2);
+    window.Screenshot("quick-drag");
+    EXPECT_TRUE(closed.isEmpty());
+    EXPECT_EQ(window.CenterOf("Present Settings"), grip + QPoint(-150, 150));
+
+    window.ClickAt({20, 20});
+    EXPECT_EQ(closed, QStringList{"Present Settings"});
 }
 
 TEST_F(InspectorWindow, ADraggedOneStaysWithinReachWhenTheCanvasShrinks)

@@ -8,9 +8,13 @@
 #include "platform/system/Log.h"
 #include "platform/system/Preferences.h"
 
+#include <QStandardPaths>
+
 namespace Dravik::VelantoConnect {
 
 namespace {
+
+QString s_settingsFileInUse;
 
 /// Reads the member into the field of its name. False when the record has no such field.
 template <JsonRecord Record>
@@ -46,12 +50,17 @@ void RequirePositiveSizes(const InitConfig& config)
     }
 }
 
-void ReadSettingsFile(const QString& path)
+JsonDocument ReadSettingsObject(const QString& path)
 {
-    const JsonDocument document(FileManager::ReadAllBytes(path));
+    JsonDocument document(FileManager::ReadAllBytes(path));
     if (!document.Root().IsObject())
         throw JsonError("it must hold one JSON object");
+    return document;
+}
 
+void ReadSettingsFile(const QString& path)
+{
+    const JsonDocument document = ReadSettingsObject(path);
     for (const JsonMember member : document.Root().Members()) {
         if (!ReadKey(member, InitConfig::Get()) && !ReadKey(member, UserConfig::Get()))
             Log::Warning("The settings file has an unknown key: "
@@ -64,6 +73,7 @@ void ReadSettingsFile(const QString& path)
 
 std::optional<QString> ApplyDeploymentSettings(const StartOptions& options)
 {
+    s_settingsFileInUse = options.ConfigFile.isEmpty() ? DefaultSettingsFile() : options.ConfigFile;
     try {
         if (!options.ConfigFile.isEmpty())
             ReadSettingsFile(options.ConfigFile);
@@ -90,6 +100,34 @@ std::optional<QString> ApplyDeploymentSettings(const StartOptions& options)
         return QString::fromUtf8(error.what());
     }
     Preferences::Open(PathOf::PreferencesFile);
+    return std::nullopt;
+}
+
+QString DefaultSettingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + "/Dravik/velanto/settings.json";
+}
+
+QString SettingsFileInUse()
+{
+    return s_settingsFileInUse.isEmpty() ? DefaultSettingsFile() : s_settingsFileInUse;
+}
+
+std::optional<QString> UseLocalServer(const QString& address)
+{
+    InitConfig& config = InitConfig::Get();
+    try {
+        const JsonDocument document = ReadSettingsObject(SettingsFileInUse());
+        for (const JsonMember member : document.Root().Members()) {
+            if (member.Key == "RuneToken" || member.Key == "LoginSalt")
+                ReadKey(member, config);
+        }
+    } catch (const std::exception& error) {
+        return "Cannot read the settings file " + SettingsFileInUse() + ": "
+               + QString::fromUtf8(error.what());
+    }
+    config.LicenseWAN = address;
     return std::nullopt;
 }
 

@@ -21,4 +21,14 @@ struct StartOptions
 /// for the user.
 [[nodiscard]] std::optional<QString> ApplyDeploymentSettings(const StartOptions& options);
 
+/// Where the settings file lies when the command line names none. The local server's `setup` writes it there.
+QString DefaultSettingsFile();
+
+/// The settings file that was read, or else the one that would be: for telling the user where to look.
+QString SettingsFileInUse();
+
+/// Signs in at the local server at `address`, with the token and the salt that its `setup` has just written
+/// into the settings file.
+[[nodiscard]] std::optional<QString> UseLocalServer(const QString& address);
+
 } // namespace Dravik::VelantoConnect

@@ -293,6 +293,13 @@ bool EditorGaleriModulu::StoreCard(const QString& json)
         m_textEditorCurrentDFile = file;
         AddBox(scene, std::make_shared<MediaBoxData>(
                           MediaBoxData{.MediaType = MediaType::Text, .MediaDatas = {file}}));
+        return true;
+    }
+    for (const MediaBoxView* view : m_icerikTutucu->Items()) {
+        for (EditorMediaPreviewBox* preview : view->Previews()->Items()) {
+            if (IsSameFile(*preview->File(), *file))
+                preview->ShowContent();
+        }
     }
     return true;
 }

@@ -62,7 +62,24 @@ void EditorMediaPreviewBox::Init(DFilePtr file, MediaType type)
                                   [this](bool, const QImage&) { SetDescriptionText(m_file->Description); });
     ShowUsualAction();
     SetDescriptionText(m_file->Description);
+    ShowContent();
     m_tasks.Run(AfterDProgress());
+}
+
+void EditorMediaPreviewBox::ShowContent()
+{
+    if (m_type == MediaType::Chart) {
+        if (!m_chart)
+            m_chart = new ChartLogic(this);
+        m_chart->ApplyDFile(m_file, false);
+    } else if (m_type == MediaType::Text) {
+        if (!m_card)
+            m_card = new TextCard(this);
+        m_tasks.Run(LoadText(m_file), [this](const QString& json) {
+            m_isCardLoaded = !json.isEmpty() && m_card->Load(json);
+            emit changed();
+        });
+    }
 }
 
 Task<> EditorMediaPreviewBox::AfterDProgress()
@@ -130,8 +147,10 @@ Task<> EditorMediaPreviewBox::DownloadVideo()
 void EditorMediaPreviewBox::OpenChart()
 {
     MediaChartEditor::Instance()->OpenChart(m_file, true, [box = QPointer(this)] {
-        if (box)
-            box->SetDescriptionText(box->m_file->Description);
+        if (!box)
+            return;
+        box->SetDescriptionText(box->m_file->Description);
+        box->ShowContent();
     });
 }
 
@@ -146,7 +165,8 @@ void EditorMediaPreviewBox::OnEditDescriptionClicked()
         if (box)
             box->OnEditDescriptionAccepted(text);
     };
-    Araclar::aciklamaGiris(DescriptionTitle(), m_file->Description, accept, false, DescriptionCharacterLimit);
+    Araclar::aciklamaGiris(DescriptionTitle(), m_file->Description, accept, false, DescriptionCharacterLimit,
+                           false, true);
 }
 
 void EditorMediaPreviewBox::OnEditDescriptionAccepted(const QString& text)

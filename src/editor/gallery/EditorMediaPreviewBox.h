@@ -1,5 +1,7 @@
 #pragma once
 
+#include "media/cards/TextCard.h"
+#include "media/charts/ChartLogic.h"
 #include "model/media/MediaBoxData.h"
 #include "platform/loop/TaskOwner.h"
 #include "storage/uploads/UploadAnimator.h"
@@ -15,6 +17,10 @@ class EditorMediaPreviewBox : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("A media box makes its previews.")
     Q_PROPERTY(Dravik::VelantoConnect::MediaPicture* picture MEMBER m_picture CONSTANT)
+    /// A chart or a text card is shown in small as it is, for it has no picture of its own; else null.
+    Q_PROPERTY(Dravik::VelantoConnect::ChartLogic* chart MEMBER m_chart CONSTANT)
+    Q_PROPERTY(Dravik::VelantoConnect::TextCard* card MEMBER m_card CONSTANT)
+    Q_PROPERTY(bool cardLoaded MEMBER m_isCardLoaded NOTIFY changed)
     Q_PROPERTY(Dravik::VelantoConnect::UploadAnimator* badge MEMBER m_badge CONSTANT)
     Q_PROPERTY(QString actionIcon MEMBER m_actionIcon NOTIFY changed)
     Q_PROPERTY(QString previewMessage MEMBER m_previewMessage NOTIFY changed)
@@ -33,6 +39,9 @@ public:
     void OnEditDescriptionAccepted(const QString& text);
     void SetDescriptionText(const QString& text);
     void ShowHideOverlays(bool shown);
+    /// Draws the chart or the card in small again, as its file now holds it.
+    void ShowContent();
+    const DFilePtr& File() const { return m_file; }
 
     /// As it is shown: a long one is cut short.
     QString Description() const { return m_description; }
@@ -62,6 +71,9 @@ private:
     MediaType m_type = MediaType::Picture;
     MediaPicture* m_picture = new MediaPicture(this);
     UploadAnimator* m_badge = new UploadAnimator(this);
+    ChartLogic* m_chart = nullptr;
+    TextCard* m_card = nullptr;
+    bool m_isCardLoaded = false;
     QString m_actionIcon;
     QString m_previewMessage;
     QString m_description;

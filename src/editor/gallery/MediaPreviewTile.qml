@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Velanto.Editor
+import Velanto.Media
 import Velanto.Storage
 import Velanto.Ui
 
@@ -25,8 +26,37 @@ Item {
             control: preview
             color: Theme.background
         }
-        contentItem: MediaPictureView {
-            picture: root.item.picture
+        contentItem: Item {
+            MediaPictureView {
+                anchors.fill: parent
+                visible: !chart.visible && !card.visible
+                picture: root.item.picture
+            }
+            // A chart and a text card show themselves in small; a click goes to the preview beneath.
+            Loader {
+                id: chart
+                objectName: "chartPreview"
+                anchors.fill: parent
+                anchors.margins: Theme.gapTiny
+                active: root.item.chart !== null
+                visible: active && root.item.chart.loaded
+                enabled: false
+                sourceComponent: Chart {
+                    chart: root.item.chart
+                }
+            }
+            Loader {
+                id: card
+                objectName: "cardPreview"
+                anchors.fill: parent
+                anchors.margins: Theme.gapTiny
+                active: root.item.card !== null
+                visible: active && root.item.cardLoaded
+                enabled: false
+                sourceComponent: CardCanvas {
+                    card: root.item.card
+                }
+            }
         }
 
         Rectangle {

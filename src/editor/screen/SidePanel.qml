@@ -45,9 +45,17 @@ Panel {
     }
     Item {
         id: page
+
+        readonly property real room: root.height - tabs.height
+        readonly property real share: Math.min(560, Math.round(room * 0.62))
+        // The selection grows over the markers, as far as it needs and they can spare, so that its last
+        // field is not cut off.
+        readonly property real markersLeast: 150
+        readonly property real wanted: selection.visible ? selection.contentHeight : share
+
         anchors.top: tabs.bottom
         width: parent.width
-        height: Math.min(560, Math.round((root.height - tabs.height) * 0.62))
+        height: Math.max(share, Math.min(wanted, room - markersLeast))
 
         ScrollColumn {
             anchors.fill: parent
@@ -60,6 +68,7 @@ Panel {
             }
         }
         SelectionPanel {
+            id: selection
             anchors.fill: parent
             visible: root.tab === SidePanel.Selection
             modules: root.editor.map

@@ -68,12 +68,16 @@ DialogFrame {
 
                 AppTextField {
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     text: root.importer.words
                     placeholderText: Str.pick("Virgülle ayrılmış sözcükler", "Words, separated by commas")
                     onTextEdited: root.importer.words = text
                 }
+                // Its caption has two lines.
                 AppButton {
-                    text: (root.importer.matchCase ? Str.matchCaseEnabled : Str.matchCaseDisabled).replace("\n", " ")
+                    topPadding: Theme.gapSmall
+                    bottomPadding: Theme.gapSmall
+                    text: root.importer.matchCase ? Str.matchCaseEnabled : Str.matchCaseDisabled
                     onClicked: root.importer.matchCase = !root.importer.matchCase
                 }
             }

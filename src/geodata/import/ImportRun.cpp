@@ -66,13 +66,19 @@ public:
         return !m_scenes.empty();
     }
 
-    void Add(const PlacemarkCollections& collections)
+    /// False when it added nothing: every geometry was unusable or lay outside the polygons. Then nothing
+    /// is saved.
+    bool Add(const PlacemarkCollections& collections)
     {
+        const std::size_t before = ContentCount();
         if (m_preset.GeoFilter == GeoFilter::None)
             AddByNoFilter(collections);
         else
             AddByActivePolygonsFilter(collections);
+        if (ContentCount() == before)
+            return false;
         Save(m_present, true);
+        return true;
     }
 
     void ShowResult() const
@@ -84,6 +90,20 @@ public:
     }
 
 private:
+    /// Groups, scenes, markers and the pins of group markers: an import only ever adds to these.
+    std::size_t ContentCount() const
+    {
+        std::vector<GroupPtr> groups;
+        m_present->RootGroup->GetGroups(groups);
+        std::size_t count = groups.size();
+        for (const ScenePtr& scene : m_present->GetScenes()) {
+            ++count;
+            for (const MarkerPtr& marker : scene->MapData->MapMarkers)
+                count += 1 + (marker->IsGroupMarker ? marker->Coordinates.size() : 0);
+        }
+        return count;
+    }
+
     std::vector<ScenePtr> TargetScenes() const
     {
         if (m_preset.TargetNode == TargetNode::SelectedScene && SceneListView::ActiveScene())
@@ -204,7 +224,7 @@ Task<> Run(QStringList filePaths, ImportPreset preset, Action onFailed, Action o
             warnings.emplace_back(UyariPenceresi::aktif);
     }
     DProgress::End();
-    if (collections.empty()) {
+    if (collections.empty() || !target.Add(collections)) {
         // The warnings come after the callback, to lie on top of a dialog that it brings back, in their
         // order.
         reportFailure.dismiss();
@@ -221,7 +241,6 @@ Task<> Run(QStringList filePaths, ImportPreset preset, Action onFailed, Action o
         co_return;
     }
 
-    target.Add(collections);
     reportFailure.dismiss();
     target.ShowResult();
     Invoke(onCompleted);

@@ -21,11 +21,14 @@ bool IsFeatureClassEntry(pugi::xml_node entry)
         [](pugi::xml_attribute attribute) { return std::string_view(attribute.value()) == "fclass"; });
 }
 
-/// Of several entries the last one counts.
+/// Read from a `Data` entry with its `value`, or from a `SimpleData` entry of a `SchemaData`. Of several
+/// entries the last one counts.
 QString FeatureClassOf(pugi::xml_node placemark)
 {
     QString category;
     for (const pugi::xml_node schema : Xml::FirstDescendant(placemark, {"ExtendedData"}).children()) {
+        if (IsFeatureClassEntry(schema))
+            category = Xml::Text(Xml::FirstChild(schema, {"value"}));
         for (const pugi::xml_node entry : schema.children()) {
             if (IsFeatureClassEntry(entry))
                 category = Xml::Text(entry);

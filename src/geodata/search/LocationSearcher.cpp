@@ -98,10 +98,11 @@ Task<> LocationSearcher::Search(QString input)
                                           QString::fromLatin1(QUrl::toPercentEncoding(input)));
     const HttpReply reply = co_await Http::Send(HttpRequest::Get(address, SearchTimeoutSeconds));
     SetBusy(false);
+    // The error alone would not say what failed.
     if (!reply.IsSuccess())
-        // The time-out text is the same in both languages.
-        co_return CreateNothingFoundText(reply.Error == "Request timeout" ? QString("Bir sonuç bulunamadı.")
-                                                                          : reply.Error);
+        co_return CreateNothingFoundText(reply.Error == "Request timeout"
+                                             ? STR::PlaceSearchTimedOut()
+                                             : STR::PlaceSearchFailed() + reply.Error);
 
     const auto answer = Json::TryFromText<Geocoder::RootObject>(reply.Body);
     if (!answer)

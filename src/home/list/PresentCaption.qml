@@ -35,9 +35,9 @@ ColumnLayout {
             Layout.fillWidth: true
         }
     }
+    // The data-source presentation is no work of the user's, so it says what it holds.
     Caption {
         Layout.fillWidth: true
-        visible: !root.box.dataSource
-        text: root.box.details
+        text: root.box.dataSource ? Str.dataSourcesHint : root.box.details
     }
 }

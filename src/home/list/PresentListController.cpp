@@ -111,8 +111,19 @@ void PresentListController::NotifyPresentRemoved(PresentBox* box)
 
 bool PresentListController::IsEmpty() const
 {
+    return m_recent.IsEmpty() && !HasOwnRows();
+}
+
+bool PresentListController::AreAllInRecent() const
+{
+    return !m_recent.IsEmpty() && !HasOwnRows();
+}
+
+/// The data-source presentation does not count: it is no work of the user's.
+bool PresentListController::HasOwnRows() const
+{
     const bool hasDataSourceRow = m_localCount > 0 && m_rows.At(0)->IsDataSource();
-    return m_recent.IsEmpty() && m_localCount == (hasDataSourceRow ? 1 : 0);
+    return m_localCount > (hasDataSourceRow ? 1 : 0);
 }
 
 bool PresentListController::IsSignedIn()

@@ -22,6 +22,9 @@ class PresentListController : public Behaviour, public Single::SingletonBase<Pre
     Q_PROPERTY(int localCount READ LocalCount NOTIFY changed)
     /// Whether there is nothing of the user's own to play.
     Q_PROPERTY(bool empty READ IsEmpty NOTIFY changed)
+    /// Whether every one of the user's own presentations stands in the recent strip, so that their list
+    /// below looks empty.
+    Q_PROPERTY(bool allInRecent READ AreAllInRecent NOTIFY changed)
     Q_PROPERTY(Status status MEMBER m_status NOTIFY changed)
     Q_PROPERTY(bool signedIn READ IsSignedIn CONSTANT)
     Q_PROPERTY(bool hasTeam READ HasTeam CONSTANT)
@@ -57,6 +60,7 @@ public:
     PresentShareWindow* ShareWindow() { return &m_shareWindow; }
     int LocalCount() const { return m_localCount; }
     bool IsEmpty() const;
+    bool AreAllInRecent() const;
     static bool IsSignedIn();
     static bool HasTeam();
 
@@ -76,6 +80,7 @@ private:
     void FillRecentStrip(std::vector<PresentPtr>& presents);
     PresentBox* SpawnPresentation(const PresentPtr& present);
     void SetStatus(Status status);
+    bool HasOwnRows() const;
 
     ObjectList<PresentBox> m_rows{this};
     ObjectList<PresentBox> m_recent{this};

@@ -4,7 +4,8 @@ import Velanto.Core
 import Velanto.Home
 import Velanto.Ui
 
-// What follows the user's own rows: advice when there are none, and the title of the team's.
+// What follows the user's own rows: advice when there are none, or when all stand in the recent strip, and
+// the title of the team's.
 ColumnLayout {
     id: root
 
@@ -27,6 +28,13 @@ ColumnLayout {
         iconName: "map"
         title: Str.pick("Henüz sunum yok", "No presentations yet")
         text: root.home.signedIn ? Str.pick("Başlamak için yeni bir sunum oluşturun.", "Create a new presentation to get started.") : Str.pick("Giriş yapıp bir kez oynattığınız sunumlar burada hazır bekler.", "Sign in and play a presentation once, and it will be ready here.")
+    }
+    EmptyState {
+        Layout.margins: Theme.gapHuge
+        visible: root.ready && root.home.allInRecent
+        iconName: "history"
+        title: Str.allPresentsInRecent
+        text: Str.allPresentsInRecentHint
     }
     SectionTitle {
         visible: root.showsTeam

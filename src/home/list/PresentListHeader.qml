@@ -47,4 +47,13 @@ ColumnLayout {
             onClicked: root.home.onClicked_CreatePresent()
         }
     }
+    // The rows of the mobile edition have no play button.
+    BodyText {
+        Layout.fillWidth: true
+        Layout.bottomMargin: Theme.gap
+        visible: BuildInfo.isMobile && !root.home.empty
+        text: Str.tapToPlayHint
+        color: Theme.dimText
+        wrapMode: Text.Wrap
+    }
 }

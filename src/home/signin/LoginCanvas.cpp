@@ -1,5 +1,6 @@
 #include "home/signin/LoginCanvas.h"
 
+#include "core/config/DeploymentSettings.h"
 #include "core/config/InitConfig.h"
 #include "core/settings/PreferenceKeys.h"
 #include "core/state/Static.h"
@@ -65,6 +66,22 @@ LoginCanvas::LoginCanvas(QObject* parent)
 
 void LoginCanvas::Start()
 {
+    if (const auto& account = StartNote.MadeAccount) {
+        if (!Preferences::HasKey(PreferenceKeys::LastMail)) {
+            Preferences::SetString(PreferenceKeys::LastMail, account->Mail);
+            Preferences::Save();
+        }
+        m_password = account->Password;
+        emit passwordChanged();
+        SetNotice(STR::Format(
+            STR::Pick("Bu bilgisayarın sunucusu ilk hesabınızı açtı: {0}, şifresi {1} (alana yazıldı). "
+                      "Şifreyi not edin; yalnızca bu kez gösterilir.",
+                      "This computer's server has made your first account: {0}, with the password {1}, which "
+                      "is filled in. Note it down: it is shown only this once."),
+            account->Mail, account->Password));
+    } else {
+        (void)RequireAccountServer();
+    }
     if (LoginController::AskForLogin)
         BecomeReady();
 }
@@ -153,6 +170,33 @@ void LoginCanvas::SetBusy(bool isBusy)
     emit changed();
 }
 
+void LoginCanvas::SetNotice(const QString& notice)
+{
+    m_notice = notice;
+    emit changed();
+}
+
+bool LoginCanvas::RequireAccountServer()
+{
+    if (!LicenseServerController::ServerAdress().trimmed().isEmpty())
+        return true;
+    const QString file = SettingsFileInUse();
+    SetNotice(StartNote.LocalServerFailed
+                  ? STR::Format(STR::Pick("Hesap sunucusu ayarlanmamış ve bu bilgisayarın sunucusu "
+                                          "başlatılamadı. Ayrıntılar günlükte. {0} dosyasında \"LicenseWAN\" "
+                                          "olarak bir sunucu adresi verin ya da çevrimdışı devam edin.",
+                                          "No account server is set, and this computer's server could not "
+                                          "be started: the log says why. Name a server as \"LicenseWAN\" "
+                                          "in {0}, or continue offline."),
+                                file)
+                  : STR::Format(STR::Pick("Hesap sunucusu ayarlanmamış. {0} dosyasında \"LicenseWAN\" "
+                                          "olarak bir sunucu adresi verin ya da çevrimdışı devam edin.",
+                                          "No account server is set. Name one as \"LicenseWAN\" in {0}, or "
+                                          "continue offline."),
+                                file));
+    return false;
+}
+
 void LoginCanvas::SetEmail(const QString& email)
 {
     m_email = email;
@@ -186,12 +230,24 @@ void LoginCanvas::ChooseDataServer() const
 
 Task<> LoginCanvas::TestConnection()
 {
+    if (!RequireAccountServer())
+        co_return;
     SetBusy(true);
     while (!co_await Process(LicenseServer_ConnectionTest{})) {
+        SetNotice(
+            STR::Format(STR::Pick("{0} adresindeki hesap sunucusuna ulaşılamadı. Ağ bağlantısını ve {1} "
+                                  "dosyasındaki \"LicenseWAN\" adresini denetleyip yeniden deneyin "
+                                  "ya da çevrimdışı devam edin.",
+                                  "Cannot reach the account server at {0}. Check the network "
+                                  "connection and \"LicenseWAN\" in {1}, then try again, or continue "
+                                  "offline."),
+                        LicenseServerController::ServerAdress(), SettingsFileInUse()));
         if (!co_await OfferRetry(STR::Confirm_TryAgain_ConnectLicenseServer()))
             co_return;
         SetBusy(true);
     }
+    if (!StartNote.MadeAccount)
+        SetNotice({});
     // No version is ever refused, so the answer does not matter.
     co_await Process(LicenseServer_GetVersionInfo{});
     BecomeReady();
@@ -212,6 +268,7 @@ Task<> LoginCanvas::SignIn()
     co_await GetUploadLimit();
 
     ApplicationContainer::IsLoggedIn = true;
+    StartNote.MadeAccount.reset();
     ConnectionStatus::BeginDataServerConnectionTests();
     ScreenManager::Load(STR::SceneHome());
 }

@@ -38,6 +38,16 @@ Panel {
             color: Theme.dimText
             horizontalAlignment: Text.AlignHCenter
         }
+        BodyText {
+            objectName: "signInNotice"
+            Layout.fillWidth: true
+            Layout.bottomMargin: Theme.gapTiny
+            visible: root.login.notice !== ""
+            text: root.login.notice
+            color: Theme.warning
+            wrapMode: Text.Wrap
+            elide: Text.ElideNone
+        }
         LoginFields {
             Layout.bottomMargin: Theme.gapTiny
             visible: root.login.showsFields

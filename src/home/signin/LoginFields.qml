@@ -53,6 +53,8 @@ ColumnLayout {
         iconName: "lock"
         placeholderText: Str.pick("Şifre", "Password")
         echoMode: revealed ? TextInput.Normal : TextInput.Password
+        // Filled in only with the first account that this computer's server made.
+        text: root.login.password
         onTextChanged: root.login.password = text
         KeyNavigation.tab: emailInput
         KeyNavigation.backtab: emailInput

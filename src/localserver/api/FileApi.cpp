@@ -12,13 +12,19 @@ void StoreContent(const ApiCall& call, int id, const PostedFile& file)
 {
     if (file.Format <= FileFormat::none || file.Format > FileFormat::mp4 || !file.Data)
         throw Refusal(Refusal::Malformed, "The file has no known format or no data.");
-    if (file.Data->size() > MaxUploadBytes)
+    const qint64 size = file.Data->size();
+    if (size > MaxUploadBytes)
         throw Refusal(Refusal::TooLarge, "The file is too large.");
 
-    call.Store.Run("UPDATE files SET format = ?, data = ?, preview = ? WHERE id = ?",
-                   static_cast<int>(file.Format), *file.Data, file.Preview, id);
-    if (file.Format == FileFormat::txt)
-        SetFileUses(call, Resource::File, id, FileIdsIn(*file.Data));
+    // The content goes in from its temporary file, never whole in memory.
+    call.Store.Run("UPDATE files SET format = ?, data = zeroblob(?), preview = ? WHERE id = ?",
+                   static_cast<int>(file.Format), size, file.Preview, id);
+    file.Data->reset();
+    call.Store.WriteBlob("files", "data", id, *file.Data);
+    if (file.Format == FileFormat::txt) {
+        file.Data->reset();
+        SetFileUses(call, Resource::File, id, FileIdsIn(file.Data->readAll()));
+    }
 }
 
 SqlRows ReadFile(const ApiCall& call, const char* query, int id)

@@ -3,7 +3,9 @@
 #include "localserver/api/ApiCall.h"
 #include "model/messages/FileMessages.h"
 
-#include <optional>
+#include <QIODevice>
+
+#include <memory>
 
 namespace Dravik::VelantoConnect {
 
@@ -14,8 +16,8 @@ struct PostedFile
     FileFormat Format = FileFormat::none;
     QString Name;
     QString Description;
-    /// An update may leave the content as it is.
-    std::optional<QByteArray> Data;
+    /// Open at its start; an update without it leaves the content as it is.
+    std::shared_ptr<QIODevice> Data;
     QByteArray Preview;
 };
 

@@ -1,5 +1,6 @@
 #include "localserver/api/SceneApi.h"
 
+#include "localserver/Refusal.h"
 #include "localserver/api/Access.h"
 #include "model/Records.h"
 #include "model/web/Holders.h"
@@ -19,6 +20,16 @@ std::vector<int> FilesOf(const SceneDataWeb& scene)
 int NewMediaBoxId(const ApiCall& call)
 {
     return call.Store.Insert("INSERT INTO media_boxes (owner) VALUES (?)", call.UserId);
+}
+
+/// A box belongs to one scene of its owner's; naming another's would make two scenes hold it.
+void RequireOwnBox(const ApiCall& call, int boxId)
+{
+    if (call.Store.HasRow("SELECT 1 FROM media_boxes WHERE id = ? AND owner = ?", boxId, call.UserId))
+        return;
+    if (call.Store.HasRow("SELECT 1 FROM media_boxes WHERE id = ?", boxId))
+        throw Refusal(Refusal::NotOwner, QString("Media box %1 belongs to another user.").arg(boxId));
+    throw Refusal(Refusal::NotFound, QString("Media box %1 does not exist.").arg(boxId));
 }
 
 } // namespace
@@ -101,6 +112,8 @@ SceneUpdateResponse Answer(const ApiCall& call, const DataServer_UpdateScene& re
     for (MediaBoxDataWeb& box : scene.Medias) {
         if (box.Id == 0)
             box.Id = NewMediaBoxId(call);
+        else
+            RequireOwnBox(call, box.Id);
     }
     StoreScene(call, scene);
     return {.Scene = {scene.Medias, scene.ExtraData}};

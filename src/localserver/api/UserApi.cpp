@@ -19,10 +19,4 @@ GetUploadFileSizeResponse Answer(const ApiCall&, const DataServer_GetUploadFileS
     return {.MaxUploadSize = MaxUploadBytes, .MaxRequestLength = MaxRequestBytes};
 }
 
-ChangePasswordResponse Answer(const ApiCall& call, const DataServer_ChangePassword& request)
-{
-    call.Users.ChangePassword(call.UserId, request.OldPassword, request.NewPassword);
-    return {};
-}
-
 } // namespace Dravik::VelantoConnect

@@ -12,6 +12,5 @@ inline constexpr qint64 MaxRequestBytes = MaxUploadBytes + (16 << 20);
 UserCheckResponse Answer(const ApiCall& call, const DataServer_UserCheckRequest& request);
 TeamUsersResponse Answer(const ApiCall& call, const DataServer_GetTeamUsers& request);
 GetUploadFileSizeResponse Answer(const ApiCall& call, const DataServer_GetUploadFileSize& request);
-ChangePasswordResponse Answer(const ApiCall& call, const DataServer_ChangePassword& request);
 
 } // namespace Dravik::VelantoConnect

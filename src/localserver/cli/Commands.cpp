@@ -3,6 +3,7 @@
 #include "localserver/cli/Terminal.h"
 #include "localserver/http/LocalServer.h"
 #include "localserver/store/Accounts.h"
+#include "model/messages/LocalServerOutput.h"
 #include "platform/system/Files.h"
 
 #include <QCommandLineParser>
@@ -127,7 +128,8 @@ void AddUser(Database& database, Accounts& accounts, NewAccount account)
     if (account.Password.isEmpty())
         account.Password = AskNewPassword();
     const int id = database.InTransaction([&] { return accounts.Add(account); });
-    PrintLine(QString("Made the account %1 (user %2).").arg(account.Mail, QString::number(id)));
+    PrintLine(
+        QString("%1%2 (user %3).").arg(LocalServerOutput::MadeAccount, account.Mail, QString::number(id)));
 }
 
 void AddFirstUser(Database& database, Accounts& accounts, NewAccount account)
@@ -143,7 +145,7 @@ void AddFirstUser(Database& database, Accounts& accounts, NewAccount account)
         account.Mail = FirstAccountMail;
     account.Password = RandomText(GeneratedPasswordLength);
     AddUser(database, accounts, account);
-    PrintLine("Its password, shown only this once: " + account.Password);
+    PrintLine(LocalServerOutput::MadePassword + account.Password);
 }
 
 void Serve(Database& database, const DeploymentSecrets& secrets, const QCommandLineParser& options)
@@ -152,8 +154,9 @@ void Serve(Database& database, const DeploymentSecrets& secrets, const QCommandL
                                .Port = NumberOption(options, "port"),
                                .PublicAddress = options.value("public-address"),
                                .WfsTimeoutSeconds = NumberOption(options, "wfs-timeout")};
-    ServeHttp(database, secrets, listen,
-              [&](int port) { PrintLine(QString("Listening on http://%1:%2").arg(listen.Host).arg(port)); });
+    ServeHttp(database, secrets, listen, [&](int port) {
+        PrintLine(QString("%1http://%2:%3").arg(LocalServerOutput::Listening, listen.Host).arg(port));
+    });
 }
 
 void Run(const QString& command, const QCommandLineParser& options)

@@ -40,10 +40,18 @@ void AddAccountRoutes(httplib::Server& server, const Backend& backend)
     server.Post(AccountPath::Login,
                 [&](const Request& request, Response& response, const ContentReader& body) {
                     const PostedForm form(request, body);
-                    auto login = backend.Store.InTransaction(
-                        [&] { return backend.Users.SignIn(form.Text("mail"), form.Text("pass")); });
-                    if (login)
+                    const QString mail = form.Text("mail");
+                    // A closed door is answered as a wrong password; it costs no hashing, and does not
+                    // count as a failure, so that waiting it out is enough.
+                    if (backend.Throttle.IsLocked(mail, request.remote_addr))
+                        return SetJsonOrRefusal(response, std::optional<LoginResponse>());
+                    auto login = backend.Users.SignIn(mail, form.Text("pass"));
+                    if (login) {
+                        backend.Throttle.Succeeded(mail);
                         login->DataServer = DataServerAddress(backend, request);
+                    } else {
+                        backend.Throttle.Failed(mail, request.remote_addr);
+                    }
                     SetJsonOrRefusal(response, login);
                 });
 
@@ -56,6 +64,9 @@ void AddAccountRoutes(httplib::Server& server, const Backend& backend)
             const int id = PostedForm(request, body).Int("userid");
             SetJsonOrRefusal(response, backend.Store.InTransaction([&] { return backend.Users.Find(id); }));
         });
+
+    for (const char* path : {AccountPath::Login, AccountPath::DataServer, AccountPath::User})
+        backend.Bodies.Set(path, BodyLimits::Few);
 }
 
 } // namespace Dravik::VelantoConnect

@@ -1,10 +1,13 @@
+#include "localserver/Refusal.h"
 #include "localserver/api/FileApi.h"
 #include "localserver/api/PresentApi.h"
 #include "localserver/api/SceneApi.h"
 #include "localserver/api/UserApi.h"
 #include "localserver/api/WfsGateway.h"
+#include "localserver/http/Credentials.h"
 #include "localserver/http/PostedForm.h"
 #include "localserver/http/Routes.h"
+#include "localserver/http/WholeNumbers.h"
 
 namespace Dravik::VelantoConnect {
 
@@ -24,42 +27,92 @@ auto AsUser(const Backend& backend, const DataServerRequest& credentials, Work w
     });
 }
 
-template <DataServerMessage Message>
-std::pair<DataServerRequest, Message> ReadMessage(const Request& request)
+/// The body as it came, held once: its length has been checked against the route's limit.
+QByteArray ReadBody(const Request& request, const ContentReader& body)
 {
-    const JsonDocument body(QByteArray::fromStdString(request.body));
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(request.get_header_value<std::uint64_t>("Content-Length")));
+    if (!body([&](const char* data, std::size_t size) {
+            bytes.append(data, static_cast<qsizetype>(size));
+            return true;
+        }))
+        throw Refusal(Refusal::Malformed, "The request could not be read.");
+    return bytes;
+}
+
+template <DataServerMessage Message>
+std::pair<DataServerRequest, Message> ReadMessage(const Backend& backend, const Request& request,
+                                                  const ContentReader& body)
+{
+    const QByteArray bytes = ReadBody(request, body);
+    // A large message is taken apart only for a known sender.
+    if (const auto sender = bytes.size() > BodyLimits::List ? PeekCredentials(bytes) : std::nullopt) {
+        backend.Store.InTransaction([&] {
+            backend.Users.Authenticate(*sender);
+            return true;
+        });
+    }
+    const JsonDocument document(bytes);
     std::pair<DataServerRequest, Message> parts;
-    Json::ReadMembers(body.Root(), parts.first);
-    if constexpr (JsonRecord<Message>)
-        Json::ReadMembers(body.Root(), parts.second);
+    Json::ReadMembers(document.Root(), parts.first);
+    if constexpr (JsonRecord<Message>) {
+        RequireWholeNumbers<Message>(document.Root());
+        Json::ReadMembers(document.Root(), parts.second);
+    }
     return parts;
 }
 
 template <DataServerMessage Message>
-void AnswerFromStore(const Backend& backend, const Request& request, Response& response)
+void AnswerFromStore(const Backend& backend, const Request& request, Response& response,
+                     const ContentReader& body)
 {
-    const auto [credentials, message] = ReadMessage<Message>(request);
+    const auto [credentials, message] = ReadMessage<Message>(backend, request, body);
     SetJson(response,
             AsUser(backend, credentials, [&](const ApiCall& call) { return Answer(call, message); }));
 }
 
 template <DataServerMessage... Messages>
-void AddStoreRoutes(httplib::Server& server, const Backend& backend)
+void AddStoreRoutes(httplib::Server& server, const Backend& backend, long long bodyLimit)
 {
-    (server.Post(Messages::EndPoint,
-                 httplib::Server::Handler(std::bind_front(&AnswerFromStore<Messages>, backend))),
+    (server.Post(Messages::EndPoint, httplib::Server::HandlerWithContentReader(
+                                         std::bind_front(&AnswerFromStore<Messages>, backend))),
      ...);
+    (backend.Bodies.Set(Messages::EndPoint, bodyLimit), ...);
+}
+
+/// The password is hashed outside the transaction, so that nobody else waits for it.
+void AddPasswordRoute(httplib::Server& server, const Backend& backend)
+{
+    using Message = DataServer_ChangePassword;
+    server.Post(
+        Message::EndPoint, [&](const Request& request, Response& response, const ContentReader& body) {
+            const auto [credentials, message] = ReadMessage<Message>(backend, request, body);
+            AsUser(backend, credentials, [](const ApiCall&) { return true; });
+            backend.Users.ChangePassword(credentials.UserId, message.OldPassword, message.NewPassword);
+            SetJson(response, ChangePasswordResponse());
+        });
+    backend.Bodies.Set(Message::EndPoint, BodyLimits::Few);
 }
 
 /// The service is asked outside the transaction, so that a slow one holds nobody else up.
 template <DataServerMessage Message>
 void AddWfsRoute(httplib::Server& server, const Backend& backend)
 {
-    server.Post(Message::EndPoint, [&](const Request& request, Response& response) {
-        const auto [credentials, message] = ReadMessage<Message>(request);
-        AsUser(backend, credentials, [](const ApiCall&) { return true; });
-        SetJson(response, WfsGateway(backend.Options.WfsTimeoutSeconds).Answer(message));
-    });
+    server.Post(Message::EndPoint,
+                [&](const Request& request, Response& response, const ContentReader& body) {
+                    const auto [credentials, message] = ReadMessage<Message>(backend, request, body);
+                    AsUser(backend, credentials, [](const ApiCall&) { return true; });
+                    SetJson(response, WfsGateway(backend.Options.WfsTimeoutSeconds).Answer(message));
+                });
+    backend.Bodies.Set(Message::EndPoint, BodyLimits::List);
+}
+
+DataServerRequest CredentialsIn(const PostedForm& form)
+{
+    return {.SessionToken = form.Text("SessionToken"),
+            .UserId = form.Int("UserId"),
+            .UserToken = form.Text("UserToken"),
+            .ApplicationId = form.Text("ApplicationId")};
 }
 
 template <typename Reply>
@@ -68,20 +121,23 @@ void AddFileRoute(httplib::Server& server, const Backend& backend, const char* e
 {
     server.Post(
         endPoint, [&backend, store](const Request& request, Response& response, const ContentReader& body) {
-            const PostedForm form(request, body);
-            const DataServerRequest credentials{.SessionToken = form.Text("SessionToken"),
-                                                .UserId = form.Int("UserId"),
-                                                .UserToken = form.Text("UserToken"),
-                                                .ApplicationId = form.Text("ApplicationId")};
+            // An unknown sender's file is not written anywhere, where the credentials come first.
+            const auto checkSender = [&](const PostedForm& fields) {
+                if (fields.Bytes("UserId") && fields.Bytes("SessionToken"))
+                    AsUser(backend, CredentialsIn(fields), [](const ApiCall&) { return true; });
+            };
+            const PostedForm form(request, body, {"Data"}, backend.Store.Folder(), checkSender);
+            const DataServerRequest credentials = CredentialsIn(form);
             const PostedFile file{.Id = form.Int("Id"),
                                   .Format = static_cast<FileFormat>(form.Int("Format")),
                                   .Name = form.Text("Name"),
                                   .Description = form.Text("Description"),
-                                  .Data = form.Bytes("Data"),
+                                  .Data = form.File("Data"),
                                   .Preview = form.Bytes("PreviewData").value_or(QByteArray())};
             SetJson(response,
                     AsUser(backend, credentials, [&](const ApiCall& call) { return store(call, file); }));
         });
+    backend.Bodies.Set(endPoint, MaxRequestBytes, true);
 }
 
 } // namespace
@@ -91,16 +147,19 @@ void AddDataRoutes(httplib::Server& server, const Backend& backend)
     server.Get(ConnectionTestEndPoint,
                [](const Request&, Response& response) { SetJson(response, DataServerResponse()); });
 
-    AddStoreRoutes<DataServer_UserCheckRequest, DataServer_GetTeamUsers, DataServer_GetUploadFileSize,
-                   DataServer_ChangePassword>(server, backend);
-    AddStoreRoutes<DataServer_AddPresent, DataServer_UpdatePresent, DataServer_GetPresent,
-                   DataServer_GetPresentInfo, DataServer_GetMyPresents, DataServer_GetMyPresentsV1,
-                   DataServer_RemovePresent, DataServer_RenamePresent, DataServer_TogglePresentShare,
-                   DataServer_SetPresentShare>(server, backend);
-    AddStoreRoutes<DataServer_GetNewScene, DataServer_GetScene, DataServer_GetScenes, DataServer_UpdateScene,
-                   DataServer_RenameScene, DataServer_AddMediaBox>(server, backend);
-    AddStoreRoutes<DataServer_GetFile, DataServer_GetPreview, DataServer_FileDataList,
-                   DataServer_GetUserFiles, DataServer_CloneFile>(server, backend);
+    AddStoreRoutes<DataServer_UserCheckRequest, DataServer_GetTeamUsers, DataServer_GetUploadFileSize>(
+        server, backend, BodyLimits::Few);
+    AddPasswordRoute(server, backend);
+    // A presentation or a scene may hold a whole imported map.
+    AddStoreRoutes<DataServer_AddPresent, DataServer_UpdatePresent, DataServer_UpdateScene>(server, backend,
+                                                                                            MaxRequestBytes);
+    AddStoreRoutes<DataServer_GetPresent, DataServer_GetPresentInfo, DataServer_GetMyPresents,
+                   DataServer_GetMyPresentsV1, DataServer_RemovePresent, DataServer_RenamePresent,
+                   DataServer_TogglePresentShare, DataServer_GetNewScene, DataServer_GetScene,
+                   DataServer_RenameScene, DataServer_GetFile, DataServer_GetPreview, DataServer_GetUserFiles,
+                   DataServer_CloneFile>(server, backend, BodyLimits::Few);
+    AddStoreRoutes<DataServer_SetPresentShare, DataServer_GetScenes, DataServer_AddMediaBox,
+                   DataServer_FileDataList>(server, backend, BodyLimits::List);
 
     AddFileRoute(server, backend, FileUploadEndPoint, &UploadFile);
     AddFileRoute(server, backend, FileUpdateEndPoint, &UpdateFile);

@@ -2,6 +2,8 @@
 
 #include "localserver/Refusal.h"
 #include "localserver/api/UserApi.h"
+#include "localserver/http/ConnectionGate.h"
+#include "localserver/http/Limits.h"
 #include "localserver/http/Routes.h"
 
 #include <iostream>
@@ -10,7 +12,8 @@ namespace Dravik::VelantoConnect {
 
 namespace {
 
-constexpr int WorkerThreads = 16;
+/// Set while a worker answers a request whose connection must end with it.
+thread_local bool t_isLastOnConnection = false;
 
 enum HttpStatus {
     BadRequest = 400,
@@ -21,13 +24,21 @@ enum HttpStatus {
 };
 
 /// The size limit is checked against the declared length, which says nothing of a chunked or packed body.
-httplib::Server::HandlerResponse RefuseUnmeasuredBody(const httplib::Request& request,
-                                                      httplib::Response& response)
+/// It is checked before the body is read, so that nobody holds more than the route can need.
+httplib::Server::HandlerResponse RefuseUnfitBody(const BodyLimits& limits, const httplib::Request& request,
+                                                 httplib::Response& response)
 {
     const bool isMeasured = request.has_header("Content-Length") || request.method == "GET";
-    if (isMeasured && !request.has_header("Transfer-Encoding") && !request.has_header("Content-Encoding"))
+    if (!isMeasured || request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding"))
+        response.status = LengthRequired;
+    else if (request.get_header_value<std::uint64_t>("Content-Length")
+             > static_cast<std::uint64_t>(limits.Of(request.path)))
+        response.status = PayloadTooLarge;
+    else
         return httplib::Server::HandlerResponse::Unhandled;
-    response.status = LengthRequired;
+    // The body that is left unread ends the connection.
+    response.set_header("Connection", "close");
+    t_isLastOnConnection = true;
     return httplib::Server::HandlerResponse::Handled;
 }
 
@@ -65,14 +76,44 @@ void AnswerException(const httplib::Request& request, httplib::Response& respons
     }
 }
 
-void Configure(httplib::Server& server)
+/// Waits for requests in a `ConnectionGate` and answers each on one of its workers.
+class GuardedServer : public httplib::Server
 {
-    server.new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
-    // An idle connection would hold one of the threads.
-    server.set_keep_alive_max_count(1);
-    server.set_tcp_nodelay(true);
+public:
+    explicit GuardedServer(const BodyLimits& limits)
+        : m_gate([this](Connection::Stream& stream) { return AnswerOne(stream); },
+                 [&limits](std::string_view path) { return limits.IsStreamed(path); })
+    {
+        // Its one thread only hands each new connection to the gate.
+        new_task_queue = [] { return new httplib::ThreadPool(1); };
+    }
+
+private:
+    bool process_and_close_socket(socket_t socket) override
+    {
+        m_gate.Admit(socket);
+        return true;
+    }
+
+    bool AnswerOne(Connection::Stream& stream)
+    {
+        bool isClosed = false;
+        t_isLastOnConnection = false;
+        return process_request(stream, false, isClosed, nullptr) && !isClosed && !t_isLastOnConnection;
+    }
+
+    ConnectionGate m_gate;
+};
+
+void Configure(httplib::Server& server, const BodyLimits& limits)
+{
+    // What the answers announce; the gate keeps to the same.
+    server.set_keep_alive_timeout(std::chrono::seconds(Limits::KeepAliveTime).count());
+    server.set_keep_alive_max_count(1000);
     server.set_payload_max_length(MaxRequestBytes);
-    server.set_pre_routing_handler(&RefuseUnmeasuredBody);
+    server.set_pre_routing_handler([&limits](const httplib::Request& request, httplib::Response& response) {
+        return RefuseUnfitBody(limits, request, response);
+    });
     server.set_error_handler(&ExplainStatus);
     server.set_exception_handler(&AnswerException);
     // The library's default would let a second server share the port unnoticed.
@@ -96,9 +137,11 @@ void ServeHttp(Database& database, const DeploymentSecrets& secrets, const Liste
                const std::function<void(int)>& onListening)
 {
     Accounts accounts(database, secrets);
-    httplib::Server server;
-    Configure(server);
-    const Backend backend{database, accounts, options};
+    BodyLimits limits;
+    SignInThrottle throttle;
+    GuardedServer server(limits);
+    Configure(server, limits);
+    const Backend backend{database, accounts, options, limits, throttle};
     AddAccountRoutes(server, backend);
     AddDataRoutes(server, backend);
 

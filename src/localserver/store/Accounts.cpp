@@ -33,7 +33,7 @@ int Accounts::Add(const NewAccount& account)
     const int id =
         m_database.Insert("INSERT INTO users (mail, name, surname, company, team) VALUES (?, ?, ?, ?, ?)",
                           mail, name, account.Surname, account.Company, account.Team);
-    SetPassword(id, account.Password);
+    SetPassword(id, NewPassword(account.Password));
     return id;
 }
 
@@ -47,23 +47,33 @@ std::optional<UserInfoResponse> Accounts::Find(int userId) const
 
 std::optional<LoginResponse> Accounts::SignIn(const QString& mail, const QString& signInHash)
 {
-    SqlRows user = m_database.Query(
-        "SELECT id, name, company, team, session_token_digest IS NULL, mail FROM users WHERE mail = ?", mail);
-    const int id = user.Next() ? user.Int(0) : 0;
-    if (!IsPassword(id, signInHash))
+    const auto [id, stored] = m_database.InTransaction([&] {
+        SqlRows user = m_database.Query("SELECT id FROM users WHERE mail = ?", mail);
+        const int id = user.Next() ? user.Int(0) : 0;
+        return std::pair(id, PasswordOf(id));
+    });
+    if (!IsPassword(stored, signInHash))
         return std::nullopt;
 
-    LoginResponse login{.user_id = id,
-                        .user_token = RandomText(TokenLength),
-                        .name = user.Text(1),
-                        .corporate = user.Text(2),
-                        .TeamID = user.Int(3),
-                        .first_login = user.Int(4) != 0,
-                        .session_token = RandomText(TokenLength),
-                        .username = user.Text(5)};
-    m_database.Run("UPDATE users SET user_token_digest = ?, session_token_digest = ? WHERE id = ?",
-                   TokenDigest(login.user_token), TokenDigest(login.session_token), id);
-    return login;
+    return m_database.InTransaction([&]() -> std::optional<LoginResponse> {
+        SqlRows user = m_database.Query("SELECT name, company, team, session_token_digest IS NULL, mail, "
+                                        "password_digest FROM users WHERE id = ?",
+                                        id);
+        // The password may have changed while it was being hashed.
+        if (!user.Next() || !SecretsMatch(user.Bytes(5), stored.Digest))
+            return std::nullopt;
+        LoginResponse login{.user_id = id,
+                            .user_token = RandomText(TokenLength),
+                            .name = user.Text(0),
+                            .corporate = user.Text(1),
+                            .TeamID = user.Int(2),
+                            .first_login = user.Int(3) != 0,
+                            .session_token = RandomText(TokenLength),
+                            .username = user.Text(4)};
+        m_database.Run("UPDATE users SET user_token_digest = ?, session_token_digest = ? WHERE id = ?",
+                       TokenDigest(login.user_token), TokenDigest(login.session_token), id);
+        return login;
+    });
 }
 
 void Accounts::Authenticate(const DataServerRequest& request) const
@@ -80,29 +90,46 @@ void Accounts::Authenticate(const DataServerRequest& request) const
 
 void Accounts::ChangePassword(int userId, const QString& oldPassword, const QString& newPassword)
 {
-    if (!IsPassword(userId, m_secrets.SignInHash(oldPassword)))
+    const StoredPassword stored = m_database.InTransaction([&] { return PasswordOf(userId); });
+    if (!IsPassword(stored, m_secrets.SignInHash(oldPassword)))
         throw Refusal(Refusal::WrongPassword, "The current password is wrong.");
-    SetPassword(userId, newPassword);
+    const StoredPassword changed = NewPassword(newPassword);
+    m_database.InTransaction([&] {
+        if (!SecretsMatch(PasswordOf(userId).Digest, stored.Digest))
+            throw Refusal(Refusal::WrongPassword, "The password has just been changed elsewhere.");
+        SetPassword(userId, changed);
+        return true;
+    });
 }
 
-bool Accounts::IsPassword(int userId, const QString& signInHash) const
+Accounts::StoredPassword Accounts::PasswordOf(int userId) const
 {
     SqlRows user = m_database.Query("SELECT password_salt, password_digest FROM users WHERE id = ?", userId);
-    const bool exists = user.Next();
-    // Hashing for an unknown user too keeps the time of the answer from telling who has an account.
-    const QByteArray digest = PasswordDigest(signInHash, exists ? user.Bytes(0) : QByteArray(SaltLength, 0));
-    return exists && SecretsMatch(digest, user.Bytes(1));
+    if (!user.Next())
+        return {QByteArray(SaltLength, 0), {}};
+    return {user.Bytes(0), user.Bytes(1)};
 }
 
-void Accounts::SetPassword(int userId, const QString& password)
+bool Accounts::IsPassword(const StoredPassword& stored, const QString& signInHash) const
+{
+    // Hashing for an unknown user too keeps the time of the answer from telling who has an account.
+    const QByteArray digest = PasswordDigest(signInHash, stored.Salt);
+    return !stored.Digest.isEmpty() && SecretsMatch(digest, stored.Digest);
+}
+
+Accounts::StoredPassword Accounts::NewPassword(const QString& password) const
 {
     // The sign-in screen takes no empty password, so the account would be lost.
     if (password.isEmpty())
         throw Refusal(Refusal::Malformed, "The password must not be empty.");
-
     const QByteArray salt = RandomText(SaltLength).toLatin1();
-    m_database.Run("UPDATE users SET password_salt = ?, password_digest = ? WHERE id = ?", salt,
-                   PasswordDigest(m_secrets.SignInHash(password), salt), userId);
+    return {salt, PasswordDigest(m_secrets.SignInHash(password), salt)};
+}
+
+void Accounts::SetPassword(int userId, const StoredPassword& password)
+{
+    m_database.Run("UPDATE users SET password_salt = ?, password_digest = ? WHERE id = ?", password.Salt,
+                   password.Digest, userId);
 }
 
 } // namespace Dravik::VelantoConnect

@@ -20,7 +20,7 @@ struct NewAccount
     QString Password;
 };
 
-/// The users, their passwords and their sessions. Call it inside a transaction.
+/// The users, their passwords and their sessions. Call it inside a transaction, except where it says.
 class Accounts
 {
 public:
@@ -31,15 +31,26 @@ public:
     int Add(const NewAccount& account);
     std::optional<UserInfoResponse> Find(int userId) const;
 
-    /// Opens a session in place of the user's earlier one. Gives nothing for wrong credentials.
+    /// Opens a session in place of the user's earlier one. Gives nothing for wrong credentials. Call it
+    /// outside a transaction: it hashes the password between two of its own, so that others need not wait.
     std::optional<LoginResponse> SignIn(const QString& mail, const QString& signInHash);
     /// Throws a `Refusal` unless the request comes from our application and from the user's latest session.
     void Authenticate(const DataServerRequest& request) const;
+    /// Call it outside a transaction, like `SignIn`. Throws a `Refusal` for a wrong old password.
     void ChangePassword(int userId, const QString& oldPassword, const QString& newPassword);
 
 private:
-    bool IsPassword(int userId, const QString& signInHash) const;
-    void SetPassword(int userId, const QString& password);
+    struct StoredPassword
+    {
+        QByteArray Salt;
+        QByteArray Digest;
+    };
+
+    /// A made-up salt and no digest for a user who does not exist.
+    StoredPassword PasswordOf(int userId) const;
+    bool IsPassword(const StoredPassword& stored, const QString& signInHash) const;
+    StoredPassword NewPassword(const QString& password) const;
+    void SetPassword(int userId, const StoredPassword& password);
 
     Database& m_database;
     DeploymentSecrets m_secrets;

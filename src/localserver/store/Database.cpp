@@ -2,6 +2,8 @@
 
 #include "localserver/store/Schema.h"
 
+#include <QFileInfo>
+
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -74,6 +76,7 @@ void SqlRows::Check(int result) const
 
 Database::Database(const QString& path)
     : m_connection(nullptr, &sqlite3_close)
+    , m_folder(QFileInfo(path).absolutePath())
 {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(path.toUtf8().constData(), &connection);
@@ -81,6 +84,25 @@ Database::Database(const QString& path)
     if (result != SQLITE_OK || sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds) != SQLITE_OK
         || sqlite3_exec(connection, DatabaseSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
         ThrowLastError(connection);
+}
+
+void Database::WriteBlob(const char* table, const char* column, qint64 row, QIODevice& source)
+{
+    constexpr qint64 PieceBytes = 1 << 20;
+    sqlite3_blob* opened = nullptr;
+    if (sqlite3_blob_open(m_connection.get(), "main", table, column, row, 1, &opened) != SQLITE_OK)
+        ThrowLastError(m_connection.get());
+    const std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob*)> blob(opened, &sqlite3_blob_close);
+    QByteArray piece;
+    for (int offset = 0; !source.atEnd();) {
+        piece = source.read(PieceBytes);
+        if (piece.isEmpty())
+            throw std::runtime_error("Database: the content to store could not be read.");
+        if (sqlite3_blob_write(blob.get(), piece.constData(), static_cast<int>(piece.size()), offset)
+            != SQLITE_OK)
+            ThrowLastError(m_connection.get());
+        offset += static_cast<int>(piece.size());
+    }
 }
 
 int Database::LastId() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 #include <memory>
@@ -98,11 +99,18 @@ public:
         return LastId();
     }
 
+    /// Where the file is, for temporary files that should be on the same disk.
+    QString Folder() const { return m_folder; }
+
+    /// Fills a BLOB of one row, which holds `zeroblob(size)` already, from `source` a piece at a time.
+    void WriteBlob(const char* table, const char* column, qint64 row, QIODevice& source);
+
 private:
     int LastId() const;
     void RollBack();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+    QString m_folder;
     std::mutex m_mutex;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/text/STR.h"
 #include "map/tiles/MapsConfig.h"
+#include "platform/net/Http.h"
 #include "server/session/ConnectionStatus.h"
 #include "ui/dialogs/AwaitedDialogs.h"
 #include "ui/progress/DProgress.h"
@@ -29,6 +30,8 @@ Task<bool> CacheTile(TileIdentifier tile)
 Task<std::vector<TileIdentifier>> DownloadPass(std::vector<TileIdentifier> tiles, int limit)
 {
     std::vector<TileIdentifier> skippedTiles;
+    // Qt would hold back all but six of the downloads from one host.
+    const Http::ParallelRequests parallel(limit);
     TaskOwner downloads;
     for (auto next = tiles.begin(); next != tiles.end(); co_await NextFrame()) {
         DProgress::SetInfo(STR::DownloadingMapTiles() + "\n" + STR::Remaining()

@@ -4,6 +4,7 @@
 #include "core/files/PathOf.h"
 #include "core/text/STR.h"
 #include "map/tiles/MapStreamer.h"
+#include "map/tiles/TileReachability.h"
 #include "platform/net/Http.h"
 #include "platform/system/Files.h"
 #include "platform/system/Log.h"
@@ -102,12 +103,17 @@ Task<std::optional<TilePicture>> TileProviderBase::GetTileTexture2D(int resoluti
     const QString url = GetTileURL(resolution, zoom, x, y);
     ++Araclar::TileRequestCounter;
     const HttpReply reply = co_await Http::Send(HttpRequest::Get(url, RequestTimeoutSeconds));
-    auto picture = reply.IsSuccess() ? ToPicture(reply.Body) : std::nullopt;
-    if (!picture) {
-        const QString reason = reply.IsSuccess() ? QString("The answer is not a tile") : reply.Error;
-        Log::Warning(reason + ": " + QUrl(url).toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo));
+    if (!reply.IsSuccess()) {
+        TileReachability::RecordFailure(*this, reply.Error, url);
         co_return std::nullopt;
     }
+    auto picture = ToPicture(reply.Body);
+    if (!picture) {
+        Log::Warning("The answer is not a tile: "
+                     + QUrl(url).toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo));
+        co_return std::nullopt;
+    }
+    TileReachability::RecordTile(*this);
 
     if (saveToCache && !SaveTileToCache(picture->Image, zoom, x, y))
         co_return std::nullopt;

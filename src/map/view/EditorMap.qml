@@ -38,6 +38,16 @@ EditorMapView {
         zoomButtons: root.zoomButtons
     }
 
+    // Below the place search and the base-map choice, between the toolbox and the marker panels.
+    BaseMapNotice {
+        anchors.top: parent.top
+        anchors.topMargin: Theme.gap + Theme.controlHeight + Theme.gapSmall
+        anchors.horizontalCenter: parent.horizontalCenter
+        // The toolbox takes a bar's width and a gap on the left.
+        widest: parent.width - 2 * (Theme.barHeight + Theme.gap)
+        map: root
+    }
+
     CopyrightWindow {
         id: attribution
         map: root

@@ -2,9 +2,11 @@
 
 #include "core/state/EventManager.h"
 #include "core/state/Static.h"
+#include "core/text/STR.h"
 #include "map/markers/OtomatikBoyut.h"
 #include "map/render/MapNode.h"
 #include "map/tiles/MapsConfig.h"
+#include "map/tiles/TileReachability.h"
 #include "platform/input/Input.h"
 
 namespace Dravik::VelantoConnect {
@@ -24,9 +26,10 @@ MapView::MapView(QQuickItem* parent)
     // An ancestor may move the map without the map being told.
     FrameLoop::OnFrameStart.Attach(this, &MapView::PlaceViewport);
     FrameLoop::OnEndOfFrame.Attach(this, &MapView::RedrawIfChanged);
-    EventManager::OnSceneChanged.Attach(this, &MapView::RefreshCopyrightNote);
-    EventManager::OnSceneMapTypeChanged.Attach(this, &MapView::RefreshCopyrightNote);
-    RefreshCopyrightNote();
+    EventManager::OnSceneChanged.Attach(this, &MapView::RefreshBaseMapNotes);
+    EventManager::OnSceneMapTypeChanged.Attach(this, &MapView::RefreshBaseMapNotes);
+    TileReachability::OnChanged.Attach(this, &MapView::RefreshBaseMapNotes);
+    RefreshBaseMapNotes();
 }
 
 MapView::~MapView()
@@ -72,10 +75,20 @@ void MapView::PlaceViewport()
     m_zone.Place(m_camera.Viewport, size().expandedTo(window() ? window()->size() : QSize()));
 }
 
-void MapView::RefreshCopyrightNote()
+void MapView::RefreshBaseMapNotes()
 {
-    m_copyrightNote = MapsConfig::GetSceneTileProvider().CopyrightNote();
+    const TileProviderBase& provider = MapsConfig::GetSceneTileProvider();
+    m_copyrightNote = provider.CopyrightNote();
     emit copyrightNoteChanged();
+
+    const QString notice =
+        TileReachability::IsUnreachable(provider.Id)
+            ? STR::Format(STR::Pick("{0} altlık haritasına ulaşılamıyor; kayıtlı paftalar yine görünür.",
+                                    "The base map {0} cannot be reached; saved tiles still show."),
+                          provider.Name())
+            : QString();
+    if (std::exchange(m_unreachableNotice, notice) != notice)
+        emit unreachableNoticeChanged();
 }
 
 void MapView::RedrawIfChanged()

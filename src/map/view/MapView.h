@@ -15,6 +15,8 @@ class MapView : public QQuickItem, private IZoomListener
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString copyrightNote MEMBER m_copyrightNote NOTIFY copyrightNoteChanged)
+    /// Names the scene's base map while its tiles cannot be fetched; empty otherwise.
+    Q_PROPERTY(QString unreachableNotice MEMBER m_unreachableNotice NOTIFY unreachableNoticeChanged)
     Q_PROPERTY(double zoomLevel READ ZoomLevel NOTIFY zoomChanged)
     Q_PROPERTY(double zoomDistance READ ZoomDistance NOTIFY zoomChanged)
     /// Whether a developer's counters show over the map. Taken when the map is made.
@@ -36,6 +38,7 @@ public:
 
 signals:
     void copyrightNoteChanged();
+    void unreachableNoticeChanged();
     void zoomChanged();
 
 protected:
@@ -57,7 +60,7 @@ private:
 
     void OnScriptableDataChanged(const ZoomInfo& zoom) override;
     void PlaceViewport();
-    void RefreshCopyrightNote();
+    void RefreshBaseMapNotes();
     void RedrawIfChanged();
 
     MapCamera m_camera;
@@ -65,6 +68,7 @@ private:
     MapStreamer m_streamer{m_camera};
     GroupPinFactory m_groupPins;
     QString m_copyrightNote;
+    QString m_unreachableNotice;
     ZoomInfo m_zoom;
     FrameState m_lastFrame;
     bool m_isAnimated = false;

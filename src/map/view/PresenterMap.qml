@@ -64,6 +64,15 @@ PresenterMapView {
         rows: root.elements.legend
     }
 
+    // Clear of the header above, the caption in the middle below, and the attribution.
+    BaseMapNotice {
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.gap
+        widest: Math.max(parent.width * 0.5, parent.width - 280)
+        map: root
+    }
+
     CopyrightWindow {
         id: attribution
         map: root

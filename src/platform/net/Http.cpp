@@ -7,6 +7,9 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <memory>
+#include <vector>
+
 namespace Dravik::VelantoConnect {
 
 namespace {
@@ -22,6 +25,78 @@ QNetworkAccessManager& Network()
     if (!s_network)
         s_network = new QNetworkAccessManager;
     return *s_network;
+}
+
+/// What one manager keeps open to one host; Qt queues the rest.
+constexpr int ConnectionsPerHost = 6;
+
+/// The managers that requests spread over, each with its requests under way by host.
+struct Lane
+{
+    QPointer<QNetworkAccessManager> Manager;
+    QHash<QString, int> Running;
+};
+
+std::vector<Lane>& Lanes()
+{
+    static std::vector<Lane> lanes;
+    return lanes;
+}
+
+std::vector<int>& Allowances()
+{
+    static std::vector<int> allowances;
+    return allowances;
+}
+
+QString HostOf(const QUrl& url)
+{
+    return url.scheme() + "://" + url.host() + ':'
+           + QString::number(url.port(url.scheme() == "https" ? 443 : 80));
+}
+
+/// The first manager with room for one more request to the host, among as many as the allowance needs, so
+/// that at most the allowance run at once; the further ones belong to the first, so they go when it goes.
+Lane& LaneFor(const QString& host)
+{
+    auto& lanes = Lanes();
+    QNetworkAccessManager& first = Network();
+    std::erase_if(lanes, [](const Lane& lane) { return !lane.Manager; });
+    if (lanes.empty() || lanes.front().Manager != &first)
+        lanes.insert(lanes.begin(), {&first, {}});
+
+    const auto& allowances = Allowances();
+    const int perHost = std::max(ConnectionsPerHost, allowances.empty() ? 0 : std::ranges::max(allowances));
+    for (int index = 0; index * ConnectionsPerHost < perHost; ++index) {
+        const auto lane = static_cast<std::size_t>(index);
+        if (lane == lanes.size())
+            lanes.push_back({new QNetworkAccessManager(&first), {}});
+        if (lanes[lane].Running.value(host)
+            < std::min(ConnectionsPerHost, perHost - index * ConnectionsPerHost))
+            return lanes[lane];
+    }
+    // Qt queues it behind the first manager's own.
+    return lanes.front();
+}
+
+/// Sends the request on a manager with room for it, and counts it there until it has ended.
+QNetworkReply* Start(const QUrl& url, const std::function<QNetworkReply*(QNetworkAccessManager&)>& send)
+{
+    const QString host = HostOf(url);
+    Lane& lane = LaneFor(host);
+    QPointer<QNetworkAccessManager> manager = lane.Manager;
+    QNetworkReply* reply = send(*manager);
+    ++lane.Running[host];
+    const auto release = [manager, host, isCounted = std::make_shared<bool>(true)] {
+        if (!std::exchange(*isCounted, false) || !manager)
+            return;
+        const auto counted = std::ranges::find(Lanes(), manager, &Lane::Manager);
+        if (counted != Lanes().end() && --counted->Running[host] <= 0)
+            counted->Running.remove(host);
+    };
+    QObject::connect(reply, &QNetworkReply::finished, manager, release);
+    QObject::connect(reply, &QObject::destroyed, manager, release);
+    return reply;
 }
 
 QNetworkRequest ToQtRequest(const QUrl& url, const HttpRequest& request)
@@ -63,12 +138,13 @@ HttpTransfer::HttpTransfer(const HttpRequest& request)
     }
 
     const QNetworkRequest qtRequest = ToQtRequest(url, request);
-    if (request.Method == "GET")
-        m_reply = Network().get(qtRequest);
-    else if (request.Method == "POST")
-        m_reply = Network().post(qtRequest, request.Body);
-    else
-        m_reply = Network().sendCustomRequest(qtRequest, request.Method, request.Body);
+    m_reply = Start(url, [&](QNetworkAccessManager& network) {
+        if (request.Method == "GET")
+            return network.get(qtRequest);
+        if (request.Method == "POST")
+            return network.post(qtRequest, request.Body);
+        return network.sendCustomRequest(qtRequest, request.Method, request.Body);
+    });
     QObject::connect(m_reply, &QNetworkReply::finished, m_reply, [this] { Finish(); });
 
     if (request.TimeoutSeconds > 0) {
@@ -128,6 +204,18 @@ Http::Scope::~Scope()
     for (QNetworkReply* reply : s_network->findChildren<QNetworkReply*>())
         reply->abort();
     delete s_network;
+}
+
+Http::ParallelRequests::ParallelRequests(int perHost)
+    : m_perHost(perHost)
+{
+    Allowances().push_back(perHost);
+}
+
+Http::ParallelRequests::~ParallelRequests()
+{
+    auto& allowances = Allowances();
+    allowances.erase(std::ranges::find(allowances, m_perHost));
 }
 
 Task<HttpReply> Http::Send(HttpRequest request)

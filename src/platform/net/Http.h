@@ -81,6 +81,20 @@ public:
 /// Never throws. Stopping the task aborts the request.
 Task<HttpReply> Send(HttpRequest request);
 
+/// Qt opens at most six connections to one host and queues the requests beyond them. While one of these
+/// lives, up to `perHost` requests to one host run at once; the most of all that live counts.
+class ParallelRequests
+{
+public:
+    explicit ParallelRequests(int perHost);
+    ParallelRequests(const ParallelRequests&) = delete;
+    ParallelRequests& operator=(const ParallelRequests&) = delete;
+    ~ParallelRequests();
+
+private:
+    int m_perHost;
+};
+
 } // namespace Http
 
 } // namespace Dravik::VelantoConnect

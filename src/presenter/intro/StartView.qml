@@ -42,6 +42,24 @@ Item {
             onClicked: root.start.play()
         }
     }
+    // The step buttons show only while the pointer is near them.
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 60
+        width: hint.implicitWidth + 2 * Theme.gapLarge
+        height: hint.implicitHeight + Theme.gap
+        radius: height / 2
+        color: Theme.glass
+        visible: !root.start.started && root.start.hasScenes
+        scale: 1.4
+
+        BodyText {
+            id: hint
+            anchors.centerIn: parent
+            text: BuildInfo.isMobile ? Str.stepOnHintMobile : Str.stepOnHint
+        }
+    }
     Panel {
         anchors.centerIn: parent
         width: 360

@@ -36,7 +36,9 @@ Task<bool> DownloadPreview(DFilePtr file)
     file->Description = reply->Description;
     file->Format = reply->FileFormat;
     if (reply->PreviewData.isEmpty()) {
-        Log::Warning("File Preview not exist: " + QString::number(file->Id));
+        // Charts and text cards are drawn from their text and have no preview.
+        if (file->Format != FileFormat::txt)
+            Log::Warning("File Preview not exist: " + QString::number(file->Id));
     } else {
         file->PreviewBytes = QByteArray::fromBase64(reply->PreviewData);
         WritePreviewData(*file);

@@ -35,7 +35,9 @@ void GeneralCanvas::Push(Visual* visual, Stacking stacking)
         m_floating.Append(visual);
         return;
     }
-    SkipPendingInput();
+    // Only what has arrived so far: a key pressed once the visual is there, even in the very next frame, is
+    // its own.
+    m_skippedChanges = Input::ChangesArrived();
     const int index = stacking == Stacking::Informing ? InformingIndex() : m_stack.Count();
     if (stacking != Stacking::Covering) {
         // The interactive ones keep the order of the stack.

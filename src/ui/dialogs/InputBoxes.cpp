@@ -28,7 +28,10 @@ InputBox::InputBox(Blocking blocking, const QString& view)
 
 void InputBox::SetInputText(const QString& text)
 {
-    m_text = m_characterLimit > 0 ? text.left(m_characterLimit) : text;
+    // A field of one line shows a pasted or stored line break as a blank, and keeps it as one.
+    static const QRegularExpression lineBreak(R"(\r\n|[\r\n\x{85}\x{2028}\x{2029}])");
+    QString line = m_multiline ? text : QString(text).replace(lineBreak, " ");
+    m_text = m_characterLimit > 0 ? line.left(m_characterLimit) : line;
     emit changed();
 }
 
@@ -150,8 +153,9 @@ AciklamaGirisPenceresi::AciklamaGirisPenceresi()
 
 void AciklamaGirisPenceresi::Hazirla(const QString& baslik, const QString& varsayilan,
                                      TextAction metinGirildiginde, bool zorunlu, int karakterSiniri,
-                                     bool /*ciftSatir*/)
+                                     bool /*ciftSatir*/, bool tekSatir)
 {
+    m_multiline = !tekSatir;
     m_characterLimit = karakterSiniri;
     m_onConfirm = [this, metinGirildiginde] { Invoke(metinGirildiginde, GetInputText()); };
     Ask(baslik, varsayilan, zorunlu);

@@ -20,6 +20,7 @@ class InputBox : public DialogBox
 
 public:
     QString GetInputText() const { return m_text; }
+    /// Without line breaks unless `multiline`.
     void SetInputText(const QString& text);
     /// Hides what is typed, for a password or an access code.
     void SetMasked(bool masked) { Change(m_masked, masked); }
@@ -102,7 +103,7 @@ class AciklamaGirisPenceresi : public InputBox
 public:
     AciklamaGirisPenceresi();
     void Hazirla(const QString& baslik, const QString& varsayilan, TextAction metinGirildiginde, bool zorunlu,
-                 int karakterSiniri, bool ciftSatir);
+                 int karakterSiniri, bool ciftSatir, bool tekSatir = false);
 };
 
 struct InputData

@@ -1,7 +1,11 @@
 #include "ui/files/FileDialogs.h"
 
+#include "core/files/PathOf.h"
+#include "core/settings/PreferenceKeys.h"
 #include "core/state/Static.h"
 #include "core/text/STR.h"
+#include "model/DCache.h"
+#include "platform/system/Preferences.h"
 #include "ui/Araclar.h"
 #include "ui/files/FileBrowser.h"
 
@@ -15,9 +19,52 @@ namespace {
 
 bool g_hasSystemDialogs = false;
 
+bool IsInside(const QString& path, const QString& folder)
+{
+    const QString inner = QDir::cleanPath(path) + '/';
+    const QString outer = QDir::cleanPath(folder) + '/';
+    return inner.startsWith(outer);
+}
+
+/// The working folder (the source tree, when run from it) and the program's own data are no places of the
+/// user's, whatever the caller asks.
+bool IsUsersFolder(const QString& folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return false;
+    if (QDir::cleanPath(folder) == QDir::cleanPath(QDir::currentPath()))
+        return false;
+    return PathOf::Data.isEmpty() || !IsInside(folder, PathOf::Data);
+}
+
+/// A folder of the user's that the caller names, else the folder of the last choice, else the home folder.
+QString StartFolder(const QString& requested)
+{
+    if (IsUsersFolder(requested))
+        return requested;
+    const QString last = Preferences::GetString(PreferenceKeys::LastFileFolder);
+    return IsUsersFolder(last) ? last : QDir::homePath();
+}
+
+void Remember(const QStringList& paths, bool areFolders)
+{
+    if (paths.isEmpty())
+        return;
+    const QFileInfo chosen(paths.first());
+    const QString folder = areFolders ? chosen.absoluteFilePath() : chosen.absolutePath();
+    DCache::LastDirectory = folder;
+    Preferences::SetString(PreferenceKeys::LastFileFolder, folder);
+}
+
 void Show(FileRequest request)
 {
     const bool system = g_hasSystemDialogs && !Static::IsMobile;
+    request.Folder = StartFolder(request.Folder);
+    request.OnClosed = [onClosed = std::move(request.OnClosed),
+                        areFolders = request.Mode == FileBrowser::PickFolder](const QStringList& paths) {
+        Remember(paths, areFolders);
+        Invoke(onClosed, paths);
+    };
     (new FileBrowser(std::move(request), system ? "SystemFileDialog" : "FileBrowserView"))->Open();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/settings/PreferenceKeys.h"
 #include "platform/input/Input.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/motion/Tween.h"
 #include "platform/system/Preferences.h"
 #include "platform/system/ScreenManager.h"
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace Dravik::VelantoConnect {
 
@@ -108,9 +110,26 @@ void InspectWindow::Exit()
 
 void InspectWindow::PollInput()
 {
-    const bool pressedBeside = Input::GetMouseButtonDown(MouseButton::Left) && !IsPointerInside();
+    // The frame sees a press where it was made, but a quick drag may have moved the window away from
+    // that place before then.
+    const bool pressed = Input::GetMouseButtonDown(MouseButton::Left);
+    const bool pressedBeside = pressed && !TakeTitleBarGrab() && !IsPointerInside();
     if (m_canClose && (pressedBeside || GeneralCanvas::TakeKey({KeyCode::Escape})))
         TryExit();
+}
+
+void InspectWindow::grabTitleBar()
+{
+    m_titleBarGrabFrame = FrameLoop::FrameCount();
+}
+
+/// A press reaches the frames at most a frame after the title bar has it; one that a window beneath took
+/// is soon forgotten.
+bool InspectWindow::TakeTitleBarGrab()
+{
+    constexpr std::int64_t FramesAtMost = 2;
+    const std::optional<std::int64_t> grabbed = std::exchange(m_titleBarGrabFrame, std::nullopt);
+    return grabbed && FrameLoop::FrameCount() - *grabbed <= FramesAtMost;
 }
 
 /// Shows a new user that the window can be moved.

@@ -3,6 +3,7 @@
 #include "platform/math/Vector.h"
 #include "ui/inspector/InspectContainer.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace Dravik::VelantoConnect {
@@ -54,6 +55,9 @@ public:
     Event<> OnExit;
 
     Q_INVOKABLE void clickedExit() { Exit(); }
+    /// The title bar was pressed: the press that the next frames see is the start of a drag, however far
+    /// the window has moved by then.
+    Q_INVOKABLE void grabTitleBar();
     Q_INVOKABLE void dragTo(QPointF viewPosition, QSizeF canvas);
     QVariant ViewPosition() const;
     QVariant ViewLineTarget() const;
@@ -64,12 +68,14 @@ signals:
 
 private:
     void ShakeOncePerInstallation();
+    bool TakeTitleBarGrab();
 
     QString m_title;
     bool m_isMini;
     bool m_canClose = true;
     bool m_closed = false;
     bool m_dragged = false;
+    std::optional<std::int64_t> m_titleBarGrabFrame;
     std::optional<Vector2> m_position;
     std::optional<Vector2> m_lineTarget;
     QPointF m_shake;

@@ -45,7 +45,10 @@ Item {
             width: parent.width
             height: root.item.mini ? 40 : 48
             cursorShape: pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
-            onPressed: mouse => grip = Qt.point(mouse.x - width / 2, mouse.y)
+            onPressed: mouse => {
+                grip = Qt.point(mouse.x - width / 2, mouse.y);
+                root.item.grabTitleBar();
+            }
             onPositionChanged: mouse => {
                 const pointer = mapToItem(root, mouse.x, mouse.y);
                 root.item.dragTo(Qt.point(pointer.x - grip.x - root.width / 2, pointer.y - grip.y - root.height / 2), Qt.size(root.width, root.height));

@@ -1,0 +1,381 @@
+#include "localserver/Refusal.h"
+#include "platform/json/Json.h"
+#include "platform/net/Http.h"
+#include "platform/system/Files.h"
+#include "server/account/LicenseServer.h"
+#include "server/data/DataServer.h"
+#include "server/session/ApplicationContainer.h"
+#include "server/session/Encyription.h"
+#include "support/TestEnvironment.h"
+#include "support/server/LocalServerFixture.h"
+
+#include <QElapsedTimer>
+#include <QUrl>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace Dravik::VelantoConnect::Testing {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A client that says exactly what it is told to, from any loopback address.
+class RawClient
+{
+public:
+    RawClient(int port, const char* from = "127.0.0.1")
+        : m_socket(socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+        inet_pton(AF_INET, from, &local.sin_addr);
+        bind(m_socket, reinterpret_cast<sockaddr*>(&local), sizeof local);
+        sockaddr_in server{.sin_family = AF_INET,
+                           .sin_port = htons(static_cast<uint16_t>(port)),
+                           .sin_addr = {},
+                           .sin_zero = {}};
+        inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+        m_isConnected = connect(m_socket, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
+    }
+    ~RawClient() { close(m_socket); }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    bool IsConnected() const { return m_isConnected; }
+
+    bool Send(const QByteArray& bytes) const
+    {
+        for (qsizetype sent = 0; sent < bytes.size();) {
+            const ssize_t count = send(m_socket, bytes.constData() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (count <= 0)
+                return false;
+            sent += count;
+        }
+        return true;
+    }
+
+    /// What arrives within the time, up to the end of the connection.
+    QByteArray Receive(std::chrono::milliseconds within, bool untilClosed = false)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + within;
+        while (std::chrono::steady_clock::now() < deadline) {
+            pollfd entry{.fd = m_socket, .events = POLLIN, .revents = 0};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (poll(&entry, 1, static_cast<int>(std::max<long long>(left.count(), 1))) <= 0)
+                continue;
+            char buffer[65536];
+            const ssize_t count = recv(m_socket, buffer, sizeof buffer, 0);
+            if (count <= 0) {
+                m_isClosed = true;
+                break;
+            }
+            m_received.append(buffer, count);
+            if (!untilClosed && m_received.contains("\r\n\r\n"))
+                break;
+        }
+        return m_received;
+    }
+
+    bool IsClosed() const { return m_isClosed; }
+
+private:
+    int m_socket;
+    bool m_isConnected = false;
+    bool m_isClosed = false;
+    QByteArray m_received;
+};
+
+int PortOf(const LocalServerFixture& server)
+{
+    return QUrl(server.DirectUrl()).port();
+}
+
+QByteArray Post(const QByteArray& path, const QByteArray& body, const QByteArray& type = "application/json")
+{
+    return "POST " + path + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Type: " + type
+           + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+/// Milliseconds until the account server's connection test answers on a new connection.
+qint64 HealthCheckMilliseconds(int port, const char* from = "127.0.0.1")
+{
+    QElapsedTimer timer;
+    timer.start();
+    RawClient client(port, from);
+    client.Send("GET /test_endpoint.php HTTP/1.1\r\nHost: x\r\n\r\n");
+    const QByteArray answer = client.Receive(5s);
+    return answer.startsWith("HTTP/1.1 200") ? timer.elapsed() : 99'999;
+}
+
+/// A data-server request with the session's credentials and `fields`, such as `"PresentId":1`.
+QByteArray SignedMessage(const QByteArray& fields)
+{
+    QByteArray text = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
+    text.chop(1);
+    return text + "," + fields + "}";
+}
+
+int ErrorNumberIn(const QByteArray& answer)
+{
+    return Json::FromText<DataServerResponse>(answer.mid(answer.indexOf("\r\n\r\n") + 4)).Error.Number;
+}
+
+qint64 PeakResidentKiB(qint64 processId)
+{
+    const QByteArray status = ReadWholeFile(QString("/proc/%1/status").arg(processId)).value_or("");
+    const qsizetype at = status.indexOf("VmHWM:");
+    return status.mid(at + 6, status.indexOf('\n', at) - at - 6).trimmed().split(' ').first().toLongLong();
+}
+
+} // namespace
+
+TEST(LocalServerGate, SlowAndIdleClientsHoldNoWorker)
+{
+    const LocalServerFixture server;
+    const int port = PortOf(server);
+    const std::vector<std::pair<const char*, QByteArray>> kinds{
+        {"a head that never ends", "POST /api/present/get HTTP/1.1\r\nHost: x\r\n"},
+        {"a body that never comes",
+         "POST /api/present/get HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n"},
+        {"an idle connection after an answer", "GET /test_endpoint.php HTTP/1.1\r\nHost: x\r\n\r\n"},
+    };
+    for (const auto& [kind, start] : kinds) {
+        std::vector<std::unique_ptr<RawClient>> clients;
+        for (int index = 0; index < 20; ++index) {
+            clients.push_back(std::make_unique<RawClient>(port));
+            clients.back()->Send(start);
+        }
+        std::this_thread::sleep_for(100ms);
+        for (int check = 0; check < 3; ++check)
+            EXPECT_LT(HealthCheckMilliseconds(port), 1000) << kind;
+    }
+}
+
+TEST(LocalServerGate, AHeadHasItsTimeAndAConnectionCarriesRequestsInTurn)
+{
+    const LocalServerFixture server;
+    const int port = PortOf(server);
+
+    // Two requests in one write are both answered, in order, on one connection.
+    RawClient keeper(port);
+    keeper.Send("GET /test_endpoint.php HTTP/1.1\r\nHost: x\r\n\r\n" + Post("/api/present/get", "{}"));
+    QByteArray both;
+    for (int step = 0; step < 20 && !both.contains("3001"); ++step)
+        both = keeper.Receive(200ms, true);
+    EXPECT_TRUE(both.startsWith("HTTP/1.1 200")) << both.constData();
+    EXPECT_TRUE(both.contains("\r\n\r\nOK")) << both.constData();
+    EXPECT_TRUE(both.contains("3001")) << both.constData();
+
+    // A header line each second keeps no connection beyond the time for a whole head.
+    RawClient trickler(port);
+    trickler.Send("POST /api/present/get HTTP/1.1\r\nHost: x\r\n");
+    QElapsedTimer timer;
+    timer.start();
+    for (int line = 0; line < 30 && !trickler.IsClosed(); ++line) {
+        trickler.Send("X-Line-" + QByteArray::number(line) + ": x\r\n");
+        trickler.Receive(1s, true);
+    }
+    EXPECT_TRUE(trickler.IsClosed());
+    EXPECT_LT(timer.elapsed(), 13'000);
+    EXPECT_TRUE(trickler.Receive(0ms).startsWith("HTTP/1.1 408"));
+}
+
+TEST(LocalServerGate, OneAddressGetsABoundedShareOfTheConnections)
+{
+    const LocalServerFixture server;
+    const int port = PortOf(server);
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (int index = 0; index < 32; ++index)
+        idle.push_back(std::make_unique<RawClient>(port));
+    std::this_thread::sleep_for(200ms);
+
+    RawClient oneTooMany(port);
+    oneTooMany.Send("GET /test_endpoint.php HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_TRUE(oneTooMany.Receive(2s).startsWith("HTTP/1.1 503"));
+    EXPECT_LT(HealthCheckMilliseconds(port, "127.0.0.2"), 1000);
+
+    idle.pop_back();
+    std::this_thread::sleep_for(200ms);
+    EXPECT_LT(HealthCheckMilliseconds(port), 1000);
+}
+
+TEST(LocalServerLimits, ABodyTooLargeForItsRouteIsRefusedBeforeItIsSent)
+{
+    const LocalServerFixture server;
+    const int port = PortOf(server);
+    const auto headOnly = [&](const QByteArray& path, qint64 length) {
+        auto client = std::make_unique<RawClient>(port);
+        client->Send("POST " + path
+                     + " HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: "
+                     + QByteArray::number(length) + "\r\n\r\n{");
+        return client;
+    };
+    for (const QByteArray path : {"/api/present/get", "/api/present/info", "/rest.php", "/api/nothing"}) {
+        const auto client = headOnly(path, 200'000'000);
+        const QByteArray answer = client->Receive(1s);
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 413")) << path.constData() << answer.constData();
+    }
+    // These wait for their body.
+    for (const QByteArray path : {"/api/present/update", "/api/scene/update", "/api/file/upload"}) {
+        const auto client = headOnly(path, 190'000'000);
+        EXPECT_TRUE(client->Receive(500ms).isEmpty()) << path.constData();
+    }
+}
+
+TEST(LocalServerLimits, ParallelLargeBodiesKeepThePeakMemoryFlat)
+{
+    LocalServerFixture server;
+    server.SignIn();
+    const int port = PortOf(server);
+    constexpr int Parallel = 6;
+    constexpr qsizetype BodyBytes = 48 << 20;
+    const qint64 before = PeakResidentKiB(server.ProcessId());
+
+    const QByteArray stranger =
+        R"({"ApplicationId":"x","Present":{"Name":"big","POIs":")" + QByteArray(BodyBytes, 'x') + R"("}})";
+    const QByteArray boundary = "b0undary";
+    const auto part = [&](const QByteArray& name, const QByteArray& value) {
+        return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value
+               + "\r\n";
+    };
+    // A guessed session: its file is not written anywhere.
+    const QByteArray upload =
+        part("ApplicationId", ApplicationContainer::Credentials().ApplicationId.toUtf8())
+        + part("UserId", "1") + part("SessionToken", "guess") + part("UserToken", "guess")
+        + part("Data", QByteArray(BodyBytes, 'y')) + "--" + boundary + "--\r\n";
+    std::atomic<int> refused = 0;
+    std::vector<std::thread> senders;
+    for (int index = 0; index < Parallel; ++index) {
+        senders.emplace_back([&, index] {
+            // Each from its own address, so that none waits for another of the same sender.
+            const QByteArray from = "127.0.0." + QByteArray::number(10 + index);
+            RawClient client(port, from.constData());
+            const bool isUpload = index % 2 == 1;
+            client.Send(isUpload
+                            ? Post("/api/file/upload", upload, "multipart/form-data; boundary=" + boundary)
+                            : Post("/api/present/update", stranger));
+            const int error = ErrorNumberIn(client.Receive(60s, true));
+            if (error == (isUpload ? Refusal::InvalidSession : Refusal::UnknownApplication))
+                ++refused;
+        });
+    }
+    for (std::thread& sender : senders)
+        sender.join();
+
+    EXPECT_EQ(refused, Parallel);
+    // Two bodies in memory at once, each with what reading it needs, and the uploads in their files: less
+    // than all the bodies at once.
+    const qint64 grownMiB = (PeakResidentKiB(server.ProcessId()) - before) / 1024;
+    EXPECT_LT(grownMiB, Parallel * (BodyBytes >> 20)) << grownMiB;
+}
+
+TEST(LocalServerSignIn, FailuresCloseTheDoorForTheAccountAndTheAddressForAWhile)
+{
+    LocalServerFixture server({Ayse, Burak});
+    const auto signIn = [](const TestUser& user, const QString& password) {
+        return RunTask(Process(LicenseServer_Login{user.Mail, password}))->Result;
+    };
+    for (int failure = 0; failure < 6; ++failure)
+        EXPECT_EQ(signIn(Ayse, "wrong"), LoginResult::WrongInfo);
+    EXPECT_EQ(signIn(Ayse, Ayse.Password), LoginResult::WrongInfo);
+    EXPECT_EQ(signIn(Burak, Burak.Password), LoginResult::Success);
+    std::this_thread::sleep_for(1200ms);
+    EXPECT_EQ(signIn(Ayse, Ayse.Password), LoginResult::Success);
+
+    // One address that guesses at many accounts is held up as a whole, and nobody else is.
+    for (int failure = 0; failure < 21; ++failure)
+        signIn({.Mail = QString("guess%1@example.org").arg(failure)}, "wrong");
+    EXPECT_EQ(signIn(Burak, Burak.Password), LoginResult::WrongInfo);
+    RawClient other(PortOf(server), "127.0.0.2");
+    const QByteArray hash = Encyription::GetSHA512(Burak.Password + Encyription::GetRune()).toUtf8();
+    other.Send(Post("/rest.php", "mail=" + QUrl::toPercentEncoding(Burak.Mail) + "&pass=" + hash,
+                    "application/x-www-form-urlencoded"));
+    EXPECT_TRUE(other.Receive(5s, true).contains("session_token"));
+}
+
+TEST(LocalServerSignIn, AFloodOfWrongPasswordsKeepsOthersQuick)
+{
+    LocalServerFixture server;
+    server.SignIn();
+    const int port = PortOf(server);
+    const QByteArray list = Post("/api/present/infolistV2",
+                                 Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact));
+    std::atomic<bool> isFlooding = true;
+    std::vector<std::thread> flooders;
+    for (int index = 0; index < 12; ++index) {
+        flooders.emplace_back([&, index] {
+            // Each from an address of its own, and below its free failures, so that each guess is hashed.
+            const QByteArray from = "127.0.1." + QByteArray::number(index + 1);
+            for (int guess = 0; guess < 15 && isFlooding; ++guess) {
+                RawClient client(port, from.constData());
+                const QByteArray mail = "nobody" + QByteArray::number(index * 100 + guess) + "%40example.org";
+                client.Send(
+                    Post("/rest.php", "mail=" + mail + "&pass=wrong", "application/x-www-form-urlencoded"));
+                client.Receive(10s, true);
+            }
+        });
+    }
+    std::this_thread::sleep_for(300ms);
+    std::vector<qint64> times;
+    for (int request = 0; request < 15; ++request) {
+        QElapsedTimer timer;
+        timer.start();
+        RawClient client(port, "127.0.0.2");
+        client.Send(list);
+        EXPECT_EQ(ErrorNumberIn(client.Receive(10s, true)), 0);
+        times.push_back(timer.elapsed());
+    }
+    isFlooding = false;
+    for (std::thread& flooder : flooders)
+        flooder.join();
+    std::ranges::nth_element(times, times.begin() + times.size() / 2);
+    EXPECT_LT(times[times.size() / 2], 150);
+}
+
+TEST(LocalServerIds, ANumberThatIsNotAWholeIdIsMalformed)
+{
+    LocalServerFixture server;
+    server.SignIn();
+    const int port = PortOf(server);
+    const std::vector<std::pair<QByteArray, QByteArray>> cases{
+        {"/api/present/get", R"("PresentId":1.5)"},
+        {"/api/present/info", R"("PresentId":"1.5")"},
+        {"/api/scene/get", R"("SceneId":2.25)"},
+        {"/api/file/download", R"("Id":1e-3)"},
+        {"/api/file/datalist", R"("FileIds":[1,1.5])"},
+        {"/api/present/get", R"("PresentId":4294967297)"},
+        {"/api/scene/getlist", R"("SceneIds":[1e30])"},
+        {"/api/present/shareV2", R"("PresentId":1,"SharedUsers":[2.5])"},
+    };
+    for (const auto& [path, fields] : cases) {
+        RawClient client(port);
+        client.Send(Post(path, SignedMessage(fields)));
+        EXPECT_EQ(ErrorNumberIn(client.Receive(5s, true)), Refusal::Malformed)
+            << path.constData() << fields.constData();
+    }
+    // A whole number written with a point is still that number.
+    RawClient whole(port);
+    whole.Send(Post("/api/present/get", SignedMessage(R"("PresentId":1.0)")));
+    EXPECT_EQ(ErrorNumberIn(whole.Receive(5s, true)), Refusal::NotFound);
+
+    const DataServerRequest credentials = ApplicationContainer::Credentials();
+    RawClient form(port);
+    form.Send(Post("/api/file/update",
+                   "SessionToken=" + credentials.SessionToken.toUtf8()
+                       + "&UserId=1&UserToken=" + credentials.UserToken.toUtf8()
+                       + "&ApplicationId=" + credentials.ApplicationId.toUtf8() + "&Id=1.5&Name=x",
+                   "application/x-www-form-urlencoded"));
+    EXPECT_EQ(ErrorNumberIn(form.Receive(5s, true)), Refusal::Malformed);
+}
+
+} // namespace Dravik::VelantoConnect::Testing
