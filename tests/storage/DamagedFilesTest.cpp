@@ -145,6 +145,18 @@ TEST_F(DamagedFiles, EveryOtherStoredFileIsKeptAndTheDefaultServes)
     Preferences::Open(TempFolder() + "/preferences.json");
 }
 
+TEST_F(DamagedFiles, ANewCopyDoesNotGoOverADamagedOneThatWasNeverPasted)
+{
+    Clipboard::Copy(SceneData{.Name = "Liman"});
+    const QByteArray bytes = FileManager::ReadAllBytes(PathOf::ClipboardFile).chopped(4);
+    FileManager::WriteAllBytes(PathOf::ClipboardFile, bytes);
+    Clipboard::Copy(SceneData{.Name = "Kule"});
+    ExpectKept(PathOf::ClipboardFile, bytes);
+    const ScenePtr pasted = Clipboard::TryPaste<SceneData>();
+    ASSERT_TRUE(pasted);
+    EXPECT_EQ(pasted->Name, "Kule");
+}
+
 TEST_F(DamagedFiles, TheUserIsToldOnceWhatWasKeptWhere)
 {
     for (const bool turkish : {false, true}) {
