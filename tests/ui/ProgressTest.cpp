@@ -73,7 +73,7 @@ TEST(Progress, QuittingEndsEvenTheJobsThatCannotBeStoppedByHand)
     QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
     QCoreApplication::exec();
     EXPECT_EQ(held.use_count(), 1) << "The job still runs after the program has quit.";
-    DProgress::End();
+    EXPECT_FALSE(DProgress::InProgress());
 }
 
 TEST(Progress, WarningsOfAJobThatCanBeStoppedLeaveItsCancelButtonInReach)

@@ -18,6 +18,8 @@ DProgress::DProgress()
         // Also the jobs that cannot be stopped by hand: they may hold a player or a transfer, which has
         // threads of its own that must end while the application object is still whole.
         m_tasks.StopAll();
+        if (InProgress())
+            End();
     });
 }
 
