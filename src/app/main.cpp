@@ -10,6 +10,7 @@
 #include "core/state/Static.h"
 #include "home/signin/LoginCanvas.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/net/Http.h"
 #include "platform/system/Log.h"
 #include "platform/system/QmlSetup.h"
 #include "ui/files/FileDialogs.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv)
 
     PrepareQtQuick();
     QGuiApplication qt(argc, argv);
+    const Http::Scope network;
     LocalServer localServer;
     if (UsesLocalServer(options))
         StartLocalServer(localServer);

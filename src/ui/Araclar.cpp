@@ -6,6 +6,7 @@
 #include "core/files/PathOf.h"
 #include "core/settings/PreferenceKeys.h"
 #include "core/state/Static.h"
+#include "core/text/STR.h"
 #include "platform/system/Files.h"
 #include "platform/system/Log.h"
 #include "platform/system/Preferences.h"
@@ -13,6 +14,8 @@
 #include "ui/dialogs/TiklamaDuvari.h"
 #include "ui/progress/Counter.h"
 #include "ui/progress/ProgressBar.h"
+
+#include <QTimer>
 
 #include <cmath>
 
@@ -36,6 +39,28 @@ Araclar::Araclar(QObject* parent)
     TileRequestCounter = Preferences::GetInt(PreferenceKeys::TileRequestCount);
     IsInitialized = true;
     Clipboard::TimeoutControl();
+    OnFileSetAside.Attach(this, [this] { TellOfSetAsideFiles(); });
+    TellOfSetAsideFiles();
+}
+
+/// One warning for all the files set aside in one turn of the event loop, which may be many.
+void Araclar::TellOfSetAsideFiles()
+{
+    constexpr int MaxListed = 5;
+    if (std::exchange(m_setAsideNoticeDue, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_setAsideNoticeDue = false;
+        const std::vector<SetAsideFile> files = TakeSetAsideFiles();
+        if (files.empty())
+            return;
+        QStringList lines;
+        for (std::size_t index = 0; index < files.size() && index < MaxListed; ++index)
+            lines.append(files[index].Path + " → " + files[index].KeptAs);
+        if (files.size() > MaxListed)
+            lines.append(STR::Format(STR::AndMoreFiles(), static_cast<int>(files.size() - MaxListed)));
+        uyariPenceresi(STR::Format(STR::StoredFilesSetAside(), lines.join('\n')));
+    });
 }
 
 Araclar::~Araclar()

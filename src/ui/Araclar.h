@@ -100,7 +100,10 @@ public:
     float Get_Run_Time() const;
 
 private:
+    void TellOfSetAsideFiles();
+
     QElapsedTimer m_runTime;
+    bool m_setAsideNoticeDue = false;
 };
 
 } // namespace Dravik::VelantoConnect

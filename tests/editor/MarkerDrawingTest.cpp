@@ -219,6 +219,22 @@ TEST(MarkerDrawing, ThePinPanelEditsANewTextAndHandsItsValuesOn)
     editor.Window.Screenshot("pin-panel-shape");
 }
 
+TEST(MarkerDrawing, AShapeTakesTheSizeRememberedFromAText)
+{
+    MapEditor editor;
+    editor.Open();
+    editor.Window.Click("Text Tool");
+    editor.RightClickMap({0, 40});
+    editor.Window.Press(Qt::Key_Return);
+    const float remembered = editor.Markers().back()->ShapeSize;
+
+    editor.Window.Click("Shape Tool");
+    editor.RightClickMap({30, 10});
+    ASSERT_TRUE(editor.Markers().back()->IsShapeElement);
+    EXPECT_EQ(remembered, 2);
+    EXPECT_EQ(editor.Markers().back()->ShapeSize, remembered);
+}
+
 TEST(MarkerDrawing, AnotherUsersSceneTakesNoDrawing)
 {
     MapEditor editor;

@@ -119,7 +119,7 @@ void ExpectTheDrawing(const MapData& map)
     EXPECT_EQ(marker(3).Name, "Harbour");
     EXPECT_TRUE(marker(3).IsTextElement);
     EXPECT_TRUE(marker(4).IsShapeElement);
-    EXPECT_GT(marker(4).ShapeSize, marker(3).ShapeSize) << "It got the text's unused size.";
+    EXPECT_EQ(marker(4).ShapeSize, marker(3).ShapeSize) << "It takes the size remembered from the text.";
 }
 
 TEST(Authoring, APresentationIsMadeFromNothingAndFoundAgain)

@@ -196,11 +196,14 @@ TEST_F(Charts, AnotherUsersChartAndAnUnreadableOneAreNeverWritten)
     EXPECT_FALSE(editor.IsOpen());
 
     EnterOwnScene();
+    // It is set aside, for nothing to write over it.
     const DFilePtr broken = LocalFile(FileFormat::txt, "{");
+    const QString path = ReadDataPath(*broken);
     editor.OpenChart(broken, true);
     StepFrames(5);
     editor.Save();
-    EXPECT_EQ(FileManager::ReadAllText(ReadDataPath(*broken)), "{");
+    EXPECT_EQ(FileManager::ReadAllText(path + ".unreadable"), "{");
+    EXPECT_FALSE(FileManager::IsFileExist(path));
 }
 
 } // namespace Dravik::VelantoConnect

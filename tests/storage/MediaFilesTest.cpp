@@ -10,6 +10,8 @@
 #include "support/TestEnvironment.h"
 #include "support/storage/SampleMedia.h"
 
+#include <QDir>
+
 namespace Dravik::VelantoConnect {
 
 namespace {
@@ -68,6 +70,32 @@ TEST_F(MediaFiles, AFailedImportIsSkippedAndTextsAreNotQueued)
     EXPECT_EQ(RunTask(FileWizard::ImportFileCoroutine(FileFormat::txt, text))->DataString, "no picture");
     EXPECT_EQ(FileWizard::UploadList.size(), 2u);
     EXPECT_FALSE(FileWizard::IsImporting());
+}
+
+TEST_F(MediaFiles, AnImportThatFailsOrIsStoppedLeavesNoRecordAndAStrayOneGoesAtStart)
+{
+    const auto records = [] { return QDir(PathOf::DFilesFolder).entryList({"*.dfile"}, QDir::Files); };
+    EXPECT_FALSE(RunTask(FileWizard::ImportFileFromBytesCoroutine(FileFormat::png, "not a picture")));
+    EXPECT_EQ(records(), QStringList());
+
+    // As a kill would, while the picture is being shrunk.
+    TaskOwner importing;
+    importing.Run(
+        FileWizard::ImportFileCoroutine(FileFormat::jpg, WritePicture("big.png", Qt::red, {6000, 4000})));
+    StepFrames(1);
+    ASSERT_TRUE(FileWizard::IsImporting());
+    EXPECT_EQ(records(), QStringList());
+    importing.StopAll();
+
+    FileManager::WriteAllText(PathOf::DFilesFolder + "64.dfile",
+                              R"({"Id":0,"CacheId":64,"Format":3,"Name":""})");
+    FileManager::WriteAllText(PathOf::DFilesFolder + "65.dfile",
+                              R"({"Id":0,"CacheId":65,"Format":3,"Name":"a"})");
+    FileManager::WriteAllText(PathOf::DFilesFolder + "65.png", "x");
+    FileManager::WriteAllText(PathOf::DFilesFolder + "66.dfile",
+                              R"({"Id":9,"CacheId":66,"Format":3,"Name":"b"})");
+    const FileWizard restarted;
+    EXPECT_EQ(records(), QStringList({"65.dfile", "66.dfile"}));
 }
 
 TEST_F(MediaFiles, AVideoGetsAPreviewAndOneThatDoesNotPlayGoesWithout)

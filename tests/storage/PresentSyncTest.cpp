@@ -7,6 +7,7 @@
 #include "core/text/STR.h"
 #include "model/DCache.h"
 #include "model/web/Holders.h"
+#include "platform/system/Preferences.h"
 #include "server/data/DataServer.h"
 #include "server/session/ApplicationContainer.h"
 #include "storage/editing/Permissions.h"
@@ -276,6 +277,85 @@ TEST_F(PresentSync, TheDataSourcesAreListedByKindAndFollowTheServer)
         SwitchToDevice("second");
         EXPECT_EQ(listMarkerSources(), QString("%1 71/%2;").arg(device).arg(schools->Id));
     }
+}
+
+TEST_F(PresentSync, AScenesBoxesAreAddedBeforeItAsksForItsId)
+{
+    const int user = ApplicationContainer::UserId();
+    const PresentPtr present = Saved(MakeWithScene("First"));
+    const GroupPtr group = present->RootGroup->Groups[0];
+    const ScenePtr a = ToSceneData(std::vector<MarkerPtr>(), "A", user);
+    const DFilePtr picture = ImportPicture(Qt::red);
+    ASSERT_TRUE(RunTask(GetForWeb(picture)));
+    a->Medias = {MakeBox(MediaType::Picture, {picture})};
+    group->Scenes.push_back(a);
+    group->Groups.push_back(ToGroupData(ToSceneData(std::vector<MarkerPtr>(), "B", user)));
+    present->RootGroup->LinkChildren();
+
+    const auto saveOrder = [&] {
+        const std::size_t before = m_server.Requests().size();
+        const bool isSaved = static_cast<bool>(RunTask(SaveToServerCoroutine(present)));
+        QStringList order;
+        for (const ReceivedRequest& request : m_server.Requests() | std::views::drop(before)) {
+            const QString path = QString::fromUtf8(request.Path()).remove("/api/");
+            if (QStringList{"scene/new", "mediabox/add", "present/update"}.contains(path))
+                order << path;
+        }
+        return QString("%1: %2").arg(isSaved ? "saved" : "failed", order.join(", "));
+    };
+    // A box that fails takes no id for its scene.
+    m_server.FailOnce("/api/mediabox/add", Failure::ErrorNumber);
+    EXPECT_EQ(saveOrder(), "failed: scene/new, mediabox/add");
+    EXPECT_EQ(a->Id, 0);
+    EXPECT_EQ(saveOrder(), "saved: mediabox/add, scene/new, present/update");
+    EXPECT_NE(a->Id, 0);
+}
+
+TEST_F(PresentSync, AKillBetweenTheServersSaveAndTheDevicesNoteAsksNothing)
+{
+    const PresentPtr present =
+        MakeWithScene("Harbour", {MakeBox(MediaType::Picture, {ImportPicture(Qt::red)})});
+    present->GetScenes()[0]->MapData->MapMarkers = {std::make_shared<MapMarkerData>()};
+    Saved(Saved(present));
+    const QString preferences = TempFolder() + "/preferences.json";
+    const auto killedWhileSending = [&](const PresentPtr& edited) {
+        edited->IsChanged = true;
+        ++edited->EditCount;
+        // What the files are as the save goes out is what a kill at that moment leaves.
+        std::map<QString, QByteArray> files;
+        const auto keep = [&] {
+            Preferences::Save();
+            for (const QString& path : {Path(*edited), CachePath(*edited), preferences})
+                files[path] = FileManager::IsFileExist(path) ? FileManager::ReadAllBytes(path) : "";
+        };
+        EXPECT_TRUE(RunTask(SaveToServerCoroutine(edited, keep)));
+        for (const auto& [path, bytes] : files) {
+            QFile::remove(path);
+            if (!bytes.isEmpty())
+                FileManager::WriteAllBytes(path, bytes);
+        }
+        Preferences::Open(preferences);
+    };
+
+    present->GetScenes()[0]->Name = "Renamed";
+    killedWhileSending(present);
+    ASSERT_TRUE(ReadLocalCopy(present->Id)->IsChanged);
+    const PresentResult opened = RunTask(GetPresentCoroutine(present->Id), 10);
+    ASSERT_TRUE(opened);
+    EXPECT_FALSE((*opened)->IsChanged);
+    EXPECT_EQ((*opened)->GetScenes()[0]->Name, "Renamed");
+    EXPECT_FALSE(FileManager::IsFileExist(CachePath(*present)));
+
+    // Edits made after that send are still asked about.
+    (*opened)->GetScenes()[0]->Name = "Sent";
+    killedWhileSending(*opened);
+    const PresentPtr afterTheKill = ReadLocalCopy(present->Id);
+    afterTheKill->GetScenes()[0]->Name = "Edited again";
+    SaveToCache(*afterTheKill);
+    TaskOwner opening;
+    opening.Run(GetPresentCoroutine(present->Id));
+    EXPECT_FALSE(StepUntil([&] { return opening.IsIdle(); }, 3)) << "It waits for the answer.";
+    opening.StopAll();
 }
 
 TEST_F(PresentSync, AnUnreadableCopyIsReportedOfflineAndDownloadedOnline)

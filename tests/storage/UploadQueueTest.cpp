@@ -1,4 +1,6 @@
 #include "core/config/InitConfig.h"
+#include "core/files/FileManager.h"
+#include "core/files/PathOf.h"
 #include "core/state/EventManager.h"
 #include "core/state/Static.h"
 #include "core/text/STR.h"
@@ -15,7 +17,11 @@
 #include "support/storage/SampleMedia.h"
 #include "support/storage/SignedInDevice.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace Dravik::VelantoConnect {
 
@@ -235,16 +241,91 @@ TEST_F(UploadQueue, TheUserSeesCancelsAndRetriesUploads)
     m_server.FailOnce("/api/file/upload", Failure::Status500);
     window.ClickAt({window.CenterOf("Cancel upload").x(), row.y()});
     window.WaitFor("No uploads waiting");
-    window.WaitFor(STR::AnErrorOccuredWhileUploadingAMediaFile());
+    window.WaitFor(STR::Format(STR::KeepUnsentFilesForLater(), 1));
     window.Screenshot("uploads-retry");
     window.Click("Yes");
-
-    EXPECT_TRUE(StepUntil([&] { return refused->HasUploaded(); }));
-    EXPECT_FALSE(stuck->HasUploaded());
+    EXPECT_FALSE(stuck->HasUploaded() || refused->HasUploaded());
     EXPECT_TRUE(IsLocalDataReady(*stuck));
     window.Screenshot("uploads-empty");
     window.Click("Close");
     EXPECT_FALSE(window.Find("No uploads waiting"));
+
+    // Kept for later: it goes at the next start.
+    SwitchToDevice("first");
+    ASSERT_EQ(FileWizard::UploadList.size(), 1U);
+    const DFilePtr kept = FileWizard::UploadList.front();
+    ASSERT_TRUE(FinishUploads());
+    EXPECT_TRUE(kept->HasUploaded());
+    EXPECT_EQ(m_server.RequestCount("/api/file/upload"), 3);
+}
+
+/// Counts the times that a file in the folder was replaced, as a safe write replaces it.
+class Replacements
+{
+public:
+    Replacements(const QString& folder, QString name)
+        : m_name(std::move(name))
+        , m_inotify(inotify_init1(IN_NONBLOCK))
+    {
+        inotify_add_watch(m_inotify, QFile::encodeName(folder).constData(), IN_MOVED_TO | IN_CLOSE_WRITE);
+    }
+    Replacements(const Replacements&) = delete;
+    Replacements& operator=(const Replacements&) = delete;
+    ~Replacements() { close(m_inotify); }
+
+    int Count()
+    {
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t length; (length = read(m_inotify, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t offset = 0; offset < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + offset);
+                if (event->len > 0 && QString::fromUtf8(event->name) == m_name && (event->mask & IN_MOVED_TO))
+                    ++m_count;
+                offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return m_count;
+    }
+
+private:
+    QString m_name;
+    int m_inotify;
+    int m_count = 0;
+};
+
+TEST_F(UploadQueue, ALongQueueOfMissingFilesAsksOnceWritesOnceAndLeavesNoRecords)
+{
+    constexpr int Entries = 2000;
+    const TestWindow window(
+        "import QtQuick; import Velanto.Ui\nItem { DialogLayer { anchors.fill: parent } }");
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "kept" : "dropped");
+        ApplicationContainer::IsLoggedIn = false;
+        QByteArray queue = R"({"UploadList": [)";
+        for (int index = 1; index <= Entries; ++index)
+            queue += QString(R"({"Id":0,"CacheId":%1,"Format":2,"Name":"n%1"},)").arg(index).toUtf8();
+        queue.chop(1);
+        FileManager::WriteAllBytes(PathOf::UploadListFile, queue + "]}");
+        const QStringList recordsBefore = QDir(PathOf::DFilesFolder).entryList(QDir::Files);
+        SwitchToDevice("first");
+        ASSERT_EQ(FileWizard::UploadList.size(), Entries);
+
+        Replacements writes(QFileInfo(PathOf::UploadListFile).path(),
+                            QFileInfo(PathOf::UploadListFile).fileName());
+        ApplicationContainer::IsLoggedIn = true;
+        const QString question = STR::Format(STR::KeepUnsentFilesForLater(), Entries);
+        window.WaitFor(question, 60);
+        StepSeconds(1);
+        EXPECT_EQ(writes.Count(), 1);
+        EXPECT_EQ(FileWizard::HeldBackCount(), Entries);
+        EXPECT_EQ(QDir(PathOf::DFilesFolder).entryList(QDir::Files), recordsBefore);
+
+        window.Click(keep ? "Yes" : "No");
+        EXPECT_FALSE(window.Find(question));
+        EXPECT_EQ(writes.Count(), 2);
+        SwitchToDevice("first");
+        EXPECT_EQ(FileWizard::UploadList.size(), keep ? Entries : 0);
+    }
 }
 
 TEST(UploadNotifier, ShowsTheLastFileInTheUsersNumbersUntilTheQueueStops)

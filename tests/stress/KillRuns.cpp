@@ -1,14 +1,23 @@
+#include "core/clipboard/Clipboard.h"
+#include "core/files/FileManager.h"
+#include "core/files/MapCacheData.h"
 #include "core/files/PathOf.h"
+#include "home/list/PresentLists.h"
 #include "model/Records.h"
 #include "platform/json/Json.h"
 #include "platform/system/Files.h"
+#include "platform/system/Preferences.h"
 #include "server/data/DataServer.h"
 #include "server/session/ApplicationContainer.h"
+#include "storage/files/MediaLoading.h"
+#include "storage/files/MediaPaths.h"
 #include "storage/presents/PresentFiles.h"
 #include "storage/presents/PresentSync.h"
 #include "storage/uploads/FileWizard.h"
 #include "support/storage/SampleMedia.h"
 #include "support/storage/SignedInDevice.h"
+#include "ui/Araclar.h"
+#include "ui/dialogs/MessageBoxes.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -97,6 +106,8 @@ TEST(SavingProcess, DISABLED_Run)
     const auto job = Json::FromText<Job>(qgetenv("VELANTO_JOB"));
     PathOf::Initialize(job.DataDir);
     PathOf::CreatePaths();
+    // As the application keeps them, with the data.
+    Preferences::Open(PathOf::PreferencesFile);
     ApplicationContainer::LicenseLoginData = job.Login;
     ApplicationContainer::ApplicationId = job.ApplicationId;
     ApplicationContainer::IsLoggedIn = true;
@@ -113,34 +124,50 @@ TEST(SavingProcess, DISABLED_Run)
     while (true) {
         const int edit = Edit(*present);
         report(SaveToCache(*present) ? "cached" : "failed", edit);
-        report(RunTask(SaveToServerCoroutine(present)) ? "saved" : "failed", edit);
+        const auto sending = [&report, edit] { report("sending", edit); };
+        report(RunTask(SaveToServerCoroutine(present, sending)) ? "saved" : "failed", edit);
     }
+}
+
+/// Starts the process that runs `test` on the job, waits until it is ready, until it has reported `awaited`
+/// (when given) and a random time of at most `delayMilliseconds` more, and kills it. Gives what it reported
+/// last of each kind.
+void KillAfter(const QString& test, const QByteArray& awaited, int delayMilliseconds,
+               QRandomGenerator& random, QHash<QByteArray, int>& reported)
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(),
+                  {"--gtest_also_run_disabled_tests", "--gtest_filter=" + test});
+    QByteArray output;
+    for (const QByteArray& line : {QByteArray("ready"), awaited}) {
+        while (!line.isEmpty() && !(output += process.readAll()).contains(line + ' '))
+            ASSERT_TRUE(process.waitForReadyRead(60'000)) << process.readAllStandardError().constData();
+    }
+    ASSERT_FALSE(process.waitForFinished(random.bounded(delayMilliseconds)))
+        << process.readAllStandardError().constData();
+    process.kill();
+    process.waitForFinished();
+    for (const QByteArray& line : (output + process.readAll()).split('\n'))
+        reported[line.split(' ').first()] = line.split(' ').last().toInt();
+}
+
+Job SavingJob(const LocalServerFixture& server, int presentId)
+{
+    const Job job{TempFolder() + "/first", server.DirectUrl(), ApplicationContainer::LicenseLoginData,
+                  ApplicationContainer::ApplicationId, presentId};
+    qputenv("VELANTO_JOB", Json::ToText(job));
+    // The killed processes leave their own temporary folders behind.
+    qputenv("TMPDIR", TempFolder().toUtf8());
+    return job;
 }
 
 TEST_F(Saving, SurvivesKillsOfTheApplication)
 {
     constexpr int Kills = 200;
-    const Job job{TempFolder() + "/first", m_server.DirectUrl(), ApplicationContainer::LicenseLoginData,
-                  ApplicationContainer::ApplicationId, m_present->Id};
-    qputenv("VELANTO_JOB", Json::ToText(job));
-    // The killed processes leave their own temporary folders behind.
-    qputenv("TMPDIR", TempFolder().toUtf8());
-
+    const Job job = SavingJob(m_server, m_present->Id);
     QHash<QByteArray, int> reported;
     for (int kill = 0; kill < Kills && !HasFailure(); ++kill) {
-        QProcess process;
-        process.start(QCoreApplication::applicationFilePath(),
-                      {"--gtest_also_run_disabled_tests", "--gtest_filter=SavingProcess.*"});
-        QByteArray output;
-        while (!(output += process.readAll()).contains("ready"))
-            ASSERT_TRUE(process.waitForReadyRead(60'000)) << process.readAllStandardError().constData();
-        ASSERT_FALSE(process.waitForFinished(m_random.bounded(800)))
-            << process.readAllStandardError().constData();
-        process.kill();
-        process.waitForFinished();
-        for (const QByteArray& line : (output + process.readAll()).split('\n'))
-            reported[line.split(' ').first()] = line.split(' ').last().toInt();
-
+        KillAfter("SavingProcess.*", {}, 800, m_random, reported);
         PathOf::Initialize(job.DataDir);
         ExpectEveryRecordToRead();
         EXPECT_GE(ReadLocalCopy(m_present->Id)->Name.toInt(), reported["cached"]);
@@ -149,6 +176,134 @@ TEST_F(Saving, SurvivesKillsOfTheApplication)
     EXPECT_FALSE(reported.contains("failed"));
     EXPECT_GT(reported["saved"], 0);
     std::printf("%d kills of the application over %d edits\n", Kills, reported["cached"]);
+}
+
+/// Killed just before, while or just after the server stores a save: the next opening on the device has the
+/// edit, and asks nothing, as no other device has changed the presentation.
+TEST_F(Saving, SurvivesKillsBetweenTheServersSaveAndItsNote)
+{
+    constexpr int Kills = 80;
+    const Job job = SavingJob(m_server, m_present->Id);
+    QHash<QByteArray, int> reported;
+    int replaced = 0;
+    for (int kill = 0; kill < Kills && !HasFailure(); ++kill) {
+        KillAfter("SavingProcess.*", "sending", 60, m_random, reported);
+        SwitchToDevice("first");
+        Preferences::Open(PathOf::PreferencesFile);
+        ExpectEveryRecordToRead();
+        const bool hadEdits = ReadLocalCopy(m_present->Id)->IsChanged;
+        const PresentResult opened = RunTask(GetPresentCoroutine(m_present->Id), 20);
+        ASSERT_TRUE(opened) << qPrintable(opened.Message);
+        EXPECT_GE((*opened)->Name.toInt(), reported["cached"]);
+        replaced += hadEdits && !(*opened)->IsChanged ? 1 : 0;
+        ExpectTheServerToHave(reported["saved"]);
+    }
+    Preferences::Open(TempFolder() + "/preferences.json");
+    EXPECT_FALSE(reported.contains("failed"));
+    std::printf("%d kills as a save went out, after %d of which the server held it already\n", Kills,
+                replaced);
+}
+
+/// The process that is killed while it imports pictures, one after the other.
+TEST(ImportingProcess, DISABLED_Run)
+{
+    PathOf::Initialize(qEnvironmentVariable("VELANTO_DATA_DIR"));
+    PathOf::CreatePaths();
+    const FileWizard queue;
+    const QString picture = WritePicture("import.png", Qt::darkGreen, {2400, 1800});
+    std::printf("ready 0\n");
+    std::fflush(stdout);
+    while (true) {
+        const DFilePtr file = RunTask(FileWizard::ImportFileCoroutine(FileFormat::jpg, picture));
+        std::printf("imported %d\n", file ? file->CacheId : 0);
+        std::fflush(stdout);
+    }
+}
+
+TEST_F(Saving, KillsDuringImportsLeaveNoRecordWithoutContent)
+{
+    constexpr int Kills = 100;
+    const QString folder = TempFolder() + "/importer";
+    qputenv("VELANTO_DATA_DIR", folder.toUtf8());
+    qputenv("TMPDIR", TempFolder().toUtf8());
+    QHash<QByteArray, int> reported;
+    for (int kill = 0; kill < Kills && !HasFailure(); ++kill) {
+        KillAfter("ImportingProcess.*", {}, 600, m_random, reported);
+        SwitchToDevice("importer");
+        ExpectEveryRecordToRead();
+        for (QDirIterator file(PathOf::DFilesFolder, {"*.dfile"}, QDir::Files); file.hasNext();) {
+            const DFilePtr record = ReadRecordFile(file.next());
+            ASSERT_TRUE(record) << qPrintable(file.filePath());
+            EXPECT_TRUE(IsLocalDataReady(*record)) << qPrintable(file.filePath());
+        }
+        if (const int last = reported["imported"]; last != 0) {
+            const DFile imported{.CacheId = last, .Format = FileFormat::jpg};
+            EXPECT_TRUE(IsDFileExist(imported) && IsLocalDataReady(imported)) << last;
+        }
+    }
+    EXPECT_GT(reported["imported"], 0);
+    std::printf("%d kills during imports, the last of %d pictures\n", Kills, reported["imported"]);
+}
+
+/// Each kind of stored file damaged as a kill or a failing disk would: the program starts, goes on with the
+/// saved copy or the default, keeps the damaged file under a new name and says where.
+TEST_F(Saving, StartsOnDataFoldersWithDamagedFiles)
+{
+    const int saved = Edit(*m_present);
+    ASSERT_TRUE(RunTask(SaveToServerCoroutine(m_present)));
+    ASSERT_TRUE(FinishUploads());
+    Edit(*m_present);
+    ASSERT_TRUE(SaveToCache(*m_present));
+    Preferences::Open(PathOf::PreferencesFile);
+    Preferences::SetString("kept", "yes");
+    Clipboard::Copy(*m_present->GetScenes().back());
+    MapCacheData{.presentationsID = {m_present->Id}}.Save();
+    const QString pictureRecord =
+        DFilePath_CacheId(*m_present->GetScenes().front()->Medias[0]->MediaDatas[0]);
+
+    const QString source = TempFolder() + "/first";
+    const QString preferences = PathOf::PreferencesFile;
+    const std::vector<std::pair<QString, QString>> kinds{
+        {"unsaved-edits", CachePath(*m_present)},
+        {"saved-copy", Path(*m_present)},
+        {"media-record", pictureRecord},
+        {"upload-list", PathOf::UploadListFile},
+        {"offline-list", PathOf::MapCacheListFile},
+        {"clipboard", PathOf::ClipboardFile},
+        {"preferences", preferences},
+    };
+    const Araclar tools;
+    for (const auto& [kind, path] : kinds) {
+        SCOPED_TRACE(kind.toStdString());
+        const QString device = TempFolder() + "/damaged-" + kind;
+        ASSERT_TRUE(FileManager::CopyDirectory(source, device));
+        const QString damaged = QString(path).replace(source, device);
+        const QByteArray bytes = FileManager::ReadAllBytes(damaged);
+        FileManager::WriteAllBytes(damaged, bytes.left(bytes.size() / 2));
+
+        // Started as the application starts, the home list read, and the presentation opened with its
+        // pictures.
+        Preferences::Open(QString(preferences).replace(source, device));
+        SwitchToDevice("damaged-" + kind);
+        MapCacheData::Get();
+        Clipboard::TryPaste<SceneData>();
+        const PresentResult opened = RunTask(GetPresentCoroutine(m_present->Id));
+        ASSERT_TRUE(opened) << qPrintable(opened.Message);
+        EXPECT_GE((*opened)->Name.toInt(), saved);
+        for (const ScenePtr& scene : (*opened)->GetScenes())
+            EXPECT_TRUE(RunTask(LoadDataCoroutine(scene->Medias.at(0)->MediaDatas.at(0))));
+        GetPlayablePresents();
+        StepFrames(2);
+
+        ExpectEveryRecordToRead();
+        ASSERT_TRUE(UyariPenceresi::aktif);
+        EXPECT_TRUE(UyariPenceresi::aktif->Message().contains(damaged + " → " + damaged + ".unreadable"))
+            << qPrintable(UyariPenceresi::aktif->Message());
+        EXPECT_EQ(FileManager::ReadAllBytes(damaged + ".unreadable"), bytes.left(bytes.size() / 2));
+        UyariPenceresi::aktif->kapat();
+        StepFrames(2);
+    }
+    Preferences::Open(TempFolder() + "/preferences.json");
 }
 
 TEST_F(Saving, SurvivesKillsOfTheServer)

@@ -1,9 +1,11 @@
+#include "platform/net/Http.h"
 #include "platform/system/Preferences.h"
 #include "platform/system/QmlSetup.h"
 #include "support/TestEnvironment.h"
 
 #include <QGuiApplication>
 #include <QNetworkProxyFactory>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -56,9 +58,15 @@ int main(int argc, char** argv)
     s_printMessage = qInstallMessageHandler(FailOnQmlWarning);
 
     const QGuiApplication application(argc, argv);
+    const Http::Scope network;
     QNetworkProxyFactory::setApplicationProxyFactory(new LoopbackOnly);
     Preferences::Open(Testing::TempFolder() + "/preferences.json");
     // Videos play silently, unless a test gives them a sound server of its own.
     qputenv("PULSE_SERVER", ("unix:" + Testing::TempFolder() + "/no-sound-server").toUtf8());
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Quits as the program does, so that what ends its work on quitting does so here too, while the
+    // application object is whole.
+    QTimer::singleShot(0, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    return result;
 }

@@ -8,6 +8,8 @@
 #include "ui/registry/RuntimeAssets.h"
 #include "ui/toasts/PopupManager.h"
 
+#include <QTimer>
+
 namespace Dravik::VelantoConnect::Testing {
 
 namespace {
@@ -52,6 +54,26 @@ Task<> WarnAndGoOn(int* frames)
     co_await NextFrame();
     Araclar::uyariPenceresi("One layer failed");
     co_await CountFrames(frames);
+}
+
+Task<> HoldUntilStopped(std::shared_ptr<int> /*held*/)
+{
+    for (;;)
+        co_await NextFrame();
+}
+
+TEST(Progress, QuittingEndsEvenTheJobsThatCannotBeStoppedByHand)
+{
+    DialogWindow window;
+    auto held = std::make_shared<int>();
+    DProgress::Begin("", false);
+    DProgress::Run(HoldUntilStopped(held));
+    StepFrames(2);
+    EXPECT_EQ(held.use_count(), 2);
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+    EXPECT_EQ(held.use_count(), 1) << "The job still runs after the program has quit.";
+    EXPECT_FALSE(DProgress::InProgress());
 }
 
 TEST(Progress, WarningsOfAJobThatCanBeStoppedLeaveItsCancelButtonInReach)

@@ -5,6 +5,9 @@
 #include "platform/system/Files.h"
 #include "platform/system/Preferences.h"
 
+#include <QJsonDocument>
+#include <QJsonParseError>
+
 namespace Dravik::VelantoConnect {
 
 namespace {
@@ -47,9 +50,24 @@ void Clipboard::TimeoutControl()
 
 void Clipboard::Store(const QByteArray& text, std::string_view typeName)
 {
+    // A copy that was never pasted may be damaged: it is kept rather than written over.
+    if (Preferences::HasKey(KEY_CLIPBOARD_TYPE) && FileManager::IsFileExist(PathOf::ClipboardFile)) {
+        QJsonParseError error{};
+        (void)QJsonDocument::fromJson(Load(), &error);
+        if (error.error != QJsonParseError::NoError)
+            SetAside(PathOf::ClipboardFile, "The copy cannot be read: " + error.errorString());
+    }
     FileManager::WriteAllBytes(PathOf::ClipboardFile, text);
     Preferences::SetString(KEY_CLIPBOARD_TYPE, QString::fromStdString(std::string(typeName)));
     Preferences::SetString(KEY_CLIPBOARD_DATE, QString::number(FileTime::Now()));
+    Preferences::Save();
+}
+
+void Clipboard::SetAsideCopy()
+{
+    if (!SetAside(PathOf::ClipboardFile, "The copy cannot be read"))
+        return;
+    Preferences::DeleteKey(KEY_CLIPBOARD_TYPE);
     Preferences::Save();
 }
 

@@ -47,11 +47,16 @@ public:
         return Json::TryFromText<std::shared_ptr<Record>>(Load()).value_or(nullptr);
     }
 
-    /// Null unless a readable `Record` is held.
+    /// Null unless a readable `Record` is held. A copy noted as a `Record` that cannot be read is set aside.
     template <typename Record>
     static std::shared_ptr<Record> TryPaste()
     {
-        return CanPaste<Record>() ? Paste<Record>() : nullptr;
+        if (!CanPaste<Record>())
+            return nullptr;
+        std::shared_ptr<Record> record = Paste<Record>();
+        if (!record)
+            SetAsideCopy();
+        return record;
     }
 
     /// A scene is held, or a group with one below it.
@@ -64,6 +69,7 @@ public:
 
 private:
     static void Store(const QByteArray& text, std::string_view typeName);
+    static void SetAsideCopy();
     static QByteArray Load();
 };
 

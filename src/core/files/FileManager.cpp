@@ -197,7 +197,7 @@ bool FileManager::SaveJsonText(const QByteArray& text, const QString& path, cons
 }
 
 bool FileManager::ApplyJsonFile(const QString& path, const std::type_info& type,
-                                const std::function<void(const QByteArray&)>& apply)
+                                const std::function<void(const QByteArray&)>& apply, bool setAside)
 {
     if (!IsFileExist(path)) {
         Log::Warning("Böyle bir dosya bulunamadı: " + path);
@@ -210,6 +210,8 @@ bool FileManager::ApplyJsonFile(const QString& path, const std::type_info& type,
         Log::Error("Json Okunamadı: " + path + "   Hata: " + error.what());
     } catch (const JsonError& error) {
         Log::Error("Json Uygulanamadı: " + NameOf(type) + "  Hata: " + error.what());
+        if (setAside)
+            SetAside(path, error.what());
     }
     return false;
 }

@@ -63,6 +63,19 @@ public:
                              [&](const QByteArray& text) { Json::Overwrite(text, record); });
     }
 
+    /// The same for a file that the program wrote itself: one whose content cannot be read is set aside
+    /// (`SetAside`), and the record is then left as it was.
+    template <typename Record>
+    static bool FromStoredJson(Record& record, const QString& path)
+    {
+        Record read = record;
+        if (!ApplyJsonFile(
+                path, typeid(Record), [&](const QByteArray& text) { Json::Overwrite(text, read); }, true))
+            return false;
+        record = std::move(read);
+        return true;
+    }
+
     /// In mebibytes.
     static float GetFileSize(const QString& path);
     static float GetFilesSize(const QStringList& paths);
@@ -72,7 +85,7 @@ public:
 private:
     static bool SaveJsonText(const QByteArray& text, const QString& path, const std::type_info& type);
     static bool ApplyJsonFile(const QString& path, const std::type_info& type,
-                              const std::function<void(const QByteArray&)>& apply);
+                              const std::function<void(const QByteArray&)>& apply, bool setAside = false);
 };
 
 } // namespace Dravik::VelantoConnect

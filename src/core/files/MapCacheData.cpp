@@ -11,7 +11,7 @@ MapCacheData MapCacheData::Get()
     MapCacheData list;
     if (!FileManager::IsFileExist(PathOf::MapCacheListFile))
         list.Save();
-    else if (!FileManager::FromJsonOverwrite(list, PathOf::MapCacheListFile))
+    else if (!FileManager::FromStoredJson(list, PathOf::MapCacheListFile))
         return {};
     return list;
 }

@@ -40,6 +40,8 @@ struct PreferenceKeys
     static constexpr auto LastFileFolder = "LastFileFolder";
 
     static QString LastOpenTime(int presentId) { return "LastOpenTime" + QString::number(presentId); }
+    /// What a save of the presentation sent, until the device has noted the server's answer.
+    static QString SentForm(int presentId) { return "SentForm" + QString::number(presentId); }
     /// Set while the presentation's last edits were saved with the save button, and none came since.
     static QString SavedByHand(int presentId) { return "SavedByHand" + QString::number(presentId); }
     static QString IsPasswordDeveloper(const QString& userName) { return "_n0157_FIXED" + userName; }

@@ -54,11 +54,10 @@ void PinCreationHelperView::SaveSelection()
 {
     if (!RememberSelection)
         return;
+    // Both sizes from any marker: a text's shape size is given on to the next shape, and the other way round.
     s_saved = {m_marker->TextRotationZ, m_marker->Color, m_marker->IconData, m_marker->Name};
-    if (m_marker->IsTextElement)
-        s_savedTextSize = m_marker->TextFontSize;
-    else
-        s_savedShapeSize = m_marker->ShapeSize;
+    s_savedTextSize = m_marker->TextFontSize;
+    s_savedShapeSize = m_marker->ShapeSize;
 }
 
 void PinCreationHelperView::DrawTextFields()

@@ -41,7 +41,7 @@ private:
     const MarkerPropertyFields::SharedFields& Inspector() const { return m_propertyDrawer.Fields().Shared(); }
 
     static inline std::optional<SavedValues> s_saved;
-    /// Each comes only from its own kind: the other kind's unused default would be too small to see.
+    /// Both come from the last marker of either kind, so a shape after a text takes the text's shape size.
     static inline std::optional<float> s_savedShapeSize;
     static inline std::optional<float> s_savedTextSize;
 

@@ -33,7 +33,7 @@ void RenameLocalFiles(const PresentData& present)
 {
     for (const QString& path : {Path(present), CachePath(present)}) {
         PresentData stored;
-        if (FileManager::IsFileExist(path) && FileManager::FromJsonOverwrite(stored, path)) {
+        if (FileManager::IsFileExist(path) && FileManager::FromStoredJson(stored, path)) {
             stored.Name = present.Name;
             FileManager::SaveAsJson(stored, path);
         }

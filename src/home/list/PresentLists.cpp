@@ -130,7 +130,7 @@ std::vector<PresentPtr> GetPlayablePresents()
     for (const char* pattern : {"*.dprc", "*.dprs"}) {
         for (const QFileInfo& file : QDir(PathOf::PresentsFolder).entryInfoList({pattern}, QDir::Files)) {
             const auto present = std::make_shared<PresentData>();
-            if (FileManager::FromJsonOverwrite(*present, file.filePath()) && present->IsPlayable
+            if (FileManager::FromStoredJson(*present, file.filePath()) && present->IsPlayable
                 && std::ranges::find(presents, present->Id, &PresentData::Id) == presents.end())
                 presents.push_back(present);
         }

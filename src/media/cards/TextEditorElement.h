@@ -3,6 +3,7 @@
 #include "media/cards/TextCard.h"
 #include "media/viewer/MediaElement.h"
 #include "platform/system/Log.h"
+#include "storage/files/MediaPaths.h"
 
 namespace Dravik::VelantoConnect {
 
@@ -19,9 +20,13 @@ public:
 
     void SetContext(const MediaBoxData& box) override
     {
-        Tasks().Run(LoadText(FileOf(box)), [this](const QString& json) {
-            if (!m_card->Load(json))
-                Log::Warning("Data string yüklenemedi");
+        const DFilePtr file = FileOf(box);
+        Tasks().Run(LoadText(file), [this, file](const QString& json) {
+            if (m_card->Load(json))
+                return;
+            Log::Warning("Data string yüklenemedi");
+            if (!json.isEmpty())
+                SetAsideData(*file, "The text card cannot be read");
         });
     }
 

@@ -3,6 +3,7 @@
 #include "core/state/EventManager.h"
 #include "media/viewer/MediaContent.h"
 #include "platform/system/Log.h"
+#include "storage/files/MediaPaths.h"
 
 namespace Dravik::VelantoConnect {
 
@@ -20,11 +21,14 @@ void ChartLogic::New()
 
 void ChartLogic::ApplyDFile(DFilePtr file, bool interactable)
 {
-    m_tasks.Run(LoadText(std::move(file)), [this, interactable](const QString& json) {
-        if (std::optional<ChartModel> model = ChartHelper::CreateChartModelFromJson(json))
+    m_tasks.Run(LoadText(file), [this, file, interactable](const QString& json) {
+        if (std::optional<ChartModel> model = ChartHelper::CreateChartModelFromJson(json)) {
             LoadChart(std::move(*model), interactable);
-        else
-            Log::Warning("A chart has no readable data.");
+            return;
+        }
+        Log::Warning("A chart has no readable data.");
+        if (!json.isEmpty())
+            SetAsideData(*file, "The chart cannot be read");
     });
 }
 

@@ -17,12 +17,15 @@ namespace {
 
 constexpr int FirstErrorStatus = 400;
 
+/// Not a child of the application object: its threads must be gone before that is, which `Http::Scope` sees
+/// to.
+QPointer<QNetworkAccessManager> s_network;
+
 QNetworkAccessManager& Network()
 {
-    static QPointer<QNetworkAccessManager> manager;
-    if (!manager)
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
-    return *manager;
+    if (!s_network)
+        s_network = new QNetworkAccessManager;
+    return *s_network;
 }
 
 /// What one manager keeps open to one host; Qt queues the rest.
@@ -203,6 +206,16 @@ void HttpTransfer::Finish()
         const QString reason = m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         m_result.Error = QString("HTTP %1 %2").arg(status).arg(reason).trimmed();
     }
+}
+
+Http::Scope::~Scope()
+{
+    if (!s_network)
+        return;
+    // Each transfer hears of its end while it can still ask its reply how it went.
+    for (QNetworkReply* reply : s_network->findChildren<QNetworkReply*>())
+        reply->abort();
+    delete s_network;
 }
 
 Http::ParallelRequests::ParallelRequests(int perHost)

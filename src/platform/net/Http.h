@@ -67,6 +67,17 @@ private:
 
 namespace Http {
 
+/// Holds the network manager, which runs threads of its own: a program makes one right after its application
+/// object, so that those threads end before that object does. Requests still under way then end as aborted.
+class Scope
+{
+public:
+    Scope() = default;
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+    ~Scope();
+};
+
 /// Never throws. Stopping the task aborts the request.
 Task<HttpReply> Send(HttpRequest request);
 

@@ -1,9 +1,23 @@
 #include "platform/system/Files.h"
 
+#include "platform/system/Log.h"
+
 #include <QFile>
 #include <QSaveFile>
 
 namespace Dravik::VelantoConnect {
+
+namespace {
+
+constexpr char SetAsideSuffix[] = ".unreadable";
+
+std::vector<SetAsideFile>& PendingSetAside()
+{
+    static std::vector<SetAsideFile> files;
+    return files;
+}
+
+} // namespace
 
 std::optional<QByteArray> ReadWholeFile(const QString& path, QString* error)
 {
@@ -28,6 +42,29 @@ bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* erro
     if (error)
         *error = file.errorString();
     return false;
+}
+
+std::optional<QString> SetAside(const QString& path, const QString& reason)
+{
+    if (!QFile::exists(path))
+        return std::nullopt;
+    QString target = path + SetAsideSuffix;
+    for (int number = 2; QFile::exists(target); ++number)
+        target = path + SetAsideSuffix + '-' + QString::number(number);
+    if (QFile file(path); !file.rename(target)) {
+        Log::Error("A file that cannot be read cannot be set aside either: " + path + "\n" + reason + "\n"
+                   + file.errorString());
+        return std::nullopt;
+    }
+    Log::Warning("A file that cannot be read is kept as " + target + ": " + reason);
+    PendingSetAside().push_back({path, target});
+    OnFileSetAside.Raise();
+    return target;
+}
+
+std::vector<SetAsideFile> TakeSetAsideFiles()
+{
+    return std::exchange(PendingSetAside(), {});
 }
 
 } // namespace Dravik::VelantoConnect

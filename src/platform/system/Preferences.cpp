@@ -64,8 +64,9 @@ void Preferences::Open(const QString& filePath)
     if (const auto text = ReadWholeFile(filePath)) {
         QString error;
         TheStore() = Json::TryFromText<Store>(*text, &error).value_or(Store{});
+        // Kept aside, as the next save would write over it.
         if (!error.isEmpty())
-            Log::Warning("The preferences in " + filePath + " cannot be read and start afresh: " + error);
+            SetAside(filePath, "The preferences cannot be read and start afresh: " + error);
     }
     TheStore().FilePath = filePath;
 }

@@ -116,7 +116,19 @@ bool HasForeignCacheId(const DFile& file)
 DFilePtr ReadRecordFile(const QString& path)
 {
     const std::optional<QByteArray> text = ReadWholeFile(path);
-    return text ? Json::TryFromText<DFilePtr>(*text).value_or(nullptr) : nullptr;
+    if (!text)
+        return nullptr;
+    QString error;
+    DFilePtr record = Json::TryFromText<DFilePtr>(*text, &error).value_or(nullptr);
+    if (!record)
+        SetAside(path, error);
+    return record;
+}
+
+void SetAsideData(const DFile& file, const QString& reason)
+{
+    if (IsLocalDataReady(file))
+        SetAside(ReadDataPath(file), reason);
 }
 
 } // namespace Dravik::VelantoConnect

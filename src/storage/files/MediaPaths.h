@@ -31,7 +31,11 @@ bool HasPreviewOnDisk(const DFile& file);
 /// unrelated file, so it counts only when this device's record of it has the same server id.
 bool HasForeignCacheId(const DFile& file);
 
-/// The record in a record file; null when that is missing or unreadable.
+/// The record in a record file; null when that is missing or unreadable. An unreadable one is set aside.
 DFilePtr ReadRecordFile(const QString& path);
+
+/// Sets the local data file aside (`SetAside`) when there is one: for content that was read but cannot be
+/// understood, so that it is neither written over nor tripped on again.
+void SetAsideData(const DFile& file, const QString& reason);
 
 } // namespace Dravik::VelantoConnect

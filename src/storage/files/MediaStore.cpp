@@ -1,11 +1,14 @@
 #include "storage/files/MediaStore.h"
 
 #include "core/files/FileManager.h"
+#include "core/files/PathOf.h"
 #include "platform/system/Files.h"
 #include "platform/system/Log.h"
 #include "storage/files/MediaPaths.h"
 #include "storage/files/Pictures.h"
 
+#include <QDir>
+#include <QHash>
 #include <QUrl>
 
 namespace Dravik::VelantoConnect {
@@ -76,6 +79,25 @@ bool SaveUploadedDFile(const DFile& file)
 {
     const bool savedLocally = file.CacheId == 0 || FileManager::SaveAsJson(file, DFilePath_CacheId(file));
     return FileManager::SaveAsJson(file, DFilePath_Id(file)) && savedLocally;
+}
+
+void RemoveStrayRecords()
+{
+    const QStringList names = QDir(PathOf::DFilesFolder).entryList(QDir::Files);
+    QHash<QString, int> filesOfId;
+    for (const QString& name : names)
+        ++filesOfId[name.section('.', 0, 0)];
+    for (const QString& name : names) {
+        const QString id = name.section('.', 0, 0);
+        // A record named by its local id, alone with no data or preview of that id beside it.
+        if (name != id + ".dfile" || id.startsWith('_') || filesOfId.value(id) != 1)
+            continue;
+        const QString path = PathOf::DFilesFolder + name;
+        if (const DFilePtr record = ReadRecordFile(path); record && !record->HasUploaded()) {
+            Log::Warning("A record without content is removed: " + path);
+            FileManager::DeleteFile(path);
+        }
+    }
 }
 
 bool RefreshFromDisk(DFile& file)

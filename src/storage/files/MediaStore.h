@@ -16,6 +16,10 @@ bool SaveUploadedDFile(const DFile& file);
 /// Overwrites the stored fields with those of the record file.
 bool RefreshFromDisk(DFile& file);
 
+/// Deletes the records of files that the server does not have and whose content is not on this device
+/// either: an import or a new card that was killed before its content was written leaves one. For start-up.
+void RemoveStrayRecords();
+
 /// Produces `DataBytes` from what is loaded and writes the data file. A text goes by `DataString`; the other
 /// formats by `DataBytes`, else by `DataString` as Base64, else by `DataTexture`.
 bool WriteData(DFile& file);

@@ -21,6 +21,7 @@ std::optional<ElementList> ReadCard(const DFile& file)
 {
     if (file.Format != FileFormat::txt)
         return std::nullopt;
+    // Not set aside when it is no card: a text file may hold plain text.
     const std::optional<QByteArray> text = ReadWholeFile(ReadDataPath(file));
     return text ? ParseCard(*text) : std::nullopt;
 }

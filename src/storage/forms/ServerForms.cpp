@@ -49,17 +49,23 @@ Task<bool> CollectForms(std::vector<Record> records, std::vector<Form>* forms, Q
     co_return true;
 }
 
-/// A group lists its hidden scenes by id, so it has to follow when one of them gets its first.
-Task<bool> NumberScenes(GroupPtr group)
+/// Each scene in turn, so that a scene asks for its id only once its own boxes are on the server. A group
+/// lists its hidden scenes by id, so it has to follow when one of them gets its first.
+Task<bool> CollectSceneForms(GroupPtr group, std::vector<SceneDataWeb>* forms)
 {
     for (const ScenePtr& scene : std::vector(group->Scenes)) {
-        if (scene->Id != 0)
-            continue;
-        if (!co_await RequestSceneId(scene))
+        const bool wasNumbered = scene->Id != 0;
+        std::optional<SceneDataWeb> form = co_await GetForWeb(scene);
+        if (!wasNumbered && scene->Id != 0) {
+            group->RenumberDisabledScene(0, scene->Id);
+            if (std::exchange(scene->HideOnceNumbered, false))
+                group->DisableScene(scene->Id);
+        }
+        if (!form) {
+            Log::Warning("SceneWebData not produced!");
             co_return false;
-        group->RenumberDisabledScene(0, scene->Id);
-        if (std::exchange(scene->HideOnceNumbered, false))
-            group->DisableScene(scene->Id);
+        }
+        forms->push_back(std::move(*form));
     }
     co_return true;
 }
@@ -128,8 +134,7 @@ Task<std::optional<GroupDataWeb>> GetForWeb(GroupPtr group)
                       .Date = group->Date,
                       .Active = group->Active};
     if (!co_await CollectForms(group->Groups, &form.Groups, "GroupWebData not produced!")
-        || !co_await NumberScenes(group)
-        || !co_await CollectForms(group->Scenes, &form.Scenes, "SceneWebData not produced!"))
+        || !co_await CollectSceneForms(group, &form.Scenes))
         co_return std::nullopt;
 
     group->ExtraData.SceneSorting = IdsOf(group->Scenes);

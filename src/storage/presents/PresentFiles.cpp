@@ -6,6 +6,7 @@
 #include "core/settings/PreferenceKeys.h"
 #include "core/state/EventManager.h"
 #include "core/text/STR.h"
+#include "platform/system/Files.h"
 #include "platform/system/Guarded.h"
 #include "platform/system/Preferences.h"
 #include "ui/Araclar.h"
@@ -49,8 +50,15 @@ PresentPtr ReadLocalCopy(int presentId)
 {
     const PresentData named{.Id = presentId};
     for (const QString& path : {CachePath(named), Path(named)}) {
-        if (FileManager::IsFileExist(path))
-            return Json::FromText<PresentPtr>(FileManager::ReadAllBytes(path));
+        if (!FileManager::IsFileExist(path))
+            continue;
+        QString error;
+        const auto present = Json::TryFromText<PresentPtr>(FileManager::ReadAllBytes(path), &error);
+        if (present && *present)
+            return *present;
+        // Out of the way, so that neither the next save nor a download goes over what it holds.
+        if (!SetAside(path, error))
+            throw FileError(path + ": " + error);
     }
     return nullptr;
 }
@@ -59,7 +67,10 @@ std::optional<std::int64_t> SavedCopyDate(const PresentData& present)
 {
     std::optional<std::int64_t> date;
     if (const QString path = Path(present); FileManager::IsFileExist(path))
-        Guarded([&] { date = Json::FromText<PresentPtr>(FileManager::ReadAllBytes(path))->Date; });
+        Guarded([&] {
+            if (const auto saved = Json::TryFromText<PresentPtr>(FileManager::ReadAllBytes(path)))
+                date = (*saved)->Date;
+        });
     return date;
 }
 

@@ -18,8 +18,9 @@ bool SaveToDisk(PresentData& present);
 /// Writes the unsaved edits.
 bool SaveToCache(PresentData& present);
 
-/// The unsaved edits if there are any, else the saved copy; null without either. Throws when the file cannot
-/// be read.
+/// The unsaved edits if there are any, else the saved copy; null without either. A file whose content cannot
+/// be read is set aside and the next one is tried. Throws when a file cannot be read at all, or cannot be set
+/// aside.
 PresentPtr ReadLocalCopy(int presentId);
 
 /// The date of the saved copy, which is that of the server's version whose content this device holds: the

@@ -1,7 +1,11 @@
 #include "storage/presents/PresentSync.h"
 
+#include "core/files/FileManager.h"
+#include "core/settings/PreferenceKeys.h"
 #include "core/text/STR.h"
+#include "platform/system/Guarded.h"
 #include "platform/system/Log.h"
+#include "platform/system/Preferences.h"
 #include "server/data/DataServer.h"
 #include "server/session/ApplicationContainer.h"
 #include "storage/editing/Permissions.h"
@@ -13,9 +17,62 @@
 #include "storage/presents/PresentFiles.h"
 #include "ui/progress/DProgress.h"
 
+#include <QCryptographicHash>
+
 namespace Dravik::VelantoConnect {
 
 namespace {
+
+void ClearDates(GroupDataWeb& group)
+{
+    group.Date = 0;
+    for (SceneDataWeb& scene : group.Scenes)
+        scene.Date = 0;
+    std::ranges::for_each(group.Groups, ClearDates);
+}
+
+/// What a server form holds, whenever it was made.
+QString Print(PresentDataWeb form)
+{
+    form.Date = 0;
+    ClearDates(form.RootGroup);
+    return QCryptographicHash::hash(Json::ToText(form, JsonStyle::Compact), QCryptographicHash::Sha256)
+        .toHex();
+}
+
+QString FilePrint(const QString& path)
+{
+    std::optional<QByteArray> bytes;
+    Guarded([&] { bytes = FileManager::IsFileExist(path) ? FileManager::ReadAllBytes(path) : QByteArray(); });
+    return bytes ? QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256).toHex() : QString();
+}
+
+/// Notes, before a save is sent, what it sends and the unsaved edits that it comes from, until the answer
+/// has been noted. So a program killed in between can tell the next time that the server holds just those.
+void NoteSending(const PresentData& present, const PresentDataWeb& form)
+{
+    Preferences::SetString(PreferenceKeys::SentForm(present.Id),
+                           Print(form) + ' ' + FilePrint(CachePath(present)));
+    Preferences::Save();
+}
+
+void ForgetSending(const PresentData& present)
+{
+    if (!Preferences::HasKey(PreferenceKeys::SentForm(present.Id)))
+        return;
+    Preferences::DeleteKey(PreferenceKeys::SentForm(present.Id));
+    Preferences::Save();
+}
+
+/// Whether the server's version is what a save sent from these very unsaved edits, whose answer never came.
+Task<bool> HoldsWhatWasSent(PresentPtr local)
+{
+    const QStringList sent = Preferences::GetString(PreferenceKeys::SentForm(local->Id)).split(' ');
+    if (sent.size() != 2 || sent[1] != FilePrint(CachePath(*local)))
+        co_return false;
+    auto reply = co_await Process(DataServer_GetPresent{local->Id});
+    co_return reply && reply->Present&& Print(std::move(*reply->Present)) == sent[0];
+}
 
 /// The server has a newer version, and the local copy has no edits that the user wants to keep.
 Task<bool> ShouldBeReplaced(PresentPtr local)
@@ -23,7 +80,8 @@ Task<bool> ShouldBeReplaced(PresentPtr local)
     const auto reply = co_await Process(DataServer_GetPresentInfo{local->Id});
     if (!reply || !reply->PresentInfo || local->Date >= reply->PresentInfo->Date)
         co_return false;
-    if (!local->IsChanged
+    // Edits that the server holds already are no edits to ask about.
+    if (!local->IsChanged || co_await HoldsWhatWasSent(local)
         || co_await EditConflictBox::Ask(local->Name) == EditConflictBox::Choice::TakeServerVersion)
         co_return true;
 
@@ -122,8 +180,11 @@ Task<> CopyPresent(int presentId, QString name, bool unlinkScenes, PresentCallba
 
 Task<PresentResult> GetPresentCoroutine(int presentId)
 {
+    const PresentData named{.Id = presentId};
+    const bool hasLocalFile =
+        FileManager::IsFileExist(CachePath(named)) || FileManager::IsFileExist(Path(named));
     PresentPtr local;
-    const bool isReadable = Guarded([&] { local = ReadLocalCopy(presentId); });
+    const bool isReadable = Guarded([&] { local = ReadLocalCopy(presentId); }) && (local || !hasLocalFile);
     const bool isSignedIn = ApplicationContainer::IsLoggedIn;
     if (!isReadable && !isSignedIn)
         co_return PresentResult::Failure(STR::ErrorOnReadingPresent());
@@ -156,8 +217,11 @@ Task<PresentResult> SaveToServerCoroutine(PresentPtr present, Action onSending)
     const int editsSent = present->EditCount;
     const std::int64_t heldVersion = HeldVersion(*present);
     const std::vector<int> foreignScenes = ForeignSceneIds(*present);
+    if (present->Id != 0)
+        NoteSending(*present, *form);
     Invoke(onSending);
     const auto reply = co_await AddOrUpdate(std::move(*form));
+    // The note stays after a failure: the server may have stored the save all the same.
     if (!reply)
         co_return PresentResult::Failure(reply.Message);
     if (!reply->PresentInfo || reply->PresentInfo->Id <= 0)
@@ -176,6 +240,7 @@ Task<PresentResult> SaveToServerCoroutine(PresentPtr present, Action onSending)
         SaveToCache(*present);
     else
         SaveToDisk(*present);
+    ForgetSending(*present);
     co_return PresentResult::Success(present);
 }
 

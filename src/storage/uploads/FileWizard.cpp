@@ -16,12 +16,16 @@
 #include "ui/Araclar.h"
 #include "ui/progress/DProgress.h"
 
+#include <QElapsedTimer>
+
 namespace Dravik::VelantoConnect {
 
 namespace {
 
 constexpr double StartDelaySeconds = 0.35;
 constexpr double PollSeconds = 0.25;
+/// The most time that the queue takes in one frame before it lets the frame go on.
+constexpr qint64 SliceMilliseconds = 3;
 
 struct StoredQueue
 {
@@ -33,7 +37,7 @@ struct StoredQueue
 std::vector<DFilePtr> RestoreQueue()
 {
     StoredQueue stored;
-    if (!FileManager::FromJsonOverwrite(stored, PathOf::UploadListFile))
+    if (!FileManager::FromStoredJson(stored, PathOf::UploadListFile))
         return {};
     for (const DFilePtr& file : stored.UploadList) {
         ReconcileIds(*file);
@@ -61,12 +65,20 @@ void RaiseStatus(qsizetype sizeLeft)
         {static_cast<int>(sizeLeft), static_cast<int>(FileWizard::UploadList.size())});
 }
 
-void RemoveFromQueue(const DFilePtr& file)
+void TakeOutOfQueue(const DFilePtr& file)
 {
-    std::erase(FileWizard::UploadList, file);
-    FileWizard::Save();
+    if (!FileWizard::UploadList.empty() && FileWizard::UploadList.front() == file)
+        FileWizard::UploadList.erase(FileWizard::UploadList.begin());
+    else
+        std::erase(FileWizard::UploadList, file);
     if (UploadsWindow* window = UploadsWindow::Instance())
         window->RemoveFile(file);
+}
+
+void RemoveFromQueue(const DFilePtr& file)
+{
+    TakeOutOfQueue(file);
+    FileWizard::Save();
 }
 
 } // namespace
@@ -75,6 +87,7 @@ FileWizard::FileWizard(QObject* parent)
     : Behaviour(parent)
 {
     Tasks().OnFailed.Attach(this, &FileWizard::RestartLoop);
+    RemoveStrayRecords();
     ReloadQueue();
 }
 
@@ -86,7 +99,22 @@ FileWizard::~FileWizard()
 
 void FileWizard::Save()
 {
-    FileManager::SaveAsJson(StoredQueue{UploadList}, PathOf::UploadListFile);
+    s_saveDue = false;
+    StoredQueue stored{UploadList};
+    for (const std::vector<DFilePtr>* held : {&s_failed, &s_asked, &s_kept})
+        stored.UploadList.insert(stored.UploadList.end(), held->begin(), held->end());
+    FileManager::SaveAsJson(stored, PathOf::UploadListFile);
+}
+
+int FileWizard::HeldBackCount()
+{
+    return static_cast<int>(s_failed.size() + s_asked.size() + s_kept.size());
+}
+
+void FileWizard::Forget(const DFile& file)
+{
+    for (std::vector<DFilePtr>* held : {&s_failed, &s_asked, &s_kept})
+        std::erase_if(*held, [&](const DFilePtr& other) { return IsSameFile(*other, file); });
 }
 
 void FileWizard::ReloadQueue()
@@ -97,6 +125,9 @@ void FileWizard::ReloadQueue()
         wizard->RestartLoop();
 
     UploadList.clear();
+    s_failed.clear();
+    s_asked.clear();
+    s_kept.clear();
     if (FileManager::IsFileExist(PathOf::UploadListFile))
         UploadList = RestoreQueue();
     else
@@ -136,11 +167,25 @@ Task<> FileWizard::UploadWizard()
         bool processed = false;
         bool uploaded = false;
         if (CanUpload()) {
+            QElapsedTimer slice;
+            slice.start();
             while (!UploadList.empty() && !IsImporting()) {
                 processed = true;
                 if (co_await SendFirstFile())
                     uploaded = true;
+                // A long queue of files that fail at once must leave the frames to the screens.
+                if (slice.hasExpired(SliceMilliseconds)) {
+                    co_await NextFrame();
+                    slice.restart();
+                }
+                co_await YieldIfBusy();
             }
+            // The failures of a whole pass make one change to the stored queue, and one question.
+            if (s_saveDue) {
+                Save();
+                RaiseStatus(0);
+            }
+            AskAboutFailedFiles();
             co_await WaitSeconds(PollSeconds);
         }
 
@@ -158,7 +203,6 @@ Task<bool> FileWizard::SendFirstFile()
 {
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the list changes while this task waits.
     const DFilePtr file = UploadList.front();
-    const bool wasUpdate = file->UpdateRequired;
     const bool wasNew = !file->HasUploaded();
     DFileInProgress = file;
     s_mustSendAgain = false;
@@ -168,28 +212,34 @@ Task<bool> FileWizard::SendFirstFile()
     const bool isLoaded = co_await LoadForTransfer(file);
     if (UploadsWindow* window = UploadsWindow::Instance())
         window->RefreshFileInfo(file);
-    RaiseStatus(wasNew ? file->DataBytes.size() : 0);
+    // A file that cannot even be read is not shown as going: a long queue of them would only flicker.
+    if (isLoaded)
+        RaiseStatus(wasNew ? file->DataBytes.size() : 0);
 
     const bool isSent = isLoaded && co_await Transfer(file);
     file->UploadError = !isSent;
-    ReleaseFile(file);
+    ReleaseFile(file, isSent);
 
-    if (!isSent)
-        Araclar::onayPenceresi(STR::AnErrorOccuredWhileUploadingAMediaFile(),
-                               [file, wasUpdate] { SaveToServer(file, wasUpdate); });
-    else if (s_mustSendAgain)
+    if (isSent && s_mustSendAgain)
         SaveToServer(file, true);
     co_return (isSent && wasNew);
 }
 
-void FileWizard::ReleaseFile(const DFilePtr& file)
+void FileWizard::ReleaseFile(const DFilePtr& file, bool isSent)
 {
     Log::Info(QString("File Released: %1   Id: %2  CacheId: %3")
                   .arg(FormatName(file->Format))
                   .arg(file->Id)
                   .arg(file->CacheId));
-    RemoveFromQueue(file);
-    SaveDFile(*file);
+    if (isSent) {
+        RemoveFromQueue(file);
+        SaveDFile(*file);
+    } else {
+        // Nothing of it has changed, so its record stays as it is, or absent.
+        TakeOutOfQueue(file);
+        s_failed.push_back(file);
+        s_saveDue = true;
+    }
     DFileInProgress = nullptr;
     if (file->Format == FileFormat::mp4)
         file->DataBytes = {};
@@ -203,8 +253,25 @@ void FileWizard::ReleaseFile(const DFilePtr& file)
         object->OnUploadCompleted.Raise();
         object->OnUploadCompleted.Clear();
     }
-    RaiseStatus(0);
+    if (isSent)
+        RaiseStatus(0);
     OnAnyFileProgressCompleted.Raise();
+}
+
+void FileWizard::AskAboutFailedFiles()
+{
+    if (s_failed.empty() || !s_asked.empty())
+        return;
+    s_asked = std::exchange(s_failed, {});
+    const auto answer = [](bool keep) {
+        if (keep)
+            s_kept.insert(s_kept.end(), s_asked.begin(), s_asked.end());
+        s_asked.clear();
+        Save();
+    };
+    Araclar::onayPenceresi(
+        STR::Format(STR::KeepUnsentFilesForLater(), static_cast<int>(s_asked.size())),
+        [answer] { answer(true); }, [answer] { answer(false); });
 }
 
 } // namespace Dravik::VelantoConnect

@@ -30,7 +30,8 @@ class FileWizard : public Behaviour, public Single::SingletonBase<FileWizard>
 public:
     using FileCallback = std::function<void(const DFilePtr&)>;
 
-    /// Restores the queue of the previous run and starts working on it.
+    /// Removes the records whose content was never written, restores the queue of the previous run and
+    /// starts working on it.
     explicit FileWizard(QObject* parent = nullptr);
     ~FileWizard() override;
 
@@ -40,8 +41,13 @@ public:
     /// A file has left the queue: sent, failed or cancelled.
     static inline Event<> OnAnyFileProgressCompleted;
 
-    /// Writes the queue to disk.
+    /// Writes the queue to disk, with the files that could not be sent in this run.
     static void Save();
+    /// The files that could not be sent in this run. They stay in the stored queue and go again at the next
+    /// start, unless the user drops them when asked; the user is asked once for all of a pass.
+    static int HeldBackCount();
+    /// Takes a file that goes into the queue again out of those held back.
+    static void Forget(const DFile& file);
     /// Stops the running transfer and takes the queue from disk: for after the data folder was replaced.
     static void ReloadQueue();
     /// Takes a file out of the queue, and stops its transfer if that is running. Its local files stay.
@@ -80,7 +86,10 @@ private:
     void RestartLoop();
     static Task<> UploadWizard();
     static Task<bool> SendFirstFile();
-    static void ReleaseFile(const DFilePtr& file);
+    static void ReleaseFile(const DFilePtr& file, bool isSent);
+    /// A record with a new local id, not yet written.
+    static DFilePtr MakeNewDFile(FileFormat format);
+    static void AskAboutFailedFiles();
 
     /// `source` names the file in the log: its path, or its name when it came as bytes.
     static Task<DFilePtr> Import(FileFormat format, QString name, QByteArray bytes,
@@ -91,6 +100,11 @@ private:
     static inline int s_runningImports = 0;
     static inline int s_lastFileIndex = 0;
     static inline bool s_mustSendAgain = false;
+    static inline bool s_saveDue = false;
+    /// Not sent in this run: not asked about yet, being asked about, and kept for the next start.
+    static inline std::vector<DFilePtr> s_failed;
+    static inline std::vector<DFilePtr> s_asked;
+    static inline std::vector<DFilePtr> s_kept;
     TaskHandle m_loop;
 };
 

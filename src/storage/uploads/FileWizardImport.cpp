@@ -67,10 +67,16 @@ int FileWizard::GetUniqueFileId()
 
 DFilePtr FileWizard::CreateNewDFile(FileFormat format)
 {
+    DFilePtr file = MakeNewDFile(format);
+    SaveDFile(*file);
+    return file;
+}
+
+DFilePtr FileWizard::MakeNewDFile(FileFormat format)
+{
     auto file = std::make_shared<DFile>();
     file->CacheId = GetUniqueFileId();
     file->Format = format;
-    SaveDFile(*file);
     return file;
 }
 
@@ -99,7 +105,8 @@ Task<DFilePtr> FileWizard::Import(FileFormat format, QString name, QByteArray by
     ++s_runningImports;
     const auto finish = qScopeGuard([] { --s_runningImports; });
 
-    const DFilePtr file = CreateNewDFile(format);
+    // The record is written only once the content is: a kill in between leaves no empty one behind.
+    const DFilePtr file = MakeNewDFile(format);
     file->Name = name;
     file->OriginalPath = settings.OriginalPath;
     if (!co_await StoreContent(file, std::move(bytes), std::move(source)) || !SaveDFile(*file))

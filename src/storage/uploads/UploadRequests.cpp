@@ -59,6 +59,7 @@ void SaveToServer(const DFilePtr& file, bool isUpdate)
     QueueCardPictures(*file);
 
     if (const DFilePtr queued = FindQueued(*file); !queued) {
+        FileWizard::Forget(*file);
         FileWizard::UploadList.push_back(file);
     } else {
         queued->Name = file->Name;

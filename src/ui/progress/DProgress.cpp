@@ -13,7 +13,14 @@ DProgress::DProgress()
 {
     FrameLoop::OnLateUpdate.Attach(this, &DProgress::LateUpdate);
     m_tasks.OnFailed.Attach(this, &DProgress::ReportFailure);
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &DProgress::cancel);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+        cancel();
+        // Also the jobs that cannot be stopped by hand: they may hold a player or a transfer, which has
+        // threads of its own that must end while the application object is still whole.
+        m_tasks.StopAll();
+        if (InProgress())
+            End();
+    });
 }
 
 void DProgress::Begin(const QString& message, bool cancellable, Action cancelled)
