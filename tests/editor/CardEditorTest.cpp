@@ -180,8 +180,8 @@ TEST_F(CardEditor, ItsWindowStaysBesideTheCardWhenTheApplicationGrows)
 
 TEST_F(CardEditor, ACardThatCannotBeFetchedDoesNotOpen)
 {
-    ShowCardFromServer(R"({"List":[]})");
-    m_server.FailAlways("/api/file", Failure::Status500);
+    // The gallery's miniature fetches the text too, so the server must fail before the card is shown.
+    ShowCardFromServer(R"({"List":[]})", true);
     m_window.Click("mediaPreview");
     m_window.WaitFor("The content of this media could not be loaded");
     EXPECT_FALSE(m_window.Find("cardEditor"));

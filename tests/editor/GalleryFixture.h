@@ -46,8 +46,10 @@ protected:
         StepFrames(3);
     }
 
-    /// Shows a card as another device finds it: known by its server id, with its text not yet fetched.
-    DFilePtr ShowCardFromServer(const QString& text)
+    /// Shows a card as another device finds it: known by its server id, with its text not yet fetched. With
+    /// `unreachable`, the server fails every file request from then on, before the gallery can fetch the
+    /// text.
+    DFilePtr ShowCardFromServer(const QString& text, bool unreachable = false)
     {
         const DFilePtr original = MakeTextFile(text);
         SaveToServer(original, false);
@@ -55,6 +57,8 @@ protected:
         SwitchToDevice("second");
         Static::ActivePresent = m_present;
         const DFilePtr file = RunTask(FileWizard::GetDFile(original->Id));
+        if (unreachable)
+            m_server.FailAlways("/api/file", Failure::Status500);
         Show({MakeBox(MediaType::Text, {file})});
         return file;
     }
