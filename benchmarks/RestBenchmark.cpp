@@ -68,6 +68,15 @@ void ShowWholeScene(const AppDriver& app)
     StepSeconds(1);
 }
 
+/// Opens the scene that the figures at rest use, imports the world into it and shows all of it.
+void OpenTheWorld(const EditingApp& app)
+{
+    app.OpenScene("Housing", "Blocks");
+    ImportIntoOpenScene(WorldKml());
+    std::printf("%zu markers\n", SceneListView::ActiveScene()->MapData->MapMarkers.size());
+    ShowWholeScene(app);
+}
+
 /// The processor share at rest, with the frames drawn meanwhile. Effects that move in bursts are measured
 /// over whole periods of them, so that each stretch holds one burst.
 double ShareAtRest(const AppDriver& app, double seconds = 2, int stretches = 5)
@@ -115,10 +124,7 @@ TEST(RestBenchmark, TheEditorWithUnsavedEditsOverTheWorld)
     const FakeTileServer tiles;
     const LocalServerFixture server;
     const EditingApp app(server, {.WindowSize = UserWindow});
-    app.OpenScene("Housing", "Blocks");
-    ImportIntoOpenScene(WorldKml());
-    std::printf("%zu markers\n", SceneListView::ActiveScene()->MapData->MapMarkers.size());
-    ShowWholeScene(app);
+    OpenTheWorld(app);
     ASSERT_TRUE(Static::ActivePresent->IsChanged);
     app.Screenshot("editor-at-rest");
     Report({"editor-idle-cpu", ShareAtRest(app, EffectBursts::PeriodSeconds, 3), 1, 0.1, "cores"});
@@ -129,9 +135,7 @@ TEST(RestBenchmark, ThePresenterOverTheWorld)
     const FakeTileServer tiles;
     const LocalServerFixture server;
     const EditingApp app(server, {.WindowSize = UserWindow});
-    app.OpenScene("Housing", "Blocks");
-    ImportIntoOpenScene(WorldKml());
-    ShowWholeScene(app);
+    OpenTheWorld(app);
     // A swaying camera moves the map in every frame; at rest only the areas pulse.
     if (!qEnvironmentVariableIsSet("VELANTO_BENCH_SWAY"))
         MapSettings::SetCameraRotate(false);
