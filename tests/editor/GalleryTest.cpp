@@ -210,6 +210,18 @@ TEST_F(Gallery, QuickTextMakesABlackOnWhiteCard)
     EXPECT_EQ(card.List.at(0).Color, Color::Black());
 }
 
+TEST_F(Gallery, AQuickTextStaysOnOneLineWhenALineBreakIsPasted)
+{
+    QGuiApplication::clipboard()->setText("ilk\nikinci");
+    m_window.Click("Add Quick Text");
+    m_window.Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(m_window.WaitFor("ilk ikinci")) << "the field shows the blank that the card gets";
+    m_window.Click("Add");
+
+    ASSERT_EQ(m_west->Medias.size(), 1u);
+    EXPECT_EQ(ReadCard(*m_west->Medias[0]->MediaDatas[0]).value().List.at(0).Text, "ilk ikinci");
+}
+
 TEST_F(Gallery, ChartsAndCardsShowThemselvesInSmallAlsoWhenTheyComeFromTheServer)
 {
     m_window.Click("Add Chart");

@@ -2,6 +2,10 @@
 #include "media/charts/MediaChartEditor.h"
 #include "server/session/ApplicationContainer.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonDocument>
+
 namespace Dravik::VelantoConnect {
 
 using namespace Testing;
@@ -174,6 +178,8 @@ TEST_F(Charts, ChangesToAnExistingChartAreNotLostWithoutAQuestion)
     editor.OpenChart(file, true);
     window.Click("Delete");
     window.Click("Cancel");
+    // The same in both languages.
+    window.WaitFor("Tüm değişikliklerinizi kaybedeceksiniz, iptal etmek istediğinize emin misiniz?");
     window.Press(Qt::Key_Escape);
     StepSeconds(1);
     EXPECT_TRUE(editor.IsOpen());
@@ -184,6 +190,22 @@ TEST_F(Charts, ChangesToAnExistingChartAreNotLostWithoutAQuestion)
     EXPECT_FALSE(editor.IsOpen());
     EXPECT_EQ(Stored(file).ChartPieces.size(), 2);
     EXPECT_EQ(cacheWrites, 1);
+}
+
+TEST_F(Charts, APastedDescriptionIsKeptOnOneLine)
+{
+    EnterOwnScene();
+    const DFilePtr file = ChartFile(1);
+    editor.OpenChart(file, true);
+    QGuiApplication::clipboard()->setText("Yük\ntonaj\r\nyıllık");
+    window.Click("Description");
+    window.Press(Qt::Key_End);
+    window.Press(Qt::Key_V, Qt::ControlModifier);
+    window.Click("Save");
+
+    EXPECT_FALSE(editor.IsOpen());
+    const auto stored = QJsonDocument::fromJson(FileManager::ReadAllBytes(ReadDFilePath(*file)));
+    EXPECT_EQ(stored["Description"].toString(), "CargoYük tonaj yıllık");
 }
 
 TEST_F(Charts, AnotherUsersChartAndAnUnreadableOneAreNeverWritten)

@@ -3,6 +3,7 @@
 #include "core/text/STR.h"
 #include "platform/system/Log.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <cmath>
@@ -62,6 +63,12 @@ QString StringExtensions::PrepareAsURL(const QString& url)
     if (!parsed.isValid() || parsed.isRelative())
         throw std::invalid_argument("Not an absolute address or a rooted path.");
     return parsed.toString(QUrl::FullyEncoded).replace('+', "%2B");
+}
+
+QString StringExtensions::OnOneLine(QString text)
+{
+    static const QRegularExpression lineBreak(R"(\r\n|[\r\n\x{85}\x{2028}\x{2029}])");
+    return text.replace(lineBreak, " ");
 }
 
 QString StringExtensions::ReplaceUnsupportedCharacters(QString text)

@@ -26,6 +26,8 @@ public:
     /// it as a blank. Throws `std::invalid_argument` for anything else.
     static QString PrepareAsURL(const QString& url);
     static QString ReplaceUnsupportedCharacters(QString text);
+    /// Every line break, of whichever kind, becomes a blank.
+    static QString OnOneLine(QString text);
     static QString RemoveInvalidFileNameChars(const QString& fileName);
     static QString RemoveInvalidPathChars(const QString& path);
     /// A text literal of a WFS filter. Apostrophes are doubled here, so callers pass the value as it is.

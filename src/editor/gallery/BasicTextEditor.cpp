@@ -1,6 +1,7 @@
 #include "editor/gallery/BasicTextEditor.h"
 
 #include "core/text/STR.h"
+#include "core/text/StringExtensions.h"
 #include "ui/canvas/GeneralCanvas.h"
 
 namespace Dravik::VelantoConnect {
@@ -32,7 +33,7 @@ InspectBigColorPicker* BasicTextEditor::MakePicker(Color color)
 
 void BasicTextEditor::editText(const QString& text)
 {
-    m_text = text;
+    Change(m_text, StringExtensions::OnOneLine(text));
     Change(m_confirmText, text.isEmpty() ? QString() : STR::Add());
 }
 

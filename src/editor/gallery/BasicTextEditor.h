@@ -18,6 +18,7 @@ class BasicTextEditor : public DialogBox
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Created by C++")
+    Q_PROPERTY(QString text MEMBER m_text NOTIFY changed)
     Q_PROPERTY(
         Dravik::VelantoConnect::InspectBigColorPicker* textColorPicker MEMBER m_textColorPicker CONSTANT)
     Q_PROPERTY(Dravik::VelantoConnect::InspectBigColorPicker* backgroundColorPicker MEMBER
@@ -29,6 +30,7 @@ public:
     /// Takes the place of a quick text dialog that is still open.
     static void ShowBasicTextEditor(Listener listener);
 
+    /// A pasted line break becomes a blank: the card has one line.
     Q_INVOKABLE void editText(const QString& text);
 
     /// Only Escape acts here: the other keys belong to the text and the colour codes.

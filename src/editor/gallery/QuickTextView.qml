@@ -29,6 +29,7 @@ DialogFrame {
         color: root.box.textColorPicker.color
         placeholderTextColor: Qt.alpha(color, 0.5)
         placeholderText: Str.pick("Kartın metnini yazın", "Type the card's text")
+        text: root.box.text
         onTextEdited: root.box.editText(text)
         onAccepted: root.box.confirm()
 

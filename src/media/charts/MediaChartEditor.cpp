@@ -4,6 +4,7 @@
 #include "core/state/EventManager.h"
 #include "core/state/Static.h"
 #include "core/text/STR.h"
+#include "core/text/StringExtensions.h"
 #include "model/media/MediaBoxData.h"
 #include "storage/editing/Permissions.h"
 #include "storage/editing/TreeEditing.h"
@@ -108,7 +109,11 @@ void MediaChartEditor::hide()
 
 void MediaChartEditor::editDescription(const QString& description)
 {
-    m_description = description;
+    // Its field has one line, as every media description does; a pasted line break shows as the blank
+    // that is kept.
+    m_description = StringExtensions::OnOneLine(description);
+    if (m_description != description)
+        emit stateChanged();
     EventManager::OnSaveRequiredOperation.Raise();
 }
 

@@ -1,12 +1,11 @@
 #include "ui/dialogs/InputBoxes.h"
 
 #include "core/text/STR.h"
+#include "core/text/StringExtensions.h"
 #include "platform/input/Input.h"
 #include "platform/math/Vector.h"
 #include "ui/canvas/GeneralCanvas.h"
 #include "ui/dialogs/MessageBoxes.h"
-
-#include <QRegularExpression>
 
 namespace Dravik::VelantoConnect {
 
@@ -29,8 +28,7 @@ InputBox::InputBox(Blocking blocking, const QString& view)
 void InputBox::SetInputText(const QString& text)
 {
     // A field of one line shows a pasted or stored line break as a blank, and keeps it as one.
-    static const QRegularExpression lineBreak(R"(\r\n|[\r\n\x{85}\x{2028}\x{2029}])");
-    QString line = m_multiline ? text : QString(text).replace(lineBreak, " ");
+    const QString line = m_multiline ? text : StringExtensions::OnOneLine(text);
     m_text = m_characterLimit > 0 ? line.left(m_characterLimit) : line;
     emit changed();
 }
