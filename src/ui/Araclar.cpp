@@ -15,6 +15,7 @@
 #include "ui/progress/Counter.h"
 #include "ui/progress/ProgressBar.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cmath>
@@ -28,6 +29,30 @@ class RunLongTaskHost : public QObject, public RunLong<RunLongTaskHost>
 public:
     TaskOwner Tasks;
 };
+
+/// What a stored file held, in the user's words.
+QString StoredFileKind(const QString& path)
+{
+    const std::pair<const QString&, QString> named[] = {
+        {PathOf::UploadListFile, STR::SetAsideUploadList()},
+        {PathOf::ClipboardFile, STR::SetAsideClipboard()},
+        {PathOf::MapCacheListFile, STR::SetAsideMapCacheList()},
+        {PathOf::PreferencesFile, STR::SetAsidePreferences()},
+    };
+    for (const auto& [namedPath, kind] : named) {
+        if (!namedPath.isEmpty() && path == namedPath)
+            return kind;
+    }
+    if (path.endsWith(".dprc"))
+        return STR::SetAsideUnsavedEdits();
+    if (path.endsWith(".dprs"))
+        return STR::SetAsideSavedCopy();
+    if (path.endsWith(".dfile"))
+        return STR::SetAsideMediaRecord();
+    if (path.endsWith(".txt"))
+        return STR::SetAsideMediaContent();
+    return STR::SetAsideOtherFile();
+}
 
 } // namespace
 
@@ -56,7 +81,8 @@ void Araclar::TellOfSetAsideFiles()
             return;
         QStringList lines;
         for (std::size_t index = 0; index < files.size() && index < MaxListed; ++index)
-            lines.append(files[index].Path + " → " + files[index].KeptAs);
+            lines.append(StoredFileKind(files[index].Path) + ": " + files[index].Path + " → "
+                         + QFileInfo(files[index].KeptAs).fileName());
         if (files.size() > MaxListed)
             lines.append(STR::Format(STR::AndMoreFiles(), static_cast<int>(files.size() - MaxListed)));
         uyariPenceresi(STR::Format(STR::StoredFilesSetAside(), lines.join('\n')));

@@ -18,6 +18,9 @@
 #include "ui/dialogs/MessageBoxes.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <ranges>
 
 namespace Dravik::VelantoConnect {
 
@@ -162,8 +165,17 @@ TEST_F(DamagedFiles, TheUserIsToldOnceWhatWasKeptWhere)
     for (const bool turkish : {false, true}) {
         InitConfig::SetIsTurkish(turkish);
         const Araclar tools;
-        for (int index = 0; index < 7; ++index) {
-            const QString path = TempFolder() + QString("/notice-%1.json").arg(index);
+        // Each says what it held; only the first five are listed.
+        const std::vector<std::pair<QString, QString>> files = {
+            {PathOf::UploadListFile, STR::SetAsideUploadList()},
+            {PathOf::PresentsFolder + "7.dprc", STR::SetAsideUnsavedEdits()},
+            {PathOf::DFilesFolder + "_3.dfile", STR::SetAsideMediaRecord()},
+            {PathOf::DFilesFolder + "3.txt", STR::SetAsideMediaContent()},
+            {TempFolder() + "/notice-4.json", STR::SetAsideOtherFile()},
+            {TempFolder() + "/notice-5.json", STR::SetAsideOtherFile()},
+            {TempFolder() + "/notice-6.json", STR::SetAsideOtherFile()},
+        };
+        for (const auto& [path, kind] : files) {
             FileManager::WriteAllText(path, "{");
             ASSERT_TRUE(SetAside(path, "test"));
         }
@@ -171,16 +183,17 @@ TEST_F(DamagedFiles, TheUserIsToldOnceWhatWasKeptWhere)
 
         ASSERT_TRUE(UyariPenceresi::aktif);
         const QString message = UyariPenceresi::aktif->Message();
-        EXPECT_TRUE(
-            message.contains(TempFolder() + "/notice-4.json → " + TempFolder() + "/notice-4.json.unreadable"))
-            << message.toStdString();
+        for (const auto& [path, kind] : files | std::views::take(5)) {
+            const QString line = kind + ": " + path + " → " + QFileInfo(path).fileName() + ".unreadable";
+            EXPECT_TRUE(message.contains(line)) << message.toStdString() << "\nlacks " << line.toStdString();
+        }
         EXPECT_FALSE(message.contains("notice-5.json"));
         EXPECT_TRUE(message.contains(STR::Format(STR::AndMoreFiles(), 2)));
         EXPECT_TRUE(message.contains(turkish ? "okunamadı" : "could not be read"));
         UyariPenceresi::aktif->kapat();
         StepFrames(2);
-        for (int index = 0; index < 7; ++index)
-            QFile::remove(TempFolder() + QString("/notice-%1.json.unreadable").arg(index));
+        for (const auto& [path, kind] : files)
+            QFile::remove(path + ".unreadable");
     }
     InitConfig::SetIsTurkish(false);
 }

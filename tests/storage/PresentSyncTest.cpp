@@ -340,11 +340,38 @@ TEST_F(PresentSync, AKillBetweenTheServersSaveAndTheDevicesNoteAsksNothing)
     present->GetScenes()[0]->Name = "Renamed";
     killedWhileSending(present);
     ASSERT_TRUE(ReadLocalCopy(present->Id)->IsChanged);
-    const PresentResult opened = RunTask(GetPresentCoroutine(present->Id), 10);
+    PresentResult opened = RunTask(GetPresentCoroutine(present->Id), 10);
     ASSERT_TRUE(opened);
     EXPECT_FALSE((*opened)->IsChanged);
     EXPECT_EQ((*opened)->GetScenes()[0]->Name, "Renamed");
     EXPECT_FALSE(FileManager::IsFileExist(CachePath(*present)));
+
+    // Also when the save gave the server new scenes, whose ids the unsaved edits never learnt.
+    const int user = ApplicationContainer::UserId();
+    const ScenePtr quay = ToSceneData(std::vector<MarkerPtr>(), "Quay", user);
+    quay->Medias = {MakeBox(MediaType::Picture, {ImportPicture(Qt::blue)})};
+    (*opened)->RootGroup->Groups[0]->Scenes.push_back(quay);
+    (*opened)->RootGroup->Groups.push_back(ToGroupData(ToSceneData(std::vector<MarkerPtr>(), "Dock", user)));
+    (*opened)->RootGroup->LinkChildren();
+    killedWhileSending(*opened);
+    ASSERT_EQ(ReadLocalCopy(present->Id)->GetScenes().at(1)->Id, 0);
+    TaskOwner reopening;
+    PresentPtr reopened;
+    reopening.Run(GetPresentCoroutine(present->Id), [&](const PresentResult& result) {
+        if (result)
+            reopened = *result;
+    });
+    ASSERT_TRUE(StepUntil([&] { return reopening.IsIdle(); }, 10))
+        << "It asks about edits that the server holds.";
+    ASSERT_TRUE(reopened);
+    EXPECT_FALSE(reopened->IsChanged);
+    QStringList names;
+    for (const ScenePtr& scene : reopened->GetScenes()) {
+        EXPECT_NE(scene->Id, 0) << scene->Name.toStdString();
+        names << scene->Name;
+    }
+    EXPECT_EQ(names, QStringList({"Renamed", "Quay", "Dock"}));
+    opened = PresentResult::Success(reopened);
 
     // Edits made after that send are still asked about.
     (*opened)->GetScenes()[0]->Name = "Sent";

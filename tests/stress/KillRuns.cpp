@@ -20,6 +20,7 @@
 #include "ui/dialogs/MessageBoxes.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 
@@ -297,7 +298,8 @@ TEST_F(Saving, StartsOnDataFoldersWithDamagedFiles)
 
         ExpectEveryRecordToRead();
         ASSERT_TRUE(UyariPenceresi::aktif);
-        EXPECT_TRUE(UyariPenceresi::aktif->Message().contains(damaged + " → " + damaged + ".unreadable"))
+        EXPECT_TRUE(UyariPenceresi::aktif->Message().contains(damaged + " → " + QFileInfo(damaged).fileName()
+                                                              + ".unreadable"))
             << qPrintable(UyariPenceresi::aktif->Message());
         EXPECT_EQ(FileManager::ReadAllBytes(damaged + ".unreadable"), bytes.left(bytes.size() / 2));
         UyariPenceresi::aktif->kapat();
