@@ -1,11 +1,15 @@
 #include "GalleryFixture.h"
+#include "core/files/FileManager.h"
 #include "core/text/STR.h"
 #include "editor/cardeditor/Exposers.h"
 #include "editor/cardeditor/TextEditorScreen.h"
 #include "geodata/import/MapDataDragHandler.h"
 #include "storage/files/TextCards.h"
+#include "ui/Araclar.h"
+#include "ui/dialogs/MessageBoxes.h"
 #include "ui/progress/DProgress.h"
 
+#include <QFile>
 #include <QQuickWindow>
 
 namespace Dravik::VelantoConnect {
@@ -188,14 +192,21 @@ TEST_F(CardEditor, ACardThatCannotBeFetchedDoesNotOpen)
     EXPECT_FALSE(DProgress::InProgress());
 }
 
-TEST_F(CardEditor, ADamagedCardOnThisDeviceDoesNotOpenBlank)
+TEST_F(CardEditor, ADamagedCardOnThisDeviceDoesNotOpenBlankAndIsKeptAside)
 {
-    const DFilePtr card = MakeTextFile("{\"List\":[{\"Text\":");
+    const Araclar tools;
+    const QString damaged = "{\"List\":[{\"Text\":";
+    const DFilePtr card = MakeTextFile(damaged);
+    const QString path = ReadDataPath(*card);
     Show({MakeBox(MediaType::Text, {card})});
     m_window.Click("mediaPreview");
-    m_window.WaitFor("The content of this media could not be loaded");
+    ASSERT_TRUE(StepUntil([] { return UyariPenceresi::aktif != nullptr; }));
+    const QString message = UyariPenceresi::aktif->Message();
+    EXPECT_TRUE(message.contains(path + " → " + path + ".unreadable")) << message.toStdString();
     EXPECT_FALSE(m_window.Find("cardEditor"));
     EXPECT_FALSE(DProgress::InProgress());
+    EXPECT_EQ(FileManager::ReadAllText(path + ".unreadable"), damaged);
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST_F(CardEditor, FailedWritesAreReportedAndKeepTheWork)

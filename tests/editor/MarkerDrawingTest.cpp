@@ -235,6 +235,27 @@ TEST(MarkerDrawing, AShapeTakesTheSizeRememberedFromAText)
     EXPECT_EQ(editor.Markers().back()->ShapeSize, remembered);
 }
 
+TEST(MarkerDrawing, AShapeInBetweenLeavesTheRememberedTextToTheNextText)
+{
+    MapEditor editor;
+    editor.Open();
+    editor.Window.Click("Text Tool");
+    editor.RightClickMap({0, 40});
+    editor.Window.Type("Harbour");
+    editor.Window.Press(Qt::Key_Return);
+
+    editor.Window.Click("Shape Tool");
+    editor.RightClickMap({30, 10});
+    const MarkerPtr shape = editor.Markers().back();
+    ASSERT_TRUE(shape->IsShapeElement);
+    editor.Window.Press(Qt::Key_Return);
+
+    editor.Window.Click("Text Tool");
+    editor.RightClickMap({-30, -20});
+    EXPECT_EQ(editor.Markers().back()->Name, "Harbour");
+    EXPECT_NE(shape->Name, "Harbour");
+}
+
 TEST(MarkerDrawing, AnotherUsersSceneTakesNoDrawing)
 {
     MapEditor editor;

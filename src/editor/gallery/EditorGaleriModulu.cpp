@@ -14,6 +14,7 @@
 #include "media/cards/QuickCard.h"
 #include "media/viewer/MediaContent.h"
 #include "model/Records.h"
+#include "platform/system/Files.h"
 #include "storage/editing/Permissions.h"
 #include "storage/editing/TreeEditing.h"
 #include "storage/files/MediaPaths.h"
@@ -253,7 +254,10 @@ void EditorGaleriModulu::OnTextEditor_Edit(DFilePtr file)
         // A text that holds no card, missing or damaged, would open as a blank card whose save replaces the
         // real one.
         if (!ParseCard(json.toUtf8())) {
-            WarnOfMissingContent();
+            // A damaged card is kept aside, and the user told where; only a missing one is just missing.
+            if (json.isEmpty() || !IsLocalDataReady(*file)
+                || !SetAside(ReadDataPath(*file), "The text card cannot be read"))
+                WarnOfMissingContent();
         } else if (gallery && !gallery->m_textEditor) {
             gallery->ShowTextEditor(file);
             TextEditorFileSettings::Load(json);

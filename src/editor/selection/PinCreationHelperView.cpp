@@ -38,6 +38,7 @@ PinCreationHelperView::PinCreationHelperView(SelectionPropertyDrawer& propertyDr
 
 void PinCreationHelperView::ExchangeWithSavedValues()
 {
+    const QString savedText = s_saved ? s_saved->Text : QString();
     if (s_saved) {
         m_marker->TextRotationZ = s_saved->Angle;
         m_marker->ShapeSize = s_savedShapeSize.value_or(m_marker->ShapeSize);
@@ -48,6 +49,9 @@ void PinCreationHelperView::ExchangeWithSavedValues()
             m_marker->Name = s_saved->Text;
     }
     SaveSelection();
+    // A shape takes no text, and leaves the one remembered to the next text.
+    if (!m_marker->IsTextElement)
+        s_saved->Text = savedText;
 }
 
 void PinCreationHelperView::SaveSelection()
