@@ -1,3 +1,5 @@
+#include "core/files/FileManager.h"
+#include "core/files/PathOf.h"
 #include "core/scenes/GroupListView.h"
 #include "core/scenes/SceneListView.h"
 #include "core/state/Static.h"
@@ -220,6 +222,24 @@ TEST_F(EditorColumns, PastedScenesGoWhereTheCommandWasGiven)
     EXPECT_NE(GroupNamed("Transport")->Scenes[1]->Id, GroupNamed("Rail")->Scenes[0]->Id);
     EXPECT_EQ(ScenesOf("Housing"), "Blocks");
     EXPECT_TRUE(Static::ActivePresent->IsChanged);
+}
+
+TEST_F(EditorColumns, ACopyThatCannotBeReadIsNotOfferedForPasting)
+{
+    app.Click("group:Transport");
+    app.ChooseFromMenu("scene:Roads", STR::Copy());
+    FileManager::WriteAllBytes(PathOf::ClipboardFile,
+                               FileManager::ReadAllBytes(PathOf::ClipboardFile).chopped(4));
+
+    app.Click("scene:Bridges", Qt::RightButton);
+    const ContextViewContainer* menu = ContextMenu::ActiveContextContainer();
+    ASSERT_TRUE(menu);
+    for (const QString entry : {"Paste", "Paste linked"}) {
+        const auto line = std::ranges::find(menu->Views(), entry, &ContextView::Text);
+        ASSERT_NE(line, menu->Views().end()) << entry.toStdString();
+        EXPECT_FALSE(line->Enabled) << entry.toStdString();
+    }
+    app.Press(Qt::Key_Escape);
 }
 
 TEST_F(EditorColumns, ADeletedGroupLeavesTheSequenceAndCanComeBackLinked)

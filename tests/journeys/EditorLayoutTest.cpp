@@ -1,3 +1,4 @@
+#include "core/state/Static.h"
 #include "core/text/STR.h"
 #include "storage/editing/TreeEditing.h"
 #include "support/TestEnvironment.h"
@@ -34,7 +35,9 @@ TEST_P(EditorLayout, EveryControlLiesInTheWindowAndNoneCoversAnother)
     const QSize size(width, width * 9 / 16);
     const FakeTileServer tiles;
     const LocalServerFixture server;
-    const EditingApp app(server, {.IsTurkish = isTurkish, .WindowSize = size});
+    // A developer also has the map's readout along the bottom edge.
+    const EditingApp app(server, {.IsTurkish = isTurkish, .WindowSize = size},
+                         [](PresentData&) { Static::SetIsPasswordDeveloper(true); });
     const QString shot = QString("editor-%1-%2").arg(width).arg(isTurkish ? "tr" : "en");
     app.Screenshot(shot + "-start");
 
@@ -50,8 +53,9 @@ TEST_P(EditorLayout, EveryControlLiesInTheWindowAndNoneCoversAnother)
     std::vector<QQuickItem*> buttons;
     CollectButtons(app.Window()->contentItem(), buttons);
     EXPECT_GT(buttons.size(), 30);
+    buttons.push_back(app.WaitFor("diagnostics"));
     for (const QQuickItem* button : buttons) {
-        const QString name = button->property("text").toString();
+        const QString name = button->property("text").toString() + button->objectName();
         EXPECT_TRUE(QRectF({}, size).contains(Bounds(button))) << name.toStdString();
         for (const QQuickItem* other : buttons)
             EXPECT_TRUE(other == button || !Bounds(other).intersects(Bounds(button))) << name.toStdString();

@@ -1,5 +1,6 @@
 #include "settings/developer/DeveloperMode.h"
 
+#include "core/config/InitConfig.h"
 #include "core/files/MapCacheData.h"
 #include "model/geometry/GPSCalculator.h"
 #include "platform/system/Files.h"
@@ -26,7 +27,9 @@ class Developer : public SettingsFixture
 {
 protected:
     Developer()
-        : SettingsFixture("Loader { width: 250; source: 'qrc:/qt/qml/Velanto/Settings/DeveloperPanel.qml' }")
+        // As wide as the panel stands in the settings window's sidebar.
+        : SettingsFixture("Loader { width: 250 - 2 * Theme.gap; source: "
+                          "'qrc:/qt/qml/Velanto/Settings/DeveloperPanel.qml' }")
     {}
 
     DeveloperMode* Panel() const { return window.Root()->findChild<DeveloperMode*>(); }
@@ -40,6 +43,20 @@ protected:
         window.Fill("dialogInput", code);
         EXPECT_FALSE(window.Find("dialogInput")->property("displayText").toString().contains(code));
         window.Press(Qt::Key_Return);
+    }
+
+    /// The caption of the membership switch, which must not be cut off.
+    QString ExpectWholeSwitch() const
+    {
+        const QString caption = Panel()->property("developerModeButtonText").toString();
+        const auto texts = window.Root()->findChildren<QQuickItem*>();
+        const auto label = std::ranges::find_if(texts, [&](const QQuickItem* item) {
+            return item->inherits("QQuickText") && item->property("text") == caption;
+        });
+        EXPECT_NE(label, texts.end()) << caption.toStdString();
+        if (label != texts.end())
+            EXPECT_FALSE((*label)->property("truncated").toBool()) << caption.toStdString();
+        return caption;
     }
 
     void ImportKml(const QByteArray& placemarks) const
@@ -69,6 +86,22 @@ TEST_F(Developer, TheCodeUnlocksTheOptionsForThisUserOnly)
     EXPECT_TRUE(Static::IsDeveloper());
     Static::ActiveUserName = "Burak";
     EXPECT_FALSE(Static::IsDeveloper());
+}
+
+TEST_F(Developer, TheMembershipSwitchIsReadInFullInBothLanguages)
+{
+    InitConfig::Get().DeveloperCode = "135790";
+    EnterCode("135790");
+    QString shown = ExpectWholeSwitch();
+    for (const bool turkish : {false, true}) {
+        InitConfig::SetIsTurkish(turkish);
+        for (int flip = 0; flip < 2; ++flip) {
+            window.Click(shown);
+            shown = ExpectWholeSwitch();
+        }
+    }
+    EXPECT_EQ(shown, "Normal üyeliğe geç");
+    InitConfig::SetIsTurkish(false);
 }
 
 TEST_F(Developer, WithoutAConfiguredCodeNoneIsAcceptedAndTheEleventhQuits)

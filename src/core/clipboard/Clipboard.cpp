@@ -24,7 +24,7 @@ bool Clipboard::CanPaste(std::string_view typeName)
 bool Clipboard::HasAnySubScene()
 {
     const GroupPtr group = TryPaste<GroupData>();
-    return group ? group->HasAnySubscene() : CanPaste<SceneData>();
+    return group ? group->HasAnySubscene() : Holds<SceneData>();
 }
 
 bool Clipboard::CanPasteLinked()

@@ -59,6 +59,13 @@ public:
         return record;
     }
 
+    /// A readable `Record` is held. A menu asks this, so that a paste it offers always gives something.
+    template <typename Record>
+    static bool Holds()
+    {
+        return TryPaste<Record>() != nullptr;
+    }
+
     /// A scene is held, or a group with one below it.
     static bool HasAnySubScene();
     /// The same for a scene that the server knows, which is what a linked paste needs.

@@ -13,6 +13,8 @@ Item {
     clip: true
 
     EditorMap {
+        id: map
+
         anchors.fill: parent
     }
     ToolboxBar {
@@ -30,12 +32,14 @@ Item {
         mapModule: root.modules.mapModule
     }
     CameraBar {
-        // On a narrow map it stands above the attribution.
+        // On a narrow map it stands above the attribution, and above a developer's map readout that reaches it.
         readonly property bool crowded: root.width < 2 * width
+        readonly property Item readout: map.diagnostics
+        readonly property bool besideReadout: readout.visible && x + width + Theme.gap > readout.x
 
         x: Theme.gap
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: crowded ? Theme.controlHeight : Theme.gap
+        anchors.bottomMargin: Math.max(crowded ? Theme.controlHeight : Theme.gap, besideReadout ? readout.height + Theme.gap : 0)
         cameras: root.modules.cameras
         references: root.modules.references
     }

@@ -6,6 +6,9 @@ import Velanto.Ui
 EditorMapView {
     id: root
 
+    // What lies along the bottom edge, for the controls that stand beside it.
+    readonly property Item diagnostics: readout
+
     objectName: "map"
 
     Repeater {
@@ -54,6 +57,8 @@ EditorMapView {
     }
 
     ZoomTestWindow {
+        id: readout
+
         anchors.right: attribution.left
         anchors.rightMargin: Theme.gap
         map: root

@@ -25,6 +25,8 @@ Column {
         width: root.width
         visible: mode.unlocked
         icon.name: "code"
+        // The switch's caption is longer than the sidebar is wide.
+        textLines: 2
         text: mode.developerModeButtonText
         onClicked: mode.setMode()
     }

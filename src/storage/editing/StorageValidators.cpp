@@ -43,22 +43,22 @@ ContextItemValidator IsDFileSuspendedValidator(MediaBoxPtr box)
 
 ContextItemValidator CanPasteCameraDataValidator()
 {
-    return Clipboard::CanPaste<CameraData>;
+    return Clipboard::Holds<CameraData>;
 }
 
 ContextItemValidator ClipboardHasAnyGroupDataValidator()
 {
-    return Clipboard::CanPaste<GroupData>;
+    return Clipboard::Holds<GroupData>;
 }
 
 ContextItemValidator ClipboardHasAnyMediaBoxDataValidator()
 {
-    return Clipboard::CanPaste<MediaBoxData>;
+    return Clipboard::Holds<MediaBoxData>;
 }
 
 ContextItemValidator ClipboardHasAnySceneDataValidator()
 {
-    return Clipboard::CanPaste<SceneData>;
+    return Clipboard::Holds<SceneData>;
 }
 
 ContextItemValidator ClipboardHasAnySubSceneDataValidator()

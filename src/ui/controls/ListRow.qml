@@ -7,6 +7,8 @@ ButtonBase {
     id: root
 
     default property alias trailing: trailingRow.data
+    // A long text wraps onto at most this many lines, the last one elided.
+    property int textLines: 1
     property string subtitle
     // A long subtitle wraps onto at most this many lines, the last one elided.
     property int subtitleLines: 1
@@ -50,6 +52,8 @@ ButtonBase {
                 Layout.fillWidth: true
                 text: root.text
                 font: root.font
+                wrapMode: root.textLines > 1 ? Text.Wrap : Text.NoWrap
+                maximumLineCount: root.textLines
             }
             Caption {
                 Layout.fillWidth: true
