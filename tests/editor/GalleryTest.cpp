@@ -7,9 +7,6 @@
 #include "storage/files/TextCards.h"
 #include "ui/progress/ProgressBar.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 namespace Dravik::VelantoConnect {
 
 using namespace Testing;
@@ -183,7 +180,7 @@ TEST_F(Gallery, ADescriptionStaysOnOneLine)
     m_window.WaitFor("ab");
     EXPECT_EQ(file->Description, "ab");
 
-    QGuiApplication::clipboard()->setText("cd\nef\r\ngh");
+    const SystemClipboardTurn clipboard("cd\nef\r\ngh");
     m_window.Click("Add Description");
     m_window.Press(Qt::Key_End);
     m_window.Press(Qt::Key_V, Qt::ControlModifier);
@@ -212,7 +209,7 @@ TEST_F(Gallery, QuickTextMakesABlackOnWhiteCard)
 
 TEST_F(Gallery, AQuickTextStaysOnOneLineWhenALineBreakIsPasted)
 {
-    QGuiApplication::clipboard()->setText("ilk\nikinci");
+    const SystemClipboardTurn clipboard("ilk\nikinci");
     m_window.Click("Add Quick Text");
     m_window.Press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(m_window.WaitFor("ilk ikinci")) << "the field shows the blank that the card gets";

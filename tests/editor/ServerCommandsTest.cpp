@@ -21,6 +21,7 @@ using ServerCommands = SignedInDevice;
 TEST_F(ServerCommands, TheServerFormGoesToTheSystemClipboard)
 {
     const DialogWindow window;
+    const SystemClipboardTurn turn;
     Static::ActivePresent = MakeSamplePresent();
     CopyAsWebJson();
     const QClipboard* clipboard = QGuiApplication::clipboard();

@@ -2,8 +2,6 @@
 #include "media/charts/MediaChartEditor.h"
 #include "server/session/ApplicationContainer.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QJsonDocument>
 
 namespace Dravik::VelantoConnect {
@@ -197,7 +195,7 @@ TEST_F(Charts, APastedDescriptionIsKeptOnOneLine)
     EnterOwnScene();
     const DFilePtr file = ChartFile(1);
     editor.OpenChart(file, true);
-    QGuiApplication::clipboard()->setText("Yük\ntonaj\r\nyıllık");
+    const SystemClipboardTurn clipboard("Yük\ntonaj\r\nyıllık");
     window.Click("Description");
     window.Press(Qt::Key_End);
     window.Press(Qt::Key_V, Qt::ControlModifier);

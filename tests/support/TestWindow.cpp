@@ -4,9 +4,14 @@
 #include "platform/system/QmlSetup.h"
 #include "support/TestEnvironment.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QLockFile>
 #include <QQmlComponent>
+#include <QRegularExpression>
 #include <QTest>
+#include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace Dravik::VelantoConnect::Testing {
@@ -233,5 +238,56 @@ TestWindow::TestWindow(const QByteArray& qml, const QVariantMap& properties, QSi
 }
 
 TestWindow::~TestWindow() = default;
+
+namespace {
+
+/// The platform says only in a warning that the display refused the clipboard's new owner.
+bool g_clipboardRefused = false;
+QtMessageHandler g_nextHandler = nullptr;
+
+void NoteRefusedClipboard(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains("Cannot set X11 selection owner"))
+        g_clipboardRefused = true;
+    else if (g_nextHandler)
+        g_nextHandler(type, context, message);
+}
+
+bool TakesClipboard(const QString& text)
+{
+    g_clipboardRefused = false;
+    g_nextHandler = qInstallMessageHandler(NoteRefusedClipboard);
+    QGuiApplication::clipboard()->setText(text);
+    qInstallMessageHandler(g_nextHandler);
+    return !g_clipboardRefused;
+}
+
+} // namespace
+
+SystemClipboardTurn::SystemClipboardTurn(const QString& text)
+    : m_lock(std::make_unique<QLockFile>(QDir::temp().filePath(
+          "velanto-tests-clipboard" + qEnvironmentVariable("DISPLAY").remove(QRegularExpression("[^0-9]")))))
+{
+    // A test that died holding the turn leaves a lock whose process is gone, which QLockFile takes over.
+    m_lock->setStaleLockTime(0);
+    if (!m_lock->tryLock(120000))
+        throw std::runtime_error("The system clipboard stayed in another test's hands.");
+    if (text.isEmpty())
+        return;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        // The display refuses an owner whose latest event is older than the last owner's, as it is for a
+        // test that waited for its turn; a change of one of its windows' titles brings it a fresh time.
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            const QString title = window->title();
+            window->setTitle(title.endsWith(' ') ? title.chopped(1) : title + ' ');
+        }
+        QTest::qWait(20);
+        if (TakesClipboard(text))
+            return;
+    }
+    throw std::runtime_error("The system clipboard does not take the test's text.");
+}
+
+SystemClipboardTurn::~SystemClipboardTurn() = default;
 
 } // namespace Dravik::VelantoConnect::Testing

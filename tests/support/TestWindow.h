@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QLockFile;
+
 namespace Dravik::VelantoConnect::Testing {
 
 /// Drives a real window with mouse and key events, as a user would. Every action steps a few frames.
@@ -48,6 +50,21 @@ protected:
 
 private:
     QQuickWindow* m_window = nullptr;
+};
+
+/// The display's system clipboard, held for one test. Tests that run side by side on one display share it,
+/// so a test that puts a text there and pastes it, or reads what the program put there, takes its turn: the
+/// text is still its own when it reads or pastes. Given a text, puts it there.
+class SystemClipboardTurn
+{
+public:
+    explicit SystemClipboardTurn(const QString& text = {});
+    ~SystemClipboardTurn();
+    SystemClipboardTurn(const SystemClipboardTurn&) = delete;
+    SystemClipboardTurn& operator=(const SystemClipboardTurn&) = delete;
+
+private:
+    std::unique_ptr<QLockFile> m_lock;
 };
 
 /// A window that is filled by one QML item, given as source text with its imports.
