@@ -10,6 +10,7 @@
 #include "ui/progress/DProgress.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QQuickWindow>
 
 namespace Dravik::VelantoConnect {
@@ -202,7 +203,8 @@ TEST_F(CardEditor, ADamagedCardOnThisDeviceDoesNotOpenBlankAndIsKeptAside)
     m_window.Click("mediaPreview");
     ASSERT_TRUE(StepUntil([] { return UyariPenceresi::aktif != nullptr; }));
     const QString message = UyariPenceresi::aktif->Message();
-    EXPECT_TRUE(message.contains(path + " → " + path + ".unreadable")) << message.toStdString();
+    EXPECT_TRUE(message.contains(path + " → " + QFileInfo(path).fileName() + ".unreadable"))
+        << message.toStdString();
     EXPECT_FALSE(m_window.Find("cardEditor"));
     EXPECT_FALSE(DProgress::InProgress());
     EXPECT_EQ(FileManager::ReadAllText(path + ".unreadable"), damaged);
