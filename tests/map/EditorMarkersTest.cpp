@@ -164,6 +164,24 @@ TEST_F(EditorMarkers, ADrawingGrowsShrinksAndJoinsTheScene)
     EXPECT_EQ(MapMarker::Of(*stop), nullptr);
 }
 
+// The help asks the map again only when it has changed, but then at once.
+TEST_F(EditorMarkers, TheHelpUnderARestingMouseFollowsTheMapWhenItMoves)
+{
+    Static::IsMobile = false;
+    const FareMetni& help = FareMetni::Instance();
+    window.Show({MakeMarker(MarkerType::Point, {{0, 0}}, Red, "Well")});
+    window.MoveTo(window.PixelOf({0, 0}));
+    StepSeconds(0.3);
+    ASSERT_EQ(help.Text(), "Well");
+
+    window.Map().Rig().JumpToTarget(Ankara.x + 200, Ankara.y, window.Map().Camera().Altitude);
+    StepFrames(2);
+    EXPECT_EQ(help.Text(), "");
+    window.Map().Rig().JumpToTarget(Ankara.x, Ankara.y, window.Map().Camera().Altitude);
+    StepFrames(2);
+    EXPECT_EQ(help.Text(), "Well");
+}
+
 TEST_F(EditorMarkers, DegenerateAndUnknownThingsDrawNothingAndBreakNothing)
 {
     std::vector<MarkerPtr> odd;

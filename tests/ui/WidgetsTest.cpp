@@ -47,6 +47,36 @@ TEST(Widgets, HelpWaitsForAMouseAtRestAndNotForAFinger)
     EXPECT_EQ(FareMetni::Instance().Text(), "Add Chart");
 }
 
+// Over the map the help comes from what lies under the mouse there, which takes a look through every marker.
+TEST(Widgets, HelpOverTheMapIsAskedForAgainWhenTheMapChangesAndNotInEveryFrame)
+{
+    DialogWindow window(R"(Item {})");
+    Static::IsMobile = false;
+    int asks = 0;
+    QString underMouse = "Lake";
+    const QObject map;
+    FareMetni::OnWorldHelpWanted.Attach(&map, [&](QPointF, QString& help) {
+        ++asks;
+        help = underMouse;
+    });
+    window.MoveTo({300, 300});
+    StepSeconds(0.3);
+    ASSERT_EQ(FareMetni::Instance().Text(), "Lake");
+
+    asks = 0;
+    underMouse = "River";
+    StepSeconds(0.5);
+    EXPECT_EQ(asks, 0);
+    FareMetni::WorldChanged();
+    StepFrames();
+    EXPECT_EQ(FareMetni::Instance().Text(), "River");
+    // A name may change without a new picture of the map.
+    underMouse = "Sea";
+    StepSeconds(1.1);
+    EXPECT_EQ(FareMetni::Instance().Text(), "Sea");
+    EXPECT_LE(asks, 3);
+}
+
 TEST(Widgets, OptionsFoldAfterAChoiceOrAPressElsewhere)
 {
     DialogWindow window(R"(property int chosen: -1

@@ -8,6 +8,7 @@
 #include "map/tiles/MapsConfig.h"
 #include "map/tiles/TileReachability.h"
 #include "platform/input/Input.h"
+#include "ui/help/FareMetni.h"
 
 #include <ctime>
 
@@ -49,10 +50,11 @@ public:
     /// that texture in every frame. A map that changes from frame to frame is drawn straight away instead.
     void Keep(bool keep)
     {
-        if (m_layer && m_layer->property("enabled").toBool() != keep)
+        // Asked in every frame, so the layer's property is not looked up by its name each time.
+        if (m_layer && std::exchange(m_isKept, keep) != keep)
             m_layer->setProperty("enabled", keep);
     }
-    bool IsKept() const { return m_layer && m_layer->property("enabled").toBool(); }
+    bool IsKept() const { return m_isKept; }
 
 protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override { return m_map.Paint(oldNode); }
@@ -60,6 +62,7 @@ protected:
 private:
     MapView& m_map;
     QObject* m_layer;
+    bool m_isKept = false;
 };
 
 MapView::MapView(QQuickItem* parent)
@@ -175,7 +178,10 @@ void MapView::RedrawIfChanged()
     for (int layer = 0; layer < MapLayerCount; ++layer)
         frame.DrawingRevisions += MapDrawing::Revision(MapLayer(layer));
 
-    if (std::exchange(m_lastFrame, frame) != frame || m_motion == MapNode::Motion::Moving) {
+    const bool hasChanged = std::exchange(m_lastFrame, frame) != frame;
+    if (hasChanged)
+        FareMetni::WorldChanged();
+    if (hasChanged || m_motion == MapNode::Motion::Moving) {
         m_stillFrames = 0;
         m_surface->Keep(false);
         m_surface->update();

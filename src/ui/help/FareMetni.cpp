@@ -12,6 +12,7 @@ namespace Dravik::VelantoConnect {
 
 namespace {
 constexpr double RestBeforeHelpSeconds = 0.2;
+constexpr double WorldHelpLongestSeconds = 1;
 
 /// While a menu is open only its own lines offer help: the help of the button that opened it would lie
 /// over the menu's first lines.
@@ -55,6 +56,7 @@ void FareMetni::SetOffered(YardimMesaji* help, bool offered)
 void FareMetni::Gizle()
 {
     m_restSeconds = 0;
+    m_worldHelp.reset();
     Show({});
 }
 
@@ -72,7 +74,7 @@ void FareMetni::Update()
         Show(TextUnderMouse());
 }
 
-QString FareMetni::TextUnderMouse() const
+QString FareMetni::TextUnderMouse()
 {
     QString text;
     for (const auto& offer : m_offers) {
@@ -80,8 +82,19 @@ QString FareMetni::TextUnderMouse() const
             text = offer->Text();
     }
     if (text.isEmpty() && !ContextMenu::ActiveContextContainer())
-        OnWorldHelpWanted.Raise(m_mousePosition, text);
+        text = WorldHelpUnderMouse();
     return text;
+}
+
+QString FareMetni::WorldHelpUnderMouse()
+{
+    const bool isCurrent = m_worldHelp && m_worldHelp->Revision == s_worldRevision
+                           && FrameLoop::Time() < m_worldHelp->AskedAt + WorldHelpLongestSeconds;
+    if (!isCurrent) {
+        m_worldHelp = WorldHelp{.Revision = s_worldRevision, .AskedAt = FrameLoop::Time()};
+        OnWorldHelpWanted.Raise(m_mousePosition, m_worldHelp->Text);
+    }
+    return m_worldHelp->Text;
 }
 
 void FareMetni::Show(const QString& text)

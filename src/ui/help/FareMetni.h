@@ -6,6 +6,9 @@
 
 #include <QPointF>
 
+#include <cstdint>
+#include <optional>
+
 namespace Dravik::VelantoConnect {
 
 /// The help text of one control, offered while the control is `hovered`.
@@ -53,6 +56,8 @@ public:
 
     /// Asks the map for the help text at a window position where no control has one.
     static inline Event<QPointF, QString&> OnWorldHelpWanted;
+    /// Tells the help that what the map shows has changed, so that its answer may be another.
+    static void WorldChanged() { ++s_worldRevision; }
 
 signals:
     void changed();
@@ -61,14 +66,27 @@ private:
     friend RunLong;
     FareMetni() = default;
 
+    /// The map's answer for a resting mouse. It looks through every marker, so it is asked again only
+    /// when the map has changed, and now and then for what changes without a new picture, such as a name.
+    struct WorldHelp
+    {
+        QString Text;
+        std::uint64_t Revision = 0;
+        double AskedAt = 0;
+    };
+
     void Update() override;
-    QString TextUnderMouse() const;
+    QString TextUnderMouse();
+    QString WorldHelpUnderMouse();
     void Show(const QString& text);
+
+    static inline std::uint64_t s_worldRevision = 0;
 
     std::vector<QPointer<YardimMesaji>> m_offers;
     QString m_text;
     QPointF m_mousePosition;
     double m_restSeconds = 0;
+    std::optional<WorldHelp> m_worldHelp;
 };
 
 } // namespace Dravik::VelantoConnect
