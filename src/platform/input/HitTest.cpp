@@ -1,6 +1,7 @@
 #include "platform/input/HitTest.h"
 
 #include <QQuickItem>
+#include <QSet>
 
 #include <algorithm>
 
@@ -8,7 +9,14 @@ namespace Dravik::VelantoConnect {
 
 namespace {
 
-constexpr char WorldSurfaceProperty[] = "_velanto_worldSurface";
+/// Asked of every item under the pointer in every frame, so kept by address rather than as a property, which
+/// would be looked up by its name each time.
+QSet<const QQuickItem*>& WorldSurfaces()
+{
+    // Never freed: an item may go after the statics have.
+    static auto* surfaces = new QSet<const QQuickItem*>;
+    return *surfaces;
+}
 
 bool TakesPointerInput(const QQuickItem* item)
 {
@@ -22,12 +30,15 @@ bool TakesPointerInput(const QQuickItem* item)
 
 void MarkAsWorldSurface(QQuickItem* item)
 {
-    item->setProperty(WorldSurfaceProperty, true);
+    if (!WorldSurfaces().contains(item)) {
+        WorldSurfaces().insert(item);
+        QObject::connect(item, &QObject::destroyed, [item] { WorldSurfaces().remove(item); });
+    }
 }
 
 bool IsWorldSurface(const QQuickItem* item)
 {
-    return item && item->property(WorldSurfaceProperty).toBool();
+    return item && WorldSurfaces().contains(item);
 }
 
 QQuickItem* PointerTargetAt(QQuickItem* root, QPointF position)
@@ -39,7 +50,12 @@ QQuickItem* PointerTargetAt(QQuickItem* root, QPointF position)
         return nullptr;
 
     QList<QQuickItem*> children = root->childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    // Most siblings share their z, and then their order is already the one they are drawn in.
+    const bool sameZ = std::ranges::all_of(children, [&children](const QQuickItem* child) {
+        return child->z() == children.front()->z();
+    });
+    if (!sameZ)
+        std::ranges::stable_sort(children, {}, &QQuickItem::z);
     for (auto child = children.crbegin(); child != children.crend(); ++child) {
         if (QQuickItem* target = PointerTargetAt(*child, position))
             return target;
