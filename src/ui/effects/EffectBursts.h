@@ -20,10 +20,10 @@ class EffectBursts : public QObject
     Q_PROPERTY(double burstSeconds READ BurstLength CONSTANT)
 
 public:
-    static constexpr double PeriodSeconds = 10;
+    static constexpr double PeriodSeconds = 12;
     static constexpr double BurstSeconds = 0.45;
     /// How often in a burst the effects move on.
-    static constexpr double StepsPerSecond = 30;
+    static constexpr double StepsPerSecond = 20;
 
     static EffectBursts& Instance();
     static EffectBursts* create(QQmlEngine*, QJSEngine*);
