@@ -1,5 +1,6 @@
 #include "Benchmark.h"
 
+#include "core/state/EventManager.h"
 #include "support/map/FakeTileServer.h"
 #include "support/map/MapWindow.h"
 
@@ -166,6 +167,8 @@ TEST(MapBenchmark, AFrameOfACrowdedSceneDuringAFlight)
 
     const double bare = FrameMilliseconds(window, fly);
     window.Map().Markers().ShowScene({.MapMarkers = CrowdedScene()});
+    // The camera has the scene in view, as at the end of a flight to it: the fills show and pulse.
+    EventManager::OnCameraTargetInViewport.Raise();
     const double crowded = FrameMilliseconds(window, fly);
     // Pictures along the flight, to compare a change of how the scene is drawn with the build before it.
     for (int stop = 0; stop <= 5; ++stop) {

@@ -99,6 +99,40 @@ TEST_F(PresenterMarkersInWindow, AnAreaFadesInAndPulsesUnlessItsOutlineIsHidden)
     EXPECT_EQ(window.Map().Markers().CreatedCizgiSunum().at(steady).id, lineId);
 }
 
+TEST_F(PresenterMarkersInWindow, AnAreaStaysClearUntilTheCameraHasItInViewAndThenFadesIn)
+{
+    const auto alphaShown = [this] { return 1 - window.ColorAt({20, 20}).redF() / Background().redF(); };
+    struct Case
+    {
+        const char* name;
+        float alpha;
+        bool hideOutline;
+        /// A second after the camera has the area in view.
+        float shown;
+    };
+    const Case cases[] = {
+        {"pulsing", 0.8f, false, 0.8f}, {"outline hidden", 0.8f, true, 0.8f}, {"faint", 0.05f, false, 0.05f}};
+    for (const auto& [name, alpha, hideOutline, shown] : cases) {
+        SCOPED_TRACE(name);
+        // Named apart, so that no case's area takes over the line of the one before.
+        const MarkerPtr area = Square(Blue.WithAlpha(alpha), name);
+        area->HideOutline = hideOutline;
+        // Shown without a flight: nothing has brought the area into view yet.
+        window.Map().Markers().ShowScene(*AddScene({area})->MapData);
+        StepSeconds(2);
+        EXPECT_NEAR(alphaShown(), 0, 0.01);
+
+        EventManager::OnCameraTargetInViewport.Raise();
+        StepFrames();
+        EXPECT_NEAR(alphaShown(), 0, 0.02);
+        StepSeconds(0.5);
+        EXPECT_GT(alphaShown(), shown * 0.2);
+        EXPECT_LT(alphaShown(), shown * 0.8);
+        StepSeconds(0.5);
+        EXPECT_NEAR(alphaShown(), shown, 0.02);
+    }
+}
+
 TEST_F(PresenterMarkersInWindow, APulseOverAStillMapTakesFewerFramesThanMotion)
 {
     const auto alphaShown = [this] { return 1 - window.ColorAt({20, 20}).redF() / Background().redF(); };

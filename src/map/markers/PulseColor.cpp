@@ -13,9 +13,13 @@ constexpr float PulseDepth = 0.3f;
 
 void PulseColor::SetColor(Color color, bool hideOutline)
 {
-    if (color != m_style.To) {
-        m_style.From = m_style.To == Color::Clear() ? color.WithAlpha(0) : m_style.To;
-        m_style.To = color;
+    // The colours carry no alpha of their own: the pulse alone gives the fill its alpha, so that it stays
+    // clear until the pulse starts, and its first half fades the fill in.
+    const Color tint = color.WithAlpha(0);
+    if (tint != m_style.To) {
+        // Once the fill shows, one colour fades into the next; before that there is nothing to fade from.
+        m_style.From = m_style.PulseStart == AreaStyle::Never ? tint : m_style.To;
+        m_style.To = tint;
         m_style.FadeStart = MapDrawing::Clock();
     }
 

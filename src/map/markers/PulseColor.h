@@ -4,13 +4,15 @@
 
 namespace Dravik::VelantoConnect {
 
-/// The colour of an area in the presenter: it fades in, and pulses once the camera has it in view.
+/// The colour of an area in the presenter: it stays clear until the camera has it in view, then fades in and
+/// pulses.
 class PulseColor
 {
 public:
-    /// Fades from what shows now, which at first is nothing. A faint or unoutlined area does not pulse.
+    /// Once the fill shows, fades from the colour it has. A faint or unoutlined area does not pulse, but its
+    /// fill still waits for the pulse's start to fade in.
     void SetColor(Color color, bool hideOutline);
-    /// Starts the pulse, unless it is running.
+    /// Starts the pulse, unless it is running: its first half fades the fill in.
     void OnColorSet();
 
     const AreaStyle& Style() const { return m_style; }

@@ -132,6 +132,9 @@ void MapPainter::FillArea(const Outline& ring, const AreaStyle& style)
 
     AreasPulse |= style.PulseStart != AreaStyle::Never && style.BeginAlpha != style.EndAlpha;
     AnimatedUntil = std::max(AnimatedUntil, style.FadeStart + AreaStyle::FadeSeconds);
+    // The pulse's first half fades the fill in, also where the alpha swings no further.
+    if (style.PulseStart != AreaStyle::Never)
+        AnimatedUntil = std::max(AnimatedUntil, style.PulseStart + AreaStyle::FadeSeconds);
 }
 
 void MapPainter::FillBareArea(const Outline& ring, const AreaStyle& style)
