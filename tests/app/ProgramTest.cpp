@@ -215,7 +215,7 @@ TEST_F(Program, TheInstalledCopyFromItsDesktopEntrySignsInAtTheServerThatTheSett
             return request.Path() == "/test_endpoint.php";
         });
     };
-    ASSERT_TRUE(program.Focus());
+    ASSERT_TRUE(program.Focus()) << qPrintable(program.Errors());
     // Return on the sign-in screen is a click on "Sign In".
     ASSERT_TRUE(RepeatUntil([&] { program.Press("Return"); }, isTested)) << qPrintable(program.Errors());
     EXPECT_FALSE(program.Output().contains(LocalServerOutput::Listening));
@@ -236,7 +236,7 @@ TEST_F(Program, TheInstalledCopyWithoutSettingsMakesTheFirstAccountAndSignsInAtT
     EXPECT_FALSE(program.Output().contains(LocalServerOutput::MadePassword));
 
     // The first Return that the window takes shows the fields, and a later one signs in.
-    ASSERT_TRUE(program.Focus());
+    ASSERT_TRUE(program.Focus()) << qPrintable(program.Errors());
     ASSERT_TRUE(RepeatUntil([&] { program.Press("Return"); },
                             [&] { return program.Errors().contains("Screen: Home"); }))
         << qPrintable(program.Errors());
