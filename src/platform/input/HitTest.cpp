@@ -51,9 +51,8 @@ QQuickItem* PointerTargetAt(QQuickItem* root, QPointF position)
 
     QList<QQuickItem*> children = root->childItems();
     // Most siblings share their z, and then their order is already the one they are drawn in.
-    const bool sameZ = std::ranges::all_of(children, [&children](const QQuickItem* child) {
-        return child->z() == children.front()->z();
-    });
+    const bool sameZ = std::ranges::all_of(
+        children, [&children](const QQuickItem* child) { return child->z() == children.front()->z(); });
     if (!sameZ)
         std::ranges::stable_sort(children, {}, &QQuickItem::z);
     for (auto child = children.crbegin(); child != children.crend(); ++child) {
