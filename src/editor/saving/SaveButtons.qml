@@ -30,6 +30,7 @@ RowLayout {
         Shine {
             anchors.fill: parent
             anchors.margins: 2
+            radius: Theme.radius - anchors.margins
             visible: parent.enabled
         }
 
@@ -57,6 +58,7 @@ RowLayout {
         Shine {
             anchors.fill: parent
             anchors.margins: 2
+            radius: Theme.radius - anchors.margins
             visible: parent.enabled
         }
     }
