@@ -2,47 +2,25 @@ import QtQuick
 import Velanto.Ui
 
 // A band of light that sweeps across while this is visible: in the effects' bursts, or, where it shows work
-// under way, again and again without pause.
-Item {
+// under way, again and again without pause. It keeps within corners as round as `radius`.
+ShaderEffect {
     id: root
 
     property color color: "#30FFFFFF"
     property bool continuous: false
+    property real radius: 0
     readonly property int sweepMs: 900
 
-    clip: true
+    // From 0, the band just left of the item, to 1, just right of it.
+    property real ownProgress: 0
+    readonly property real progress: continuous ? ownProgress : EffectBursts.sweep
+    readonly property vector3d tint: Qt.vector3d(color.r, color.g, color.b)
+    readonly property real strength: color.a
+    readonly property size size: Qt.size(width, height)
 
-    Rectangle {
-        id: band
+    fragmentShader: "qrc:/editor/shaders/Shine.frag.qsb"
 
-        // From 0, just left of the item, to 1, just right of it.
-        property real ownProgress: 0
-        readonly property real progress: root.continuous ? ownProgress : EffectBursts.sweep
-
-        x: progress * (root.width + width) - width
-        width: root.width / 2
-        height: root.height
-
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-
-            GradientStop {
-                position: 0
-                color: "transparent"
-            }
-            GradientStop {
-                position: 0.5
-                color: root.color
-            }
-            GradientStop {
-                position: 1
-                color: "transparent"
-            }
-        }
-    }
-    NumberAnimation {
-        target: band
-        property: "ownProgress"
+    NumberAnimation on ownProgress  {
         from: 0
         to: 1
         duration: root.sweepMs
