@@ -3,7 +3,9 @@
 #include "core/files/PathOf.h"
 #include "core/state/Static.h"
 #include "core/text/STR.h"
+#include "home/signin/AccountEarthInitializer.h"
 #include "home/signin/LoginCanvas.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/system/Preferences.h"
 #include "platform/system/ScreenManager.h"
 #include "server/account/LicenseServer.h"
@@ -13,6 +15,10 @@
 #include "support/home/HomeFixture.h"
 
 #include <QDir>
+#include <QTest>
+
+#include <functional>
+#include <numbers>
 
 namespace Dravik::VelantoConnect::Testing {
 
@@ -261,6 +267,49 @@ TEST_F(SignIn, TheLanguageChoiceRebuildsTheScreen)
     m_window.Click("Giriş Yap");
     m_window.WaitFor("E-posta");
     m_window.Screenshot("sign-in-mobile-tr");
+}
+
+TEST_F(SignIn, TheEarthTurnsByAboutAPixelAStepAndTheWindowRestsBetweenSteps)
+{
+    if (AccountEarthInitializer::IsSimple())
+        GTEST_SKIP() << "This device shows the plain background.";
+    m_window.WaitFor("Sign In");
+    AccountEarthInitializer* earth = nullptr;
+    const std::function<void(QQuickItem*)> search = [&earth, &search](QQuickItem* item) {
+        if (auto* found = item->findChild<AccountEarthInitializer*>(QString(), Qt::FindDirectChildrenOnly))
+            earth = found;
+        for (QQuickItem* child : item->childItems())
+            search(child);
+    };
+    search(m_window.Window()->contentItem());
+    ASSERT_TRUE(earth);
+    ASSERT_TRUE(StepUntil([earth] { return earth->property("diameter").toDouble() > 0; }));
+    // Lets the globe load and fade in.
+    for (int step = 0; step < 40; ++step) {
+        StepFrames(3);
+        QTest::qWait(15);
+    }
+
+    int frames = 0;
+    std::vector<double> spins;
+    QObject::connect(m_window.Window(), &QQuickWindow::frameSwapped, earth, [&frames] { ++frames; });
+    QObject::connect(earth, &AccountEarthInitializer::spinChanged, earth,
+                     [&spins, earth] { spins.push_back(earth->property("spin").toDouble()); });
+    const double start = FrameLoop::Time();
+    while (FrameLoop::Time() - start < 3) {
+        StepFrames(3);
+        QTest::qWait(15);
+    }
+
+    ASSERT_GE(spins.size(), 10U);
+    const double diameter = earth->property("diameter").toDouble();
+    for (std::size_t step = 1; step < spins.size(); ++step) {
+        const double pixels = (spins[step] - spins[step - 1]) * std::numbers::pi * diameter;
+        EXPECT_GT(pixels, 0.6) << "step " << step;
+        EXPECT_LT(pixels, 1.5) << "step " << step;
+    }
+    // One frame for each step of the turn, and none for anything else.
+    EXPECT_LE(frames, static_cast<int>(spins.size()) + 1);
 }
 
 using UserBadge = HomeFixture;

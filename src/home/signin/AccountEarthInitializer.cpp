@@ -4,14 +4,19 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <numbers>
+
 namespace Dravik::VelantoConnect {
 
 namespace {
 
 constexpr qint64 LeastMemoryMegabytes = 7000;
 constexpr double SecondsPerTurn = 300;
-/// At this speed a step moves the surface by less than a pixel, so more frames would show nothing more.
-constexpr double StepSeconds = 1.0 / 15;
+/// Until the globe's size is known, steps as often as a full-HD globe needs.
+constexpr double FullHdDiameter = 886;
+/// However small the globe, it turns at least this often, so that it never seems to stand still.
+constexpr double LongestStepSeconds = 0.25;
 
 qint64 MemoryMegabytes()
 {
@@ -32,11 +37,19 @@ bool AccountEarthInitializer::IsSimple()
     return Static::IsMobile || ForceTestMobile || MemoryMegabytes() < LeastMemoryMegabytes;
 }
 
+double AccountEarthInitializer::StepSeconds() const
+{
+    // The middle of the globe moves fastest: a step of one pixel there is as fine as the screen can show,
+    // and each step costs a whole frame.
+    const double diameter = m_diameter > 0 ? m_diameter : FullHdDiameter;
+    return std::min(SecondsPerTurn / (std::numbers::pi * diameter), LongestStepSeconds);
+}
+
 Task<> AccountEarthInitializer::Turn()
 {
     const double start = FrameLoop::Time();
     while (true) {
-        co_await WaitSeconds(StepSeconds);
+        co_await WaitSeconds(StepSeconds());
         m_spin = std::fmod((FrameLoop::Time() - start) / SecondsPerTurn, 1);
         emit spinChanged();
     }

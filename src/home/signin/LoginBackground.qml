@@ -21,8 +21,11 @@ Rectangle {
 
     AccountEarthInitializer {
         id: earth
+        // The shader draws the globe across this share of its square.
+        diameter: globe.width * 0.82 * Screen.devicePixelRatio
     }
     Loader {
+        id: globe
         x: root.width * 0.7 - width / 2
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(root.height, root.width * 0.6)
