@@ -4,6 +4,7 @@
 #include "model/DCache.h"
 #include "support/map/MapWindow.h"
 
+#include <QLineF>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -138,6 +139,37 @@ TEST(PresentCamera, SwaysAboutTheScenesHeading)
     EXPECT_NEAR(camera.Heading, 85, 0.01);
     StepSeconds(5);
     EXPECT_NEAR(camera.Heading, 90, 0.01);
+}
+
+TEST(PresentCamera, SwaysInStepsOfAboutAPixelAtTheEdgeOfThePictureSoThatTheMapRestsBetween)
+{
+    OpenPresentation(false);
+    MapSettings::SetCameraRotate(true);
+    MapCamera camera;
+    const MapMarkerZone zone;
+    const PresentCamera rig(camera, zone);
+    const QRectF view(QPointF(), camera.Viewport.size());
+
+    constexpr int Frames = 600;
+    int steps = 0;
+    int shortSteps = 0;
+    for (int frame = 0; frame < Frames; ++frame) {
+        const MapCamera before = camera;
+        StepFrames(1);
+        if (camera.Heading == before.Heading)
+            continue;
+        ++steps;
+        double farthest = 0;
+        for (const QPointF corner : {view.topLeft(), view.topRight(), view.bottomLeft(), view.bottomRight()})
+            farthest = std::max(farthest, QLineF(camera.Project(before.GroundAt(corner)).value(), corner).length());
+        // Only the step that lands a swing on its end may be shorter.
+        shortSteps += farthest < 1.0;
+        EXPECT_LT(farthest, 2.0) << "frame " << frame;
+    }
+    constexpr int Swings = Frames / 300;
+    EXPECT_LE(shortSteps, Swings + 1);
+    EXPECT_GT(steps, Frames / 10);
+    EXPECT_LT(steps, Frames * 3 / 4);
 }
 
 TEST(Cameras, FrameMarkersOfAnyProportion)

@@ -5,6 +5,9 @@
 #include "map/markers/OtomatikBoyut.h"
 #include "model/Records.h"
 
+#include <QGuiApplication>
+#include <QLineF>
+
 namespace Dravik::VelantoConnect {
 
 namespace {
@@ -33,11 +36,33 @@ PresentCamera::PresentCamera(MapCamera& camera, const MapMarkerZone& zone)
         Tween::To(this, 0.0, SwayDegrees, SwaySeconds,
                   [this](double angle) {
                       m_rotationTweenerRelativeAngle = angle;
-                      ApplyHeading();
+                      // A flight turns the camera in every frame anyway; at rest each redraw of the map
+                      // costs a whole frame, so the sway waits until it shows, and always reaches its ends.
+                      const bool atAnEnd = angle == 0.0 || angle == SwayDegrees;
+                      if (IsFlying() || atAnEnd || SwayShows())
+                          ApplyHeading();
                   })
             .SetEase(Ease::InOutSine)
             .SetLoops(Tween::Forever, LoopType::Yoyo);
     }
+}
+
+bool PresentCamera::SwayShows() const
+{
+    MapCamera swayed = Camera;
+    swayed.Heading = m_rotation + m_rotationTweenerRelativeAngle;
+    if (swayed.Heading == Camera.Heading)
+        return false;
+    // The corners lie farthest from the point that the camera turns about, so they move the most.
+    const double width = Camera.Viewport.width();
+    const double height = Camera.Viewport.height();
+    const double devicePixel = 1 / (qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+    for (const QPointF corner : {QPointF(0, 0), QPointF(width, 0), QPointF(0, height), QPointF(width, height)}) {
+        const std::optional<QPointF> moved = swayed.Project(Camera.GroundAt(corner));
+        if (!moved || QLineF(*moved, corner).length() >= devicePixel)
+            return true;
+    }
+    return false;
 }
 
 void PresentCamera::Update()

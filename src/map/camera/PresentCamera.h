@@ -38,6 +38,9 @@ public:
 private:
     void Update() override;
     void ApplyHeading() { Camera.Heading = m_rotation + m_rotationTweenerRelativeAngle; }
+    /// Whether the sway has turned the camera by a pixel or more at the edge of the picture since its
+    /// heading was last applied.
+    bool SwayShows() const;
     double DurationOf(const FlightPath& path, double targetAltitude) const;
 
     double m_cameraSpeed = 5;
