@@ -161,7 +161,8 @@ TEST(PresentCamera, SwaysInStepsOfAboutAPixelAtTheEdgeOfThePictureSoThatTheMapRe
         ++steps;
         double farthest = 0;
         for (const QPointF corner : {view.topLeft(), view.topRight(), view.bottomLeft(), view.bottomRight()})
-            farthest = std::max(farthest, QLineF(camera.Project(before.GroundAt(corner)).value(), corner).length());
+            farthest =
+                std::max(farthest, QLineF(camera.Project(before.GroundAt(corner)).value(), corner).length());
         // Only the step that lands a swing on its end may be shorter.
         shortSteps += farthest < 1.0;
         EXPECT_LT(farthest, 2.0) << "frame " << frame;

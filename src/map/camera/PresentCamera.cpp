@@ -57,7 +57,8 @@ bool PresentCamera::SwayShows() const
     const double width = Camera.Viewport.width();
     const double height = Camera.Viewport.height();
     const double devicePixel = 1 / (qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
-    for (const QPointF corner : {QPointF(0, 0), QPointF(width, 0), QPointF(0, height), QPointF(width, height)}) {
+    for (const QPointF corner :
+         {QPointF(0, 0), QPointF(width, 0), QPointF(0, height), QPointF(width, height)}) {
         const std::optional<QPointF> moved = swayed.Project(Camera.GroundAt(corner));
         if (!moved || QLineF(*moved, corner).length() >= devicePixel)
             return true;
