@@ -141,18 +141,18 @@ TEST_F(EditorSaving, QuittingCountsAsClosingTheAnimationWindow)
               SceneAnimationType::Cloud);
 }
 
-TEST_F(EditorSaving, UnsavedEditsShineInShortBurstsAndTheWindowRestsBetween)
+/// Counts the editor window's frames while the frame loop's clock runs through the effects' bursts.
+class EditorBursts : public EditorSaving
 {
-    Rename("First");
-    app->Press(Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(Static::ActivePresent->IsChanged);
-    // No caret blinks.
-    app->Window()->contentItem()->forceActiveFocus();
+protected:
+    EditorBursts()
+    {
+        QObject::connect(app->Window(), &QQuickWindow::frameSwapped, app->Window(), [this] { ++frames; });
+    }
 
-    int frames = 0;
-    QObject::connect(app->Window(), &QQuickWindow::frameSwapped, app->Window(), [&frames] { ++frames; });
-    // Runs the clock in steps with real pauses between them, so that whatever asks for a frame gets it.
-    const auto stepUntil = [](double intoPeriod, int framesAStep) {
+    /// Runs the clock in steps with real pauses between them, so that whatever asks for a frame gets it.
+    static void StepUntil(double intoPeriod, int framesAStep)
+    {
         const auto position = [] { return std::fmod(FrameLoop::Time(), EffectBursts::PeriodSeconds); };
         const double start = position();
         while (start < intoPeriod ? position() < intoPeriod
@@ -160,23 +160,49 @@ TEST_F(EditorSaving, UnsavedEditsShineInShortBurstsAndTheWindowRestsBetween)
             StepFrames(framesAStep);
             QTest::qWait(8);
         }
-    };
-    // A busy machine may deliver what the screen loads late; once it is in, the window must rest.
-    for (int period = 0; period < 4; ++period) {
-        stepUntil(1, 30);
-        frames = 0;
-        stepUntil(EffectBursts::PeriodSeconds - 0.5, 6);
-        if (frames == 0)
-            break;
     }
-    EXPECT_EQ(frames, 0);
+
+    /// Steps to just before a burst, once the window rests between bursts: a busy machine may deliver
+    /// what the screen loads late.
+    void SettleBeforeABurst()
+    {
+        // No caret blinks.
+        app->Window()->contentItem()->forceActiveFocus();
+        for (int period = 0; period < 4; ++period) {
+            StepUntil(1, 30);
+            frames = 0;
+            StepUntil(EffectBursts::PeriodSeconds - 0.5, 6);
+            if (frames == 0)
+                break;
+        }
+        EXPECT_EQ(frames, 0);
+    }
+
+    int frames = 0;
+};
+
+TEST_F(EditorBursts, UnsavedEditsShineInShortBurstsAndTheWindowRestsBetween)
+{
+    Rename("First");
+    app->Press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(Static::ActivePresent->IsChanged);
+    SettleBeforeABurst();
     app->Screenshot("save-buttons-between-bursts");
 
     frames = 0;
-    stepUntil(EffectBursts::BurstSeconds / 2, 1);
+    StepUntil(EffectBursts::BurstSeconds / 2, 1);
     app->Screenshot("save-buttons-in-a-burst");
-    stepUntil(EffectBursts::BurstSeconds + 0.1, 1);
+    StepUntil(EffectBursts::BurstSeconds + 0.1, 1);
     EXPECT_GE(frames, 5);
+}
+
+TEST_F(EditorBursts, WithNothingUnsavedTheBurstsAskForNoFrames)
+{
+    ASSERT_FALSE(Static::ActivePresent->IsChanged);
+    SettleBeforeABurst();
+    frames = 0;
+    StepUntil(EffectBursts::BurstSeconds + 0.1, 1);
+    EXPECT_EQ(frames, 0);
 }
 
 TEST_F(EditorSaving, AFailedSaveKeepsTheEditsAndRevertDropsThem)

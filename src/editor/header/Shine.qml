@@ -13,7 +13,8 @@ ShaderEffect {
 
     // From 0, the band just left of the item, to 1, just right of it.
     property real ownProgress: 0
-    readonly property real progress: continuous ? ownProgress : EffectBursts.sweep
+    // Hidden, it holds still: a shader's property that changes asks the window for a frame even then.
+    readonly property real progress: continuous ? ownProgress : visible ? EffectBursts.sweep : 0
     readonly property vector3d tint: Qt.vector3d(color.r, color.g, color.b)
     readonly property real strength: color.a
     readonly property size size: Qt.size(width, height)
