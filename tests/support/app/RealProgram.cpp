@@ -8,7 +8,9 @@ namespace Dravik::VelantoConnect::Testing {
 
 RealProgram::RealProgram(QSize screen)
 {
-    m_display.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
+    // Without -noreset the server starts afresh whenever its last client leaves, as each xdotool call
+    // does, and a program that connects just then is turned away.
+    m_display.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
                              QString("%1x%2x24").arg(screen.width()).arg(screen.height())});
     if (!m_display.waitForReadyRead())
         throw std::runtime_error("Xvfb did not start.");
