@@ -312,6 +312,41 @@ TEST_F(SignIn, TheEarthTurnsByAboutAPixelAStepAndTheWindowRestsBetweenSteps)
     EXPECT_LE(frames, static_cast<int>(spins.size()) + 1);
 }
 
+TEST(SignInEarth, TurnsOnceInFiveMinutesInStepsOfAQuarterSecondAtMostWhateverItsSize)
+{
+    Static::IsMobile = false;
+    if (AccountEarthInitializer::IsSimple())
+        GTEST_SKIP() << "This device shows the plain background.";
+    constexpr double Seconds = 6;
+    constexpr double Frames = Seconds * 60;
+    const struct
+    {
+        double Diameter;
+        double MostSteps;
+    } cases[] = {
+        // Not yet laid out, or nothing to see: as fine as a full-HD globe, which steps about every 0.11 s.
+        {0, Seconds / 0.1},
+        {-1, Seconds / 0.1},
+        {3, Seconds / 0.1},
+        {886, Seconds / 0.1},
+        // Wider than any screen: a step in every frame.
+        {20000, Frames},
+    };
+    for (const auto& [diameter, mostSteps] : cases) {
+        AccountEarthInitializer earth;
+        earth.setProperty("diameter", diameter);
+        int steps = 0;
+        QObject::connect(&earth, &AccountEarthInitializer::spinChanged, &earth, [&steps] { ++steps; });
+        const double start = FrameLoop::Time();
+        StepSeconds(Seconds);
+
+        const double turned = (FrameLoop::Time() - start) / 300;
+        EXPECT_NEAR(earth.property("spin").toDouble(), turned, 0.25 / 300) << diameter;
+        EXPECT_GE(steps, Seconds / 0.25 - 1) << diameter;
+        EXPECT_LE(steps, mostSteps) << diameter;
+    }
+}
+
 using UserBadge = HomeFixture;
 
 TEST_F(UserBadge, RetriesUntilTheAccountServerNamesTheUserAndSignsOut)

@@ -173,6 +173,35 @@ TEST(PresentCamera, SwaysInStepsOfAboutAPixelAtTheEdgeOfThePictureSoThatTheMapRe
     EXPECT_LT(steps, Frames * 3 / 4);
 }
 
+TEST(PresentCamera, AFlightThatStartsMidSwingTakesTheSwayAlongInEveryFrameWithoutAJump)
+{
+    OpenPresentation(false);
+    MapSettings::SetCameraRotate(true);
+    MapCamera camera;
+    const MapMarkerZone zone;
+    PresentCamera rig(camera, zone);
+    const QRectF view(QPointF(), camera.Viewport.size());
+
+    // Well into a swing, where the picture has last been turned up to a pixel ago.
+    StepSeconds(1.3);
+    rig.MoveToTarget(camera.Pose(), 0);
+    int frames = 0;
+    int turns = 0;
+    while (rig.IsFlying()) {
+        const MapCamera before = camera;
+        StepFrames(1);
+        ++frames;
+        turns += camera.Heading != before.Heading;
+        double farthest = 0;
+        for (const QPointF corner : {view.topLeft(), view.topRight(), view.bottomLeft(), view.bottomRight()})
+            farthest =
+                std::max(farthest, QLineF(camera.Project(before.GroundAt(corner)).value(), corner).length());
+        EXPECT_LT(farthest, 2.0) << "frame " << frames;
+    }
+    EXPECT_GT(frames, 30);
+    EXPECT_EQ(turns, frames);
+}
+
 TEST(Cameras, FrameMarkersOfAnyProportion)
 {
     OpenPresentation(false);

@@ -21,11 +21,13 @@ Rectangle {
 
     AccountEarthInitializer {
         id: earth
-        // The shader draws the globe across this share of its square.
-        diameter: globe.width * 0.82 * Screen.devicePixelRatio
+        diameter: globe.diameter
     }
     Loader {
         id: globe
+        // The shader draws the globe across this share of its square. Read here, on an item, the screen
+        // is the one that shows the window, also after the window moves to another.
+        readonly property real diameter: width * 0.82 * Screen.devicePixelRatio
         x: root.width * 0.7 - width / 2
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(root.height, root.width * 0.6)
