@@ -45,6 +45,15 @@ TEST_F(Inputs, APressAndReleaseBetweenTwoFramesAreSeenOneAfterTheOther)
     EXPECT_EQ(Input::MouseDelta(), QPointF(95, 0));
 }
 
+TEST_F(Inputs, APointerThatIsAlreadyOverTheWindowWhenItAppearsIsWhereTheWindowWasEntered)
+{
+    // The pointer does not move: the window appears beneath it, and only the entry tells where it is.
+    QEnterEvent entry(QPointF(250, 40), QPointF(250, 40), QPointF(250, 40));
+    QCoreApplication::sendEvent(m_window.Window(), &entry);
+    StepFrames();
+    EXPECT_EQ(Input::MousePosition(), QPointF(250, 40));
+}
+
 TEST_F(Inputs, AWheelTurnedSidewaysByAltStillCountsAsItsNotches)
 {
     const auto scrollWith = [this](QPoint angleDelta, Qt::KeyboardModifiers held) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/loop/Event.h"
+
 namespace Dravik::VelantoConnect {
 
 /// How the user wants the cameras to fly.
@@ -23,6 +25,8 @@ public:
     /// Whether the presenter's camera sways.
     static bool CameraRotate();
     static void SetCameraRotate(bool rotate);
+    /// Raised when `SetCameraRotate` changes the setting.
+    static inline Event<> OnCameraRotateChanged;
 };
 
 } // namespace Dravik::VelantoConnect

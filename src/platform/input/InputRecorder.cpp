@@ -41,6 +41,11 @@ bool InputRecorder::eventFilter(QObject*, QEvent* event)
     case QEvent::MouseMove:
         RecordMouse(*static_cast<QMouseEvent*>(event));
         break;
+    case QEvent::Enter:
+        // A window that appears beneath a resting pointer gets no move until the pointer moves: the entry
+        // is what tells where it is, and so where the hover help of the control beneath it belongs.
+        RecordMove(static_cast<QEnterEvent*>(event)->position());
+        break;
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
