@@ -202,38 +202,6 @@ TEST(PresentCamera, AFlightThatStartsMidSwingTakesTheSwayAlongInEveryFrameWithou
     EXPECT_EQ(turns, frames);
 }
 
-TEST(PresentCamera, FollowsTheSwaySettingWhileItPresentsAndTurnsWithoutAJump)
-{
-    OpenPresentation(false)->Properties.StartRotation = 90;
-    MapSettings::SetCameraRotate(true);
-    MapCamera camera;
-    const MapMarkerZone zone;
-    const PresentCamera rig(camera, zone);
-    double largestTurn = 0;
-    const auto run = [&](double seconds) {
-        for (int frame = 0; frame < int(seconds / Frame); ++frame) {
-            const double before = camera.Heading;
-            StepFrames(1);
-            largestTurn = std::max(largestTurn, std::abs(camera.Heading - before));
-        }
-    };
-
-    // Switched off mid-swing, the camera turns back to the scene's heading and rests there.
-    run(2.5);
-    ASSERT_LT(camera.Heading, 89);
-    MapSettings::SetCameraRotate(false);
-    run(5);
-    EXPECT_EQ(camera.Heading, 90);
-    run(5);
-    EXPECT_EQ(camera.Heading, 90);
-
-    // Switched on again, it sways once more.
-    MapSettings::SetCameraRotate(true);
-    run(5);
-    EXPECT_NEAR(camera.Heading, 85, 0.01);
-    EXPECT_LT(largestTurn, 0.2);
-}
-
 TEST(Cameras, FrameMarkersOfAnyProportion)
 {
     OpenPresentation(false);

@@ -43,10 +43,7 @@ bool MapSettings::CameraRotate()
 
 void MapSettings::SetCameraRotate(bool rotate)
 {
-    if (rotate == CameraRotate())
-        return;
     Preferences::SetBool(PreferenceKeys::CameraRotate, rotate);
-    OnCameraRotateChanged.Raise();
 }
 
 } // namespace Dravik::VelantoConnect

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/loop/Event.h"
-
 namespace Dravik::VelantoConnect {
 
 /// How the user wants the cameras to fly.
@@ -25,8 +23,6 @@ public:
     /// Whether the presenter's camera sways.
     static bool CameraRotate();
     static void SetCameraRotate(bool rotate);
-    /// Raised when `SetCameraRotate` changes the setting.
-    static inline Event<> OnCameraRotateChanged;
 };
 
 } // namespace Dravik::VelantoConnect

@@ -32,43 +32,19 @@ PresentCamera::PresentCamera(MapCamera& camera, const MapMarkerZone& zone)
     const Vector3d start = StartPose();
     JumpToTarget({start.x, start.y > 0 ? start.y : minimumAltitude, start.z});
 
-    // The presenter's own settings may switch the sway on or off while it presents.
-    MapSettings::OnCameraRotateChanged.Attach(this, &PresentCamera::FollowSwaySetting);
-    FollowSwaySetting();
-}
-
-void PresentCamera::FollowSwaySetting()
-{
-    m_sway.Kill();
-    const bool sways = MapSettings::CameraRotate();
-    if (m_rotationTweenerRelativeAngle != 0) {
-        // Back to the scene's own heading first, as fast as the sway turns, so that nothing jumps.
-        const double seconds = SwaySeconds * m_rotationTweenerRelativeAngle / SwayDegrees;
-        m_sway = Tween::To(this, m_rotationTweenerRelativeAngle, 0.0, seconds, [this](double angle) {
-                     Sway(angle);
-                 }).SetEase(Ease::InOutSine);
-        if (sways)
-            m_sway.OnComplete([this] { Swing(); });
-    } else if (sways) {
-        Swing();
+    if (MapSettings::CameraRotate()) {
+        Tween::To(this, 0.0, SwayDegrees, SwaySeconds,
+                  [this](double angle) {
+                      m_rotationTweenerRelativeAngle = angle;
+                      // A flight turns the camera in every frame anyway; at rest each redraw of the map
+                      // costs a whole frame, so the sway waits until it shows, and always reaches its ends.
+                      const bool atAnEnd = angle == 0.0 || angle == SwayDegrees;
+                      if (IsFlying() || atAnEnd || SwayShows())
+                          ApplyHeading();
+                  })
+            .SetEase(Ease::InOutSine)
+            .SetLoops(Tween::Forever, LoopType::Yoyo);
     }
-}
-
-void PresentCamera::Swing()
-{
-    m_sway = Tween::To(this, 0.0, SwayDegrees, SwaySeconds, [this](double angle) { Sway(angle); })
-                 .SetEase(Ease::InOutSine)
-                 .SetLoops(Tween::Forever, LoopType::Yoyo);
-}
-
-void PresentCamera::Sway(double angle)
-{
-    m_rotationTweenerRelativeAngle = angle;
-    // A flight turns the camera in every frame anyway; at rest each redraw of the map costs a whole frame,
-    // so the sway waits until it shows, and always reaches its ends.
-    const bool atAnEnd = angle == 0.0 || angle == SwayDegrees;
-    if (IsFlying() || atAnEnd || SwayShows())
-        ApplyHeading();
 }
 
 bool PresentCamera::SwayShows() const

@@ -37,11 +37,6 @@ public:
 
 private:
     void Update() override;
-    /// Starts or ends the sway as the user's setting says.
-    void FollowSwaySetting();
-    /// One swing after another, for as long as it is not killed.
-    void Swing();
-    void Sway(double angle);
     void ApplyHeading() { Camera.Heading = m_rotation + m_rotationTweenerRelativeAngle; }
     /// Whether the sway has turned the camera by a pixel or more at the edge of the picture since its
     /// heading was last applied.
@@ -53,7 +48,6 @@ private:
     double m_rotation;
     double m_targetRotation;
     double m_rotationTweenerRelativeAngle = 0;
-    Tween m_sway;
 };
 
 } // namespace Dravik::VelantoConnect
