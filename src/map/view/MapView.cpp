@@ -115,6 +115,7 @@ void MapView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometr
     m_surface->setSize(newGeometry.size());
     PlaceViewport();
     m_stillFrames = 0;
+    m_hasDrawnForOthers = false;
     m_surface->Keep(false);
     m_surface->update();
 }
@@ -131,6 +132,8 @@ void MapView::MeasureDrawing()
     // The whole frame, with the processor time that the rasteriser's threads spend on it.
     if (m_drawStart >= 0)
         m_drawSeconds = ProcessorSeconds() - std::exchange(m_drawStart, -1);
+    else
+        m_hasDrawnForOthers = true;
 }
 
 void MapView::mousePressEvent(QMouseEvent* event)
@@ -183,6 +186,7 @@ void MapView::RedrawIfChanged()
         FareMetni::WorldChanged();
     if (hasChanged || m_motion == MapNode::Motion::Moving) {
         m_stillFrames = 0;
+        m_hasDrawnForOthers = false;
         m_surface->Keep(false);
         m_surface->update();
         return;
@@ -193,7 +197,10 @@ void MapView::RedrawIfChanged()
         const double interval = std::max(1 / MostPulseFramesPerSecond, m_drawSeconds / PulseShareOfACore);
         if (FrameLoop::Time() - m_lastDrawTime >= interval)
             m_surface->update();
-    } else if (++m_stillFrames >= StillFramesBeforeKeeping) {
+    } else if (++m_stillFrames >= StillFramesBeforeKeeping && m_hasDrawnForOthers) {
+        // Keeping costs a drawing of the map into the picture, which pays only when something else asks for
+        // frames. A map that changes every few frames on its own, as a slow sway turns it, would else be
+        // drawn twice for each change.
         m_surface->Keep(true);
     }
 }

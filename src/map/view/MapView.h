@@ -92,6 +92,8 @@ private:
     /// The processor time of the last frame that drew the map, all threads.
     double m_drawSeconds = 0;
     int m_stillFrames = 0;
+    /// Whether the window has drawn a frame for something else than the map since the map last changed.
+    bool m_hasDrawnForOthers = false;
     bool m_showsDiagnostics = false;
     qsizetype m_tileTextureBytes = 0;
 };
