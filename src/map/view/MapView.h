@@ -75,6 +75,9 @@ private:
     void RedrawIfChanged();
     QSGNode* Paint(QSGNode* oldNode);
     void MeasureDrawing();
+    /// Just before the window draws a frame.
+    void NoteFrame();
+    void AskForDrawing();
 
     MapSurface* m_surface;
     MapCamera m_camera;
@@ -94,6 +97,8 @@ private:
     int m_stillFrames = 0;
     /// Whether the window has drawn a frame for something else than the map since the map last changed.
     bool m_hasDrawnForOthers = false;
+    /// Whether the map has asked to be drawn and has not been drawn since.
+    bool m_isDrawingAsked = false;
     bool m_showsDiagnostics = false;
     qsizetype m_tileTextureBytes = 0;
 };
