@@ -147,6 +147,29 @@ TEST_F(Streaming, AStillMapIsNotRedrawn)
     EXPECT_TRUE(StepUntil([&frames] { return frames > 0; }, 5));
 }
 
+TEST_F(Streaming, AMapThatTurnsEveryFewFramesIsDrawnOnceAStep)
+{
+    GoTo(Ankara, 100);
+    window.WaitForTiles();
+    StepFrames(20);
+    QTest::qWait(100);
+    int frames = 0;
+    QObject::connect(window.Window(), &QQuickWindow::frameSwapped, &window.Map(), [&frames] { ++frames; });
+
+    // As a slow sway turns it: a step, then a few frames without one.
+    constexpr int Steps = 20;
+    for (int step = 0; step < Steps; ++step) {
+        camera.Heading += 0.1;
+        for (int frame = 0; frame < 4; ++frame) {
+            StepFrames();
+            QTest::qWait(5);
+        }
+    }
+    // Keeping it as a picture between the steps would draw it once more in each.
+    EXPECT_LE(frames, Steps + 2);
+    EXPECT_FALSE(window.Map().KeepsPixels());
+}
+
 TEST_F(Streaming, WhatMovesOverAStillMapDoesNotDrawTheMapAgain)
 {
     GoTo(Ankara, 100);
@@ -156,6 +179,8 @@ TEST_F(Streaming, WhatMovesOverAStillMapDoesNotDrawTheMapAgain)
     ASSERT_TRUE(shine);
     shine->setParentItem(window.Window()->contentItem());
     ASSERT_TRUE(StepUntil([this] { return window.Map().KeepsPixels(); }, 10));
+    // The map is drawn into its picture once.
+    window.Grab();
 
     const qint64 draws = GroundMaterial::DrawCount();
     for (int x = 0; x < 200; x += 10) {

@@ -103,6 +103,7 @@ QSGNode* MapView::Paint(QSGNode* oldNode)
     auto* node = oldNode ? static_cast<MapNode*>(oldNode) : new MapNode(*window());
     node->Update(m_camera, OtomatikBoyut::RatioAt(m_camera.Altitude), m_streamer.VisibleTiles());
     m_motion = node->Animation();
+    m_isDrawingAsked = false;
     m_lastDrawTime = FrameLoop::Time();
     m_drawStart = ProcessorSeconds();
     m_tileTextureBytes = node->TileTextureBytes();
@@ -115,15 +116,32 @@ void MapView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometr
     m_surface->setSize(newGeometry.size());
     PlaceViewport();
     m_stillFrames = 0;
+    m_hasDrawnForOthers = false;
     m_surface->Keep(false);
-    m_surface->update();
+    AskForDrawing();
 }
 
 void MapView::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickItem::itemChange(change, data);
-    if (change == ItemSceneChange && data.window)
+    if (change == ItemSceneChange && data.window) {
         connect(data.window, &QQuickWindow::frameSwapped, this, &MapView::MeasureDrawing);
+        connect(data.window, &QQuickWindow::afterAnimating, this, &MapView::NoteFrame);
+    }
+}
+
+void MapView::NoteFrame()
+{
+    // A frame for which the map did not ask is drawn for something else, also when nothing shows it: a
+    // grab, or a frame that is drawn but not presented.
+    if (!m_isDrawingAsked)
+        m_hasDrawnForOthers = true;
+}
+
+void MapView::AskForDrawing()
+{
+    m_isDrawingAsked = true;
+    m_surface->update();
 }
 
 void MapView::MeasureDrawing()
@@ -183,8 +201,9 @@ void MapView::RedrawIfChanged()
         FareMetni::WorldChanged();
     if (hasChanged || m_motion == MapNode::Motion::Moving) {
         m_stillFrames = 0;
+        m_hasDrawnForOthers = false;
         m_surface->Keep(false);
-        m_surface->update();
+        AskForDrawing();
         return;
     }
     if (m_motion == MapNode::Motion::Pulsing) {
@@ -192,8 +211,11 @@ void MapView::RedrawIfChanged()
         m_surface->Keep(false);
         const double interval = std::max(1 / MostPulseFramesPerSecond, m_drawSeconds / PulseShareOfACore);
         if (FrameLoop::Time() - m_lastDrawTime >= interval)
-            m_surface->update();
-    } else if (++m_stillFrames >= StillFramesBeforeKeeping) {
+            AskForDrawing();
+    } else if (++m_stillFrames >= StillFramesBeforeKeeping && m_hasDrawnForOthers) {
+        // Keeping costs a drawing of the map into the picture, which pays only when something else asks for
+        // frames. A map that changes every few frames on its own, as a slow sway turns it, would else be
+        // drawn twice for each change.
         m_surface->Keep(true);
     }
 }

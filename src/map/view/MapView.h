@@ -75,6 +75,9 @@ private:
     void RedrawIfChanged();
     QSGNode* Paint(QSGNode* oldNode);
     void MeasureDrawing();
+    /// Just before the window draws a frame.
+    void NoteFrame();
+    void AskForDrawing();
 
     MapSurface* m_surface;
     MapCamera m_camera;
@@ -92,6 +95,10 @@ private:
     /// The processor time of the last frame that drew the map, all threads.
     double m_drawSeconds = 0;
     int m_stillFrames = 0;
+    /// Whether the window has drawn a frame for something else than the map since the map last changed.
+    bool m_hasDrawnForOthers = false;
+    /// Whether the map has asked to be drawn and has not been drawn since.
+    bool m_isDrawingAsked = false;
     bool m_showsDiagnostics = false;
     qsizetype m_tileTextureBytes = 0;
 };
