@@ -15,7 +15,8 @@ TEST(LocalServerCredentials, AreFoundAmongTheTopLevelMembersWhereverTheyStand)
         userOf(R"( { "Present" : {"UserId":8,"List":[1,{"a":"}"}]}, "Note":"\"UserId\":9", "UserId" : 7 } )"),
         7);
     EXPECT_EQ(userOf(R"({"Present":{"UserId":8}})"), 0);
-    for (const QByteArray broken : {"", "[]", R"({"UserId":7,"Present":{"a":1})", R"({"Note":"open)"})
+    for (const QByteArray broken : {"", "[]", R"({"UserId":7,"Present":{"a":1})", R"({"Note":"open)",
+                                    R"({"UserId":2.5,"Present":{}})", R"({"Present":{},"UserId":"2"})"})
         EXPECT_FALSE(PeekCredentials(broken)) << broken.constData();
 
     const auto found =

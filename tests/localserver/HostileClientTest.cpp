@@ -137,6 +137,20 @@ qint64 PeakResidentKiB(qint64 processId)
     return status.mid(at + 6, status.indexOf('\n', at) - at - 6).trimmed().split(' ').first().toLongLong();
 }
 
+/// The session's credentials with the user's id written as `userId`, such as 1.5.
+QByteArray CredentialsWithUserId(const QByteArray& userId)
+{
+    const DataServerRequest credentials = ApplicationContainer::Credentials();
+    QByteArray text = Json::ToText(credentials, JsonStyle::Compact);
+    return text.replace("\"UserId\":" + QByteArray::number(credentials.UserId), "\"UserId\":" + userId);
+}
+
+template <typename... Messages>
+std::vector<QByteArray> EndPointsOf()
+{
+    return {Messages::EndPoint...};
+}
+
 } // namespace
 
 TEST(LocalServerGate, SlowAndIdleClientsHoldNoWorker)
@@ -430,6 +444,10 @@ TEST(LocalServerIds, ANumberThatIsNotAWholeIdIsMalformed)
         {"/api/present/get", R"("PresentId":4294967297)"},
         {"/api/scene/getlist", R"("SceneIds":[1e30])"},
         {"/api/present/shareV2", R"("PresentId":1,"SharedUsers":[2.5])"},
+        {"/api/present/get", R"("PresentId":"1")"},
+        {"/api/present/shareV2", R"("PresentId":1,"SharedUsers":["2"])"},
+        {"/api/file/infolist", R"("FileFormat":"1")"},
+        {"/api/present/update", R"("Present":{"Id":"1","Intro":0})"},
     };
     for (const auto& [path, fields] : cases) {
         RawClient client(port);
@@ -450,6 +468,54 @@ TEST(LocalServerIds, ANumberThatIsNotAWholeIdIsMalformed)
                        + "&ApplicationId=" + credentials.ApplicationId.toUtf8() + "&Id=1.5&Name=x",
                    "application/x-www-form-urlencoded"));
     EXPECT_EQ(ErrorNumberIn(form.Receive(5s, true)), Refusal::Malformed);
+}
+
+TEST(LocalServerIds, ACredentialsUserIdThatIsNotAWholeNumberIsMalformedOnEveryRoute)
+{
+    LocalServerFixture server;
+    ASSERT_EQ(server.SignIn(), 1);
+    const int port = PortOf(server);
+    const std::vector<QByteArray> jsonRoutes =
+        EndPointsOf<DataServer_UserCheckRequest, DataServer_GetTeamUsers, DataServer_GetUploadFileSize,
+                    DataServer_ChangePassword, DataServer_AddPresent, DataServer_UpdatePresent,
+                    DataServer_UpdateScene, DataServer_GetPresent, DataServer_GetPresentInfo,
+                    DataServer_GetMyPresents, DataServer_GetMyPresentsV1, DataServer_RemovePresent,
+                    DataServer_RenamePresent, DataServer_TogglePresentShare, DataServer_GetNewScene,
+                    DataServer_GetScene, DataServer_RenameScene, DataServer_GetFile, DataServer_GetPreview,
+                    DataServer_GetUserFiles, DataServer_CloneFile, DataServer_SetPresentShare,
+                    DataServer_GetScenes, DataServer_AddMediaBox, DataServer_FileDataList,
+                    DataServer_Wfs_GetFeatureList, DWfsRequest_GetFeature>();
+    ASSERT_EQ(jsonRoutes.size(), 27u);
+    const auto errorOf = [&](const QByteArray& path, const QByteArray& body,
+                             const QByteArray& type = "application/json") {
+        RawClient client(port);
+        client.Send(Post(path, body, type));
+        return ErrorNumberIn(client.Receive(10s, true));
+    };
+    // Cut to a whole number, either would sign the request in as user 1.
+    for (const QByteArray userId : {"1.5", R"("1")"}) {
+        const QByteArray credentials = CredentialsWithUserId(userId);
+        for (const QByteArray& path : jsonRoutes)
+            EXPECT_EQ(errorOf(path, credentials), Refusal::Malformed)
+                << path.constData() << userId.constData();
+        // A large body, whose credentials are looked at before it is taken apart.
+        QByteArray large = credentials;
+        large.chop(1);
+        large += R"(,"Present":{"Name":"x","POIs":")" + QByteArray(5 << 20, 'x') + R"("}})";
+        EXPECT_EQ(errorOf("/api/present/add", large), Refusal::Malformed) << userId.constData();
+    }
+    const DataServerRequest credentials = ApplicationContainer::Credentials();
+    for (const QByteArray path : {"/api/file/upload", "/api/file/update"}) {
+        EXPECT_EQ(errorOf(path,
+                          "SessionToken=" + credentials.SessionToken.toUtf8()
+                              + "&UserId=1.5&UserToken=" + credentials.UserToken.toUtf8()
+                              + "&ApplicationId=" + credentials.ApplicationId.toUtf8() + "&Name=x&Data=x",
+                          "application/x-www-form-urlencoded"),
+                  Refusal::Malformed)
+            << path.constData();
+    }
+    // What is whole stays good.
+    EXPECT_EQ(errorOf(DataServer_GetTeamUsers::EndPoint, CredentialsWithUserId("1.0")), 0);
 }
 
 } // namespace Dravik::VelantoConnect::Testing

@@ -1,5 +1,6 @@
 #include "localserver/http/Credentials.h"
 
+#include "localserver/http/WholeNumbers.h"
 #include "platform/json/Json.h"
 
 #include <string_view>
@@ -119,7 +120,9 @@ std::optional<DataServerRequest> PeekCredentials(const QByteArray& json)
     if (!scanner.Take('}'))
         return std::nullopt;
     try {
-        return Json::FromText<DataServerRequest>(found + "}");
+        const QByteArray credentials = found + "}";
+        RequireWholeNumbers<DataServerRequest>(JsonDocument(credentials).Root());
+        return Json::FromText<DataServerRequest>(credentials);
     } catch (const JsonError&) {
         return std::nullopt;
     }

@@ -46,7 +46,10 @@ std::pair<DataServerRequest, Message> ReadMessage(const Backend& backend, const 
 {
     const QByteArray bytes = ReadBody(request, body);
     // A large message is taken apart only for a known sender.
-    if (const auto sender = bytes.size() > BodyLimits::List ? PeekCredentials(bytes) : std::nullopt) {
+    if (bytes.size() > BodyLimits::List) {
+        const auto sender = PeekCredentials(bytes);
+        if (!sender)
+            throw Refusal(Refusal::Malformed, "The request's credentials could not be read.");
         backend.Store.InTransaction([&] {
             backend.Users.Authenticate(*sender);
             return true;
@@ -54,6 +57,7 @@ std::pair<DataServerRequest, Message> ReadMessage(const Backend& backend, const 
     }
     const JsonDocument document(bytes);
     std::pair<DataServerRequest, Message> parts;
+    RequireWholeNumbers<DataServerRequest>(document.Root());
     Json::ReadMembers(document.Root(), parts.first);
     if constexpr (JsonRecord<Message>) {
         RequireWholeNumbers<Message>(document.Root());

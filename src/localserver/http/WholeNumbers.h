@@ -6,8 +6,10 @@
 
 namespace Dravik::VelantoConnect {
 
-/// Throws `JsonError` where the text gives a number that is not whole, such as 1.5, for a field that holds
-/// an integer; reading it would cut it to another id. What does not fit at all the reading refuses itself.
+/// Throws `JsonError` where the text gives anything but a whole number, such as 1.5 or "1", for a field that
+/// holds an integer: reading a fraction would cut it to another id, and a request names its ids as numbers.
+/// What does not fit at all the reading refuses itself. Only the server asks this of what it is sent; the
+/// application's reading of answers stays as lenient as the servers that it talks to need.
 template <typename T>
 void RequireWholeNumbers(JsonValue json)
 {
@@ -34,8 +36,10 @@ void RequireWholeNumbers(JsonValue json)
                 }(std::make_index_sequence<std::tuple_size_v<Fields>>());
             }
         }
-    } else if (const auto number = json.AsNumber(); number && std::trunc(*number) != *number) {
-        throw JsonError("A whole number was expected.");
+    } else if (!json.IsNull()) {
+        const auto number = json.IsNumber() ? json.AsNumber() : std::nullopt;
+        if (!number || std::trunc(*number) != *number)
+            throw JsonError("A whole number was expected.");
     }
 }
 
