@@ -47,7 +47,7 @@ SceneDataWeb NewScene(const QString& name, const std::vector<int>& files = {})
 {
     return {.Id = Ask(DataServer_GetNewScene{name}).Id,
             .Name = name,
-            .Medias = {{.Id = 1, .MediaIds = SerializeList(files)}}};
+            .Medias = {Ask(DataServer_AddMediaBox{{.MediaIds = SerializeList(files)}}).MediaBoxData.value()}};
 }
 
 SceneDataWeb Linked(SceneDataWeb scene)
@@ -207,7 +207,7 @@ TEST_F(DataApi, FilesComeBackByteForByteAndKeepALongDescription)
     EXPECT_TRUE(Ask(DataServer_GetUserFiles{FileFormat::jpg}).FileInfos.empty());
 }
 
-TEST_F(DataApi, ASceneUpdateTakesOnlyTheUsersOwnMediaBoxesOrNewOnes)
+TEST_F(DataApi, EveryRouteThatStoresASceneTakesOnlyTheUsersOwnMediaBoxesOrNewOnes)
 {
     SceneDataWeb mine = NewScene("Mine");
     mine.Medias = {{.Id = 0}};
@@ -218,12 +218,24 @@ TEST_F(DataApi, ASceneUpdateTakesOnlyTheUsersOwnMediaBoxesOrNewOnes)
 
     server.SignIn(Burak);
     SceneDataWeb theirs = NewScene("Theirs");
+    const int theirBox = theirs.Medias.at(0).Id;
+    const int presentId = Add(With({theirs}));
     for (const auto& [box, error] :
          {std::pair{myBox, int(Refusal::NotOwner)}, {myBox + 1000, Refusal::NotFound}}) {
-        theirs.Medias = {{.Id = 0}, {.Id = box}};
-        EXPECT_EQ(ErrorOf(DataServer_UpdateScene{theirs}), error);
+        SceneDataWeb changed = theirs;
+        changed.Notes = "changed";
+        changed.Medias = {{.Id = 0}, {.Id = box}};
+        EXPECT_EQ(ErrorOf(DataServer_UpdateScene{changed}), error);
+        PresentDataWeb present = With({changed});
+        EXPECT_EQ(ErrorOf(DataServer_AddPresent{present}), error);
+        present.Id = presentId;
+        EXPECT_EQ(ErrorOf(DataServer_UpdatePresent{present}), error);
     }
-    EXPECT_TRUE(Ask(DataServer_GetScene{theirs.Id}).Scene->Medias.empty());
+    const SceneDataWeb stored = Ask(DataServer_GetScene{theirs.Id}).Scene.value();
+    ASSERT_EQ(stored.Medias.size(), 1u);
+    EXPECT_EQ(stored.Medias.at(0).Id, theirBox);
+    EXPECT_TRUE(stored.Notes.isEmpty());
+    EXPECT_EQ(Ask(DataServer_GetMyPresents{}).UserPresentsInfo.size(), 1u);
 }
 
 } // namespace Dravik::VelantoConnect::Testing

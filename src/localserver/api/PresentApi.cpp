@@ -63,8 +63,10 @@ void StoreScenes(const ApiCall& call, PresentDataWeb& present, SaveKind kind)
     const std::vector<SceneDataWeb*> scenes = ScenesOf(present);
     for (const SceneDataWeb* scene : scenes) {
         RequireReader(call, Resource::Scene, scene->Id);
-        if (TakesContent(call, *scene, kind))
+        if (TakesContent(call, *scene, kind)) {
+            RequireOwnBoxes(call, *scene);
             StoreScene(call, *scene);
+        }
     }
 
     call.Store.Run("DELETE FROM placements WHERE present = ?", present.Id);

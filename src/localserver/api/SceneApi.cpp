@@ -34,6 +34,14 @@ void RequireOwnBox(const ApiCall& call, int boxId)
 
 } // namespace
 
+void RequireOwnBoxes(const ApiCall& call, const SceneDataWeb& scene)
+{
+    for (const MediaBoxDataWeb& box : scene.Medias) {
+        if (box.Id != 0)
+            RequireOwnBox(call, box.Id);
+    }
+}
+
 ScenePlacement ScenePlacement::Of(const SceneDataWeb& scene)
 {
     const auto extra = DeserializeObject<SceneExtraData>(scene.ExtraData);
@@ -109,11 +117,10 @@ SceneUpdateResponse Answer(const ApiCall& call, const DataServer_UpdateScene& re
 {
     RequireOwner(call, Resource::Scene, request.Scene.Id);
     SceneDataWeb scene = request.Scene;
+    RequireOwnBoxes(call, scene);
     for (MediaBoxDataWeb& box : scene.Medias) {
         if (box.Id == 0)
             box.Id = NewMediaBoxId(call);
-        else
-            RequireOwnBox(call, box.Id);
     }
     StoreScene(call, scene);
     return {.Scene = {scene.Medias, scene.ExtraData}};

@@ -21,6 +21,10 @@ bool HasSceneContent(const ApiCall& call, int sceneId);
 /// The caller has checked that the user may read it.
 SceneDataWeb LoadScene(const ApiCall& call, int sceneId);
 
+/// Throws a `Refusal` unless each media box that the scene names is the user's own; 0, a new box, passes.
+/// Every route that stores a scene asks this first.
+void RequireOwnBoxes(const ApiCall& call, const SceneDataWeb& scene);
+
 /// The caller has checked that the user owns it. A change gives every presentation that shows the scene a
 /// newer date, which is what makes devices fetch those again.
 void StoreScene(const ApiCall& call, SceneDataWeb scene);
