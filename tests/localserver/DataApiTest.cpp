@@ -207,6 +207,17 @@ TEST_F(DataApi, FilesComeBackByteForByteAndKeepALongDescription)
     EXPECT_TRUE(Ask(DataServer_GetUserFiles{FileFormat::jpg}).FileInfos.empty());
 }
 
+TEST_F(DataApi, AListThatNamesOneLargeDescriptionManyTimesIsRefusedBeforeItIsBuilt)
+{
+    const DFilePtr file = Upload("picture");
+    file->Description = QString(1 << 20, 'd');
+    ASSERT_EQ(RunTask(DataServerFileController::UpdateFileCoroutine(file)), OperationStatus::COMPLETED);
+    const FileDataListResponse twice = Ask(DataServer_FileDataList{{file->Id, file->Id}});
+    ASSERT_EQ(twice.FileDataList.size(), 2u);
+    EXPECT_EQ(twice.FileDataList.at(1).Description, file->Description);
+    EXPECT_EQ(ErrorOf(DataServer_FileDataList{std::vector<int>(300, file->Id)}), Refusal::TooLarge);
+}
+
 TEST_F(DataApi, EveryRouteThatStoresASceneTakesOnlyTheUsersOwnMediaBoxesOrNewOnes)
 {
     SceneDataWeb mine = NewScene("Mine");

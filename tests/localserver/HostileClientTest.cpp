@@ -1,4 +1,6 @@
 #include "localserver/Refusal.h"
+#include "model/Records.h"
+#include "model/web/Holders.h"
 #include "platform/json/Json.h"
 #include "platform/net/Http.h"
 #include "platform/system/Files.h"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 namespace Dravik::VelantoConnect::Testing {
@@ -516,6 +519,100 @@ TEST(LocalServerIds, ACredentialsUserIdThatIsNotAWholeNumberIsMalformedOnEveryRo
     }
     // What is whole stays good.
     EXPECT_EQ(errorOf(DataServer_GetTeamUsers::EndPoint, CredentialsWithUserId("1.0")), 0);
+}
+
+TEST(LocalServerLimits, ASmallRequestForAHugeAnswerIsRefusedBeforeItIsBuiltAndHoldsNobodyUp)
+{
+    LocalServerFixture server({Ayse, Burak});
+    server.SignIn(Burak);
+    const QByteArray otherUser = Post("/api/present/infolistV2",
+                                      Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact));
+    server.SignIn(Ayse);
+    const int port = PortOf(server);
+
+    // A scene of about 1 MB, and presentations that link to it in three places and in 800.
+    SceneDataWeb scene{.Id = RunTask(Process(DataServer_GetNewScene{"Import"}))->Id,
+                       .Name = "Import",
+                       .MapData = R"({"obj":{"Notes":")" + QString(1 << 20, 'n') + R"("}})"};
+    ASSERT_EQ(RunTask(Process(DataServer_UpdateScene{scene}))->Error.Number, 0);
+    const auto presentShowing = [&](int times) {
+        GroupDataWeb group;
+        for (int index = 0; index < times; ++index) {
+            group.Scenes.push_back(
+                {.Id = scene.Id, .ExtraData = SerializeObject(SceneExtraData{.IsConnected = true})});
+        }
+        const PresentDataWeb present{.Name = "Tour", .RootGroup = {.Groups = {group}}};
+        return RunTask(Process(DataServer_AddPresent{present}))->PresentInfo.value().Id;
+    };
+    const int threeTimes = presentShowing(3);
+    const int manyTimes = presentShowing(800);
+
+    const auto answerTo = [&](const QByteArray& path, const QByteArray& fields) {
+        RawClient client(port, "127.0.0.5");
+        client.Send(Post(path, SignedMessage(fields)));
+        const QByteArray answer = client.Receive(120s, true);
+        return answer.mid(answer.indexOf("\r\n\r\n") + 4);
+    };
+    // What fits comes back whole, in every place.
+    const auto small = Json::FromText<PresentGetResponse>(
+        answerTo("/api/present/get", R"("PresentId":)" + QByteArray::number(threeTimes)));
+    ASSERT_TRUE(small.Present);
+    const std::vector<SceneDataWeb>& shown = small.Present->RootGroup.Groups.at(0).Scenes;
+    ASSERT_EQ(shown.size(), 3u);
+    for (const SceneDataWeb& each : shown) {
+        EXPECT_EQ(each.MapData, scene.MapData);
+        EXPECT_TRUE(DeserializeObject<SceneExtraData>(each.ExtraData).IsConnected);
+    }
+    const auto two = Json::FromText<SceneGetListResponse>(
+        answerTo("/api/scene/getlist", R"("SceneIds":[)" + QByteArray::number(scene.Id) + ","
+                                           + QByteArray::number(scene.Id) + "]"));
+    ASSERT_EQ(two.Scenes.size(), 2u);
+    EXPECT_EQ(two.Scenes.at(1).MapData, scene.MapData);
+
+    // The 800-fold requests, over and over, beside another user.
+    QByteArray ids = QByteArray::number(scene.Id);
+    for (int index = 1; index < 800; ++index)
+        ids += "," + QByteArray::number(scene.Id);
+    const std::vector<std::pair<QByteArray, QByteArray>> huge{
+        {"/api/scene/getlist", R"("SceneIds":[)" + ids + "]"},
+        {"/api/present/get", R"("PresentId":)" + QByteArray::number(manyTimes)}};
+    std::atomic<bool> isAsking = true;
+    std::atomic<int> refusals = 0;
+    std::atomic<int> answers = 0;
+    std::vector<std::thread> askers;
+    for (const auto& [path, fields] : huge) {
+        askers.emplace_back([&, path, fields] {
+            for (int request = 0; request < 20 && isAsking; ++request) {
+                const QByteArray answer = answerTo(path, fields);
+                ++answers;
+                if (answer.size() < 4096 && ErrorNumberIn("\r\n\r\n" + answer) == Refusal::TooLarge)
+                    ++refusals;
+            }
+        });
+    }
+    std::this_thread::sleep_for(200ms);
+    std::vector<qint64> times;
+    for (int request = 0; request < 20; ++request) {
+        QElapsedTimer timer;
+        timer.start();
+        RawClient client(port, "127.0.0.2");
+        client.Send(otherUser);
+        EXPECT_EQ(ErrorNumberIn(client.Receive(20s, true)), 0);
+        times.push_back(timer.elapsed());
+        std::this_thread::sleep_for(200ms);
+    }
+    isAsking = false;
+    for (std::thread& asker : askers)
+        asker.join();
+
+    EXPECT_GT(answers, 0);
+    EXPECT_EQ(refusals, answers);
+    std::ranges::nth_element(times, times.begin() + times.size() / 2);
+    EXPECT_LT(times[times.size() / 2], 150);
+    const qint64 peakMiB = PeakResidentKiB(server.ProcessId()) / 1024;
+    EXPECT_LT(peakMiB, 1024);
+    std::cout << "median of the other user's answers " << times[times.size() / 2] << " ms, " << answers
+              << " huge requests, the server's peak " << peakMiB << " MiB" << std::endl;
 }
 
 } // namespace Dravik::VelantoConnect::Testing

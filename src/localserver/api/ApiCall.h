@@ -14,4 +14,11 @@ struct ApiCall
     int UserId = 0;
 };
 
+/// The largest answer that the server builds: room for the largest presentation that can be saved, with its
+/// scenes. A small request can name a large scene many times, so an answer is measured before it is built.
+inline constexpr qint64 MaxAnswerBytes = 256 << 20;
+
+/// Throws a `Refusal` when an answer of about `bytes` would be larger than `MaxAnswerBytes`.
+void RequireAnswerFits(qint64 bytes);
+
 } // namespace Dravik::VelantoConnect

@@ -4,6 +4,8 @@
 #include "localserver/api/Access.h"
 #include "localserver/api/UserApi.h"
 
+#include <map>
+
 namespace Dravik::VelantoConnect {
 
 namespace {
@@ -75,11 +77,25 @@ FilePreviewResponse Answer(const ApiCall& call, const DataServer_GetPreview& req
 
 FileDataListResponse Answer(const ApiCall& call, const DataServer_FileDataList& request)
 {
+    // Each file is read once, however often it is named; the answer gives it as often.
+    std::map<int, std::optional<QString>> descriptions;
+    qint64 bytes = 0;
+    for (const int id : request.FileIds) {
+        auto [found, isNew] = descriptions.try_emplace(id);
+        if (isNew && CanRead(call, Resource::File, id)) {
+            SqlRows file = call.Store.Query("SELECT description FROM files WHERE id = ?", id);
+            if (file.Next())
+                found->second = file.Text(0);
+        }
+        // Room for the id and the keys beside the text, which may take three bytes a character.
+        bytes += found->second ? 32 + found->second->size() * 3 : 0;
+        RequireAnswerFits(bytes);
+    }
+
     FileDataListResponse response;
     for (const int id : request.FileIds) {
-        SqlRows file = call.Store.Query("SELECT description FROM files WHERE id = ?", id);
-        if (CanRead(call, Resource::File, id) && file.Next())
-            response.FileDataList.push_back({id, file.Text(0)});
+        if (const std::optional<QString>& description = descriptions[id])
+            response.FileDataList.push_back({id, *description});
     }
     return response;
 }

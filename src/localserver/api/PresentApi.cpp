@@ -5,6 +5,8 @@
 #include "model/Records.h"
 #include "model/web/Holders.h"
 
+#include <map>
+
 namespace Dravik::VelantoConnect {
 
 namespace {
@@ -96,14 +98,39 @@ PresentUpdateResponse Save(const ApiCall& call, int id, PresentDataWeb present, 
     return {.PresentInfo = LoadInfo(call, id)};
 }
 
-void FillScene(const ApiCall& call, int presentId, SceneDataWeb& scene)
+SceneDataWeb PlacedScene(const ApiCall& call, int presentId, int sceneId)
 {
-    scene = LoadScene(call, scene.Id);
+    SceneDataWeb scene = LoadScene(call, sceneId);
     SqlRows placement =
         call.Store.Query("SELECT is_linked, is_data_bound FROM placements WHERE present = ? AND scene = ?",
-                         presentId, scene.Id);
+                         presentId, sceneId);
     if (placement.Next())
         ScenePlacement{placement.Int(0) != 0, placement.Int(1) != 0}.ApplyTo(scene);
+    return scene;
+}
+
+/// Puts each scene's content in its place in the tree. A scene that the tree shows several times is read
+/// once, and the whole is measured first.
+void FillScenes(const ApiCall& call, PresentDataWeb& present, qint64 formBytes)
+{
+    const std::vector<SceneDataWeb*> scenes = ScenesOf(present);
+    std::map<int, qint64> sizes;
+    qint64 bytes = formBytes;
+    for (const SceneDataWeb* scene : scenes) {
+        auto [size, isNew] = sizes.try_emplace(scene->Id);
+        if (isNew)
+            size->second = SceneAnswerBytes(call, scene->Id);
+        bytes += size->second;
+    }
+    RequireAnswerFits(bytes);
+
+    std::map<int, SceneDataWeb> placed;
+    for (SceneDataWeb* scene : scenes) {
+        auto [found, isNew] = placed.try_emplace(scene->Id);
+        if (isNew)
+            found->second = PlacedScene(call, present.Id, scene->Id);
+        *scene = found->second;
+    }
 }
 
 } // namespace
@@ -125,10 +152,10 @@ PresentGetResponse Answer(const ApiCall& call, const DataServer_GetPresent& requ
     RequireReader(call, Resource::Present, request.PresentId);
     SqlRows row = call.Store.Query("SELECT form FROM presents WHERE id = ?", request.PresentId);
     row.Next();
-    auto present = Json::FromText<PresentDataWeb>(row.Bytes(0));
+    const QByteArray form = row.Bytes(0);
+    auto present = Json::FromText<PresentDataWeb>(form);
     present.ApplyInfoData(LoadInfo(call, request.PresentId));
-    for (SceneDataWeb* scene : ScenesOf(present))
-        FillScene(call, present.Id, *scene);
+    FillScenes(call, present, form.size());
     return {.Present = std::move(present)};
 }
 

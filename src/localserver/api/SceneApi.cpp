@@ -5,6 +5,8 @@
 #include "model/Records.h"
 #include "model/web/Holders.h"
 
+#include <map>
+
 namespace Dravik::VelantoConnect {
 
 namespace {
@@ -61,6 +63,16 @@ bool HasSceneContent(const ApiCall& call, int sceneId)
     return call.Store.HasRow("SELECT 1 FROM scenes WHERE id = ? AND form IS NOT NULL", sceneId);
 }
 
+qint64 SceneAnswerBytes(const ApiCall& call, int sceneId)
+{
+    // Room for the id, the owner, the date and the keys beside the stored texts.
+    constexpr qint64 FieldBytes = 256;
+    SqlRows row = call.Store.Query("SELECT length(CAST(coalesce(form, '') AS BLOB)) + length(CAST(name AS "
+                                   "BLOB)) FROM scenes WHERE id = ?",
+                                   sceneId);
+    return FieldBytes + (row.Next() ? row.Int64(0) : 0);
+}
+
 SceneDataWeb LoadScene(const ApiCall& call, int sceneId)
 {
     SqlRows row =
@@ -107,9 +119,28 @@ SceneGetResponse Answer(const ApiCall& call, const DataServer_GetScene& request)
 
 SceneGetListResponse Answer(const ApiCall& call, const DataServer_GetScenes& request)
 {
+    // Each scene is read once, however often it is named; the answer gives it as often.
+    std::map<int, qint64> sizes;
+    qint64 bytes = 0;
+    for (const int id : request.SceneIds) {
+        auto [size, isNew] = sizes.try_emplace(id);
+        if (isNew) {
+            RequireReader(call, Resource::Scene, id);
+            size->second = SceneAnswerBytes(call, id);
+        }
+        bytes += size->second;
+    }
+    RequireAnswerFits(bytes);
+
+    std::map<int, SceneDataWeb> loaded;
     SceneGetListResponse response;
-    for (const int id : request.SceneIds)
-        response.Scenes.push_back(*Answer(call, DataServer_GetScene{id}).Scene);
+    response.Scenes.reserve(request.SceneIds.size());
+    for (const int id : request.SceneIds) {
+        auto [scene, isNew] = loaded.try_emplace(id);
+        if (isNew)
+            scene->second = LoadScene(call, id);
+        response.Scenes.push_back(scene->second);
+    }
     return response;
 }
 

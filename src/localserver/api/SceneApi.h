@@ -18,6 +18,9 @@ struct ScenePlacement
 /// Whether anything but the id has been stored.
 bool HasSceneContent(const ApiCall& call, int sceneId);
 
+/// About how much of an answer the scene takes, found without reading it.
+qint64 SceneAnswerBytes(const ApiCall& call, int sceneId);
+
 /// The caller has checked that the user may read it.
 SceneDataWeb LoadScene(const ApiCall& call, int sceneId);
 
