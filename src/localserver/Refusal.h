@@ -22,6 +22,8 @@ public:
         TooLarge = 4013,
         Internal = 5000,
         ServiceFailed = 5002,
+        /// Too many calls to outside services are under way; a later one may pass.
+        Busy = 5003,
     };
 
     Refusal(Reason reason, const QString& message)

@@ -1,4 +1,5 @@
 #include "localserver/Refusal.h"
+#include "localserver/http/Limits.h"
 #include "model/Records.h"
 #include "model/web/Holders.h"
 #include "platform/json/Json.h"
@@ -24,6 +25,8 @@
 #include <atomic>
 #include <chrono>
 #include <iostream>
+#include <map>
+#include <mutex>
 #include <thread>
 
 namespace Dravik::VelantoConnect::Testing {
@@ -613,6 +616,83 @@ TEST(LocalServerLimits, ASmallRequestForAHugeAnswerIsRefusedBeforeItIsBuiltAndHo
     EXPECT_LT(peakMiB, 1024);
     std::cout << "median of the other user's answers " << times[times.size() / 2] << " ms, " << answers
               << " huge requests, the server's peak " << peakMiB << " MiB" << std::endl;
+}
+
+TEST(LocalServerLimits, SilentMapServicesLeaveWorkersForEveryoneElse)
+{
+    const TestUser deniz{"deniz@example.org", "Deniz", "Aydın", "", 1};
+    const std::vector<TestUser> callers{Ayse, Burak, Outsider, deniz};
+    std::vector<TestUser> users = callers;
+    users.push_back(Loner);
+    LocalServerFixture server(users);
+    std::map<QString, QByteArray> credentials;
+    for (const TestUser& user : users) {
+        server.SignIn(user);
+        credentials[user.Mail] = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
+    }
+    const int port = PortOf(server);
+
+    // A map service that takes connections and never answers: the server waits for it until its time-out.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(silent, 64), 0);
+    getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+    const auto askService = [&](const TestUser& user, const char* from, int servicePort) {
+        QByteArray text = credentials[user.Mail];
+        text.chop(1);
+        RawClient client(port, from);
+        client.Send(Post("/api/wfs/featurelist", text + R"(,"Url":"http://127.0.0.1:)"
+                                                     + QByteArray::number(servicePort)
+                                                     + R"(/wfs","Version":"1.0.0"})"));
+        return ErrorNumberIn(client.Receive(20s, true));
+    };
+
+    // Sixteen calls to it, from four users at two addresses.
+    std::mutex mutex;
+    std::map<std::pair<QString, int>, int> errors;
+    std::vector<std::thread> calls;
+    for (int index = 0; index < 16; ++index) {
+        calls.emplace_back([&, index] {
+            const TestUser& user = callers[index % callers.size()];
+            const int error =
+                askService(user, index % 2 == 0 ? "127.0.0.2" : "127.0.0.3", ntohs(address.sin_port));
+            const std::scoped_lock lock(mutex);
+            ++errors[{user.Mail, error}];
+        });
+    }
+    std::this_thread::sleep_for(300ms);
+
+    // Meanwhile another user is answered at once, and told that the map services are busy.
+    qint64 slowest = 0;
+    for (int request = 0; request < 5; ++request) {
+        QElapsedTimer timer;
+        timer.start();
+        RawClient client(port, "127.0.0.4");
+        client.Send(Post("/api/present/infolistV2", credentials[Loner.Mail]));
+        EXPECT_EQ(ErrorNumberIn(client.Receive(5s, true)), 0);
+        slowest = std::max(slowest, timer.elapsed());
+        EXPECT_LT(HealthCheckMilliseconds(port, "127.0.0.4"), 1000);
+    }
+    EXPECT_LT(slowest, 1000);
+    std::cout << "the other user's slowest answer " << slowest << " ms" << std::endl;
+    // Nothing listens on port 1, so a call that is made fails at once.
+    EXPECT_EQ(askService(Loner, "127.0.0.4", 1), Refusal::Busy);
+
+    for (std::thread& call : calls)
+        call.join();
+    close(silent);
+    // Each user has two calls under way at most, eight in all, and the others are turned away at once.
+    for (const TestUser& user : callers) {
+        EXPECT_EQ((errors[{user.Mail, Refusal::ServiceFailed}]), Limits::OutsideCallsPerUser)
+            << user.Mail.toStdString();
+        EXPECT_EQ((errors[{user.Mail, Refusal::Busy}]), 4 - Limits::OutsideCallsPerUser)
+            << user.Mail.toStdString();
+    }
+    // The turns come back when the calls end.
+    EXPECT_EQ(askService(Loner, "127.0.0.4", 1), Refusal::ServiceFailed);
 }
 
 } // namespace Dravik::VelantoConnect::Testing

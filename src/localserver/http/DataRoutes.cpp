@@ -98,7 +98,8 @@ void AddPasswordRoute(httplib::Server& server, const Backend& backend)
     backend.Bodies.Set(Message::EndPoint, BodyLimits::Few);
 }
 
-/// The service is asked outside the transaction, so that a slow one holds nobody else up.
+/// The service is asked outside the transaction, so that a slow one holds nobody else up, and only while
+/// the user and the server have calls to spare, so that silent ones leave workers for everyone else.
 template <DataServerMessage Message>
 void AddWfsRoute(httplib::Server& server, const Backend& backend)
 {
@@ -106,6 +107,7 @@ void AddWfsRoute(httplib::Server& server, const Backend& backend)
                 [&](const Request& request, Response& response, const ContentReader& body) {
                     const auto [credentials, message] = ReadMessage<Message>(backend, request, body);
                     AsUser(backend, credentials, [](const ApiCall&) { return true; });
+                    const OutsideCalls::Turn turn(backend.Outside, credentials.UserId);
                     SetJson(response, WfsGateway(backend.Options.WfsTimeoutSeconds).Answer(message));
                 });
     backend.Bodies.Set(Message::EndPoint, BodyLimits::List);

@@ -32,6 +32,12 @@ inline constexpr int WorkersPerAddress = WorkerThreads / 2;
 /// still leaves the others for the requests that have arrived whole.
 inline constexpr int UnreadBodiesAtOnce = WorkerThreads / 2;
 
+/// Calls to outside services (WFS) under way at once, of all users together and of one user; the others are
+/// refused at once. A silent service holds its worker until the call's time-out, and the rest of the workers
+/// stay for everyone else.
+inline constexpr int OutsideCallsAtOnce = WorkerThreads / 2;
+inline constexpr int OutsideCallsPerUser = 2;
+
 /// A body above this size is held in memory by at most `LargeBodiesAtOnce` requests, one from each address;
 /// the others wait, unread, for their turn.
 inline constexpr long long LargeBodyBytes = 4 << 20;

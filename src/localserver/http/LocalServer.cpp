@@ -139,9 +139,10 @@ void ServeHttp(Database& database, const DeploymentSecrets& secrets, const Liste
     Accounts accounts(database, secrets);
     BodyLimits limits;
     SignInThrottle throttle;
+    OutsideCalls outside;
     GuardedServer server(limits);
     Configure(server, limits);
-    const Backend backend{database, accounts, options, limits, throttle};
+    const Backend backend{database, accounts, options, limits, throttle, outside};
     AddAccountRoutes(server, backend);
     AddDataRoutes(server, backend);
 

@@ -3,6 +3,7 @@
 #include "localserver/http/LocalServer.h"
 #include "localserver/store/Accounts.h"
 
+#include "localserver/http/OutsideCalls.h"
 #include "localserver/http/SignInThrottle.h"
 
 #include <httplib.h>
@@ -49,6 +50,7 @@ struct Backend
     const ListenOptions& Options;
     BodyLimits& Bodies;
     SignInThrottle& Throttle;
+    OutsideCalls& Outside;
 };
 
 void AddAccountRoutes(httplib::Server& server, const Backend& backend);
