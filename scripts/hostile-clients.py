@@ -102,7 +102,7 @@ class Server:
         self.salt = secrets["LoginSalt"]
         self.application = sha512(secrets["RuneToken"])
         self.process = subprocess.Popen([SERVER, "serve", "--config", self.config, "--database", self.database,
-                                         "--port", "0"], stdout=subprocess.PIPE, text=True)
+                                         "--port", "0", "--wfs-timeout", "10"], stdout=subprocess.PIPE, text=True)
         self.port = int(self.process.stdout.readline().rsplit(":", 1)[1])
 
     def sign_in(self, mail, password, source=HOST):
@@ -249,6 +249,68 @@ def large_presentation(server, admin):
            + f", the server's peak meanwhile {peak_resident_mb(server.process.pid):.0f} MB")
 
 
+def huge_answers(server, admin, other):
+    credentials = server.credentials(admin)
+    scene = json.loads(post(server.port, "/api/scene/new", json.dumps({**credentials, "Name": "Import"}).encode()))
+    map_data = json.dumps({"obj": {"Notes": "n" * (1 << 20)}})
+    post(server.port, "/api/scene/update", json.dumps(
+        {**credentials, "Scene": {"Id": scene["Id"], "Name": "Import", "MapData": map_data}}).encode())
+    body = json.dumps({**credentials, "SceneIds": [scene["Id"]] * 800}).encode()
+    stop = threading.Event()
+    refused = [0, 0]
+
+    def ask():
+        while not stop.is_set():
+            answer = post(server.port, "/api/scene/getlist", body, source="127.0.0.5")
+            refused[0] += 1
+            refused[1] += b'"Number":4013' in answer[:4096]
+
+    reset_peak(server.process.pid)
+    askers = [threading.Thread(target=ask) for _ in range(2)]
+    for asker in askers:
+        asker.start()
+    time.sleep(0.3)
+    times = []
+    listing = json.dumps(server.credentials(other)).encode()
+    started = time.monotonic()
+    while time.monotonic() - started < 4:
+        start = time.monotonic()
+        post(server.port, "/api/present/infolistV2", listing, source="127.0.0.3")
+        times.append((time.monotonic() - start) * 1000)
+        time.sleep(0.1)
+    stop.set()
+    for asker in askers:
+        asker.join()
+    note = (f"{len(body) / 1000:.1f} KB naming a scene of 1 MB 800 times, from 2 threads: "
+            f"{refused[1]} of {refused[0]} refused")
+    figure("huge_answer_other_user_median_ms", statistics.median(times), 150, note)
+    figure("huge_answer_peak_resident_mb", peak_resident_mb(server.process.pid), 1024, note)
+
+
+def silent_wfs(server, admin, other):
+    silent = socket.socket()
+    silent.bind((HOST, 0))
+    silent.listen(64)
+    request = json.dumps({**server.credentials(admin), "Url": f"http://{HOST}:{silent.getsockname()[1]}/wfs",
+                          "Version": "1.0.0"}).encode()
+    callers = [threading.Thread(target=post, args=(server.port, "/api/wfs/featurelist", request),
+                                kwargs={"source": f"127.0.0.{2 + index % 2}"}) for index in range(16)]
+    for caller in callers:
+        caller.start()
+    time.sleep(0.3)
+    listing = json.dumps(server.credentials(other)).encode()
+    times = []
+    for _ in range(5):
+        start = time.monotonic()
+        answer = post(server.port, "/api/present/infolistV2", listing, source="127.0.0.4", timeout=20)
+        times.append((time.monotonic() - start) * 1000 if b'"Number":0' in answer else float("inf"))
+    for caller in callers:
+        caller.join()
+    silent.close()
+    figure("silent_wfs_other_user_ms", max(times), 1000,
+           "the slowest of 5 answers to another user while 16 calls from two addresses wait for a silent WFS service")
+
+
 def main():
     with tempfile.TemporaryDirectory() as folder:
         server = Server(folder)
@@ -262,6 +324,8 @@ def main():
             sign_in_flood(server, other, spread=False)
             sign_in_flood(server, other, spread=True)
             large_presentation(server, admin)
+            huge_answers(server, admin, other)
+            silent_wfs(server, admin, other)
         finally:
             server.stop()
     print()

@@ -136,6 +136,30 @@ int ErrorNumberIn(const QByteArray& answer)
     return Json::FromText<DataServerResponse>(answer.mid(answer.indexOf("\r\n\r\n") + 4)).Error.Number;
 }
 
+/// How many milliseconds each of `count` requests takes, sent `pause` apart on new connections from `from`;
+/// each must succeed.
+std::vector<qint64> AnswerTimes(int port, const char* from, const QByteArray& request, int count,
+                                std::chrono::milliseconds pause = 0ms)
+{
+    std::vector<qint64> times;
+    for (int index = 0; index < count; ++index) {
+        QElapsedTimer timer;
+        timer.start();
+        RawClient client(port, from);
+        client.Send(request);
+        EXPECT_EQ(ErrorNumberIn(client.Receive(20s, true)), 0);
+        times.push_back(timer.elapsed());
+        std::this_thread::sleep_for(pause);
+    }
+    return times;
+}
+
+qint64 Median(std::vector<qint64> times)
+{
+    std::ranges::nth_element(times, times.begin() + times.size() / 2);
+    return times[times.size() / 2];
+}
+
 qint64 PeakResidentKiB(qint64 processId)
 {
     const QByteArray status = ReadWholeFile(QString("/proc/%1/status").arg(processId)).value_or("");
@@ -420,20 +444,11 @@ TEST(LocalServerSignIn, AFloodOfWrongPasswordsKeepsOthersQuick)
         });
     }
     std::this_thread::sleep_for(300ms);
-    std::vector<qint64> times;
-    for (int request = 0; request < 15; ++request) {
-        QElapsedTimer timer;
-        timer.start();
-        RawClient client(port, "127.0.0.2");
-        client.Send(list);
-        EXPECT_EQ(ErrorNumberIn(client.Receive(10s, true)), 0);
-        times.push_back(timer.elapsed());
-    }
+    const std::vector<qint64> times = AnswerTimes(port, "127.0.0.2", list, 15);
     isFlooding = false;
     for (std::thread& flooder : flooders)
         flooder.join();
-    std::ranges::nth_element(times, times.begin() + times.size() / 2);
-    EXPECT_LT(times[times.size() / 2], 150);
+    EXPECT_LT(Median(times), 150);
 }
 
 TEST(LocalServerIds, ANumberThatIsNotAWholeIdIsMalformed)
@@ -594,27 +609,17 @@ TEST(LocalServerLimits, ASmallRequestForAHugeAnswerIsRefusedBeforeItIsBuiltAndHo
         });
     }
     std::this_thread::sleep_for(200ms);
-    std::vector<qint64> times;
-    for (int request = 0; request < 20; ++request) {
-        QElapsedTimer timer;
-        timer.start();
-        RawClient client(port, "127.0.0.2");
-        client.Send(otherUser);
-        EXPECT_EQ(ErrorNumberIn(client.Receive(20s, true)), 0);
-        times.push_back(timer.elapsed());
-        std::this_thread::sleep_for(200ms);
-    }
+    const qint64 median = Median(AnswerTimes(port, "127.0.0.2", otherUser, 20, 200ms));
     isAsking = false;
     for (std::thread& asker : askers)
         asker.join();
 
     EXPECT_GT(answers, 0);
     EXPECT_EQ(refusals, answers);
-    std::ranges::nth_element(times, times.begin() + times.size() / 2);
-    EXPECT_LT(times[times.size() / 2], 150);
+    EXPECT_LT(median, 150);
     const qint64 peakMiB = PeakResidentKiB(server.ProcessId()) / 1024;
     EXPECT_LT(peakMiB, 1024);
-    std::cout << "median of the other user's answers " << times[times.size() / 2] << " ms, " << answers
+    std::cout << "median of the other user's answers " << median << " ms, " << answers
               << " huge requests, the server's peak " << peakMiB << " MiB" << std::endl;
 }
 
@@ -666,17 +671,10 @@ TEST(LocalServerLimits, SilentMapServicesLeaveWorkersForEveryoneElse)
     std::this_thread::sleep_for(300ms);
 
     // Meanwhile another user is answered at once, and told that the map services are busy.
-    qint64 slowest = 0;
-    for (int request = 0; request < 5; ++request) {
-        QElapsedTimer timer;
-        timer.start();
-        RawClient client(port, "127.0.0.4");
-        client.Send(Post("/api/present/infolistV2", credentials[Loner.Mail]));
-        EXPECT_EQ(ErrorNumberIn(client.Receive(5s, true)), 0);
-        slowest = std::max(slowest, timer.elapsed());
-        EXPECT_LT(HealthCheckMilliseconds(port, "127.0.0.4"), 1000);
-    }
+    const qint64 slowest = std::ranges::max(
+        AnswerTimes(port, "127.0.0.4", Post("/api/present/infolistV2", credentials[Loner.Mail]), 5));
     EXPECT_LT(slowest, 1000);
+    EXPECT_LT(HealthCheckMilliseconds(port, "127.0.0.4"), 1000);
     std::cout << "the other user's slowest answer " << slowest << " ms" << std::endl;
     // Nothing listens on port 1, so a call that is made fails at once.
     EXPECT_EQ(askService(Loner, "127.0.0.4", 1), Refusal::Busy);
