@@ -121,8 +121,8 @@ void FillScenes(const ApiCall& call, PresentDataWeb& present, qint64 formBytes)
         if (isNew)
             size->second = SceneAnswerBytes(call, scene->Id);
         bytes += size->second;
+        RequireAnswerFits(bytes);
     }
-    RequireAnswerFits(bytes);
 
     std::map<int, SceneDataWeb> placed;
     for (SceneDataWeb* scene : scenes) {

@@ -129,8 +129,8 @@ SceneGetListResponse Answer(const ApiCall& call, const DataServer_GetScenes& req
             size->second = SceneAnswerBytes(call, id);
         }
         bytes += size->second;
+        RequireAnswerFits(bytes);
     }
-    RequireAnswerFits(bytes);
 
     std::map<int, SceneDataWeb> loaded;
     SceneGetListResponse response;
