@@ -76,6 +76,8 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName("Dravik");
     QCoreApplication::setApplicationName("velanto");
     QCoreApplication::setApplicationVersion(VELANTO_VERSION);
+    // Desktops match the windows to the desktop entry of this name, and take its icon.
+    QGuiApplication::setDesktopFileName(VELANTO_ID);
 
     // All that can be answered or refused without a display comes before the window system.
     const StartOptions options = ReadCommandLine(argc, argv);

@@ -10,5 +10,8 @@ int main(int argc, char** argv)
     umask(S_IRWXG | S_IRWXO);
 
     const QCoreApplication application(argc, argv);
+    // For --version, whatever name the program was started by.
+    QCoreApplication::setApplicationName("velanto-localserver");
+    QCoreApplication::setApplicationVersion(VELANTO_VERSION);
     return Dravik::VelantoConnect::RunLocalServerCommand(QCoreApplication::arguments());
 }

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -21,6 +22,9 @@
 namespace Dravik::VelantoConnect::Testing {
 
 namespace {
+
+/// Names the desktop entry, the metainfo and the icons.
+constexpr auto EntryId = "com.dravik.velanto";
 
 /// The real `velanto`, in a home folder of its own.
 class Program : public testing::Test
@@ -77,7 +81,8 @@ class InstalledProgram : public RealProgram
 public:
     explicit InstalledProgram(const QString& prefix)
     {
-        const QString entry = ReadWholeFile(prefix + "/share/applications/velanto.desktop").value_or("");
+        const QString entry =
+            ReadWholeFile(prefix + "/share/applications/" + EntryId + ".desktop").value_or("");
         QStringList command = QRegularExpression("^Exec=(.*)$", QRegularExpression::MultilineOption)
                                   .match(entry)
                                   .captured(1)
@@ -176,24 +181,74 @@ TEST_F(Program, ATerminationSignalEndsTheRunInOrderWithinTheDataFolder)
     EXPECT_FALSE(FileManager::IsDirectoryExist(TempFolder() + "/home/.local/share/Dravik"));
 }
 
-TEST_F(Program, InstallsBothProgramsWithADesktopEntryThatStartsTheDesktopEdition)
+TEST_F(Program, InstallsBothProgramsWithADesktopEntryIconsAndMetainfoThatTheDesktopsToolsPass)
 {
     const QString prefix = Install();
+    const QString entryFile = prefix + "/share/applications/" + EntryId + ".desktop";
+    const QString metainfoFile = prefix + "/share/metainfo/" + EntryId + ".metainfo.xml";
 
-    for (const char* file : {"/bin/velanto-localserver", "/share/icons/hicolor/scalable/apps/velanto.svg"})
-        EXPECT_TRUE(FileManager::IsFileExist(prefix + file)) << file;
-    const QString entry = ReadWholeFile(prefix + "/share/applications/velanto.desktop").value_or("");
-    EXPECT_TRUE(entry.contains(
-        QRegularExpression("^Exec=velanto --edition desktop$", QRegularExpression::MultilineOption)))
-        << qPrintable(entry);
-    EXPECT_TRUE(entry.contains("\nIcon=velanto\n"));
+    for (const char* program : {"velanto", "velanto-localserver"})
+        EXPECT_TRUE(QFileInfo(prefix + "/bin/" + program).isExecutable()) << program;
+    const QString entry = ReadWholeFile(entryFile).value_or("");
+    EXPECT_TRUE(entry.contains("\nExec=velanto\n")) << qPrintable(entry);
+    EXPECT_TRUE(entry.contains(QString("\nIcon=") + EntryId + "\n")) << qPrintable(entry);
+    const QString icons = prefix + "/share/icons/hicolor/";
+    EXPECT_TRUE(FileManager::IsFileExist(icons + "scalable/apps/" + EntryId + ".svg"));
+    for (const int size : {48, 128, 256}) {
+        const QImage icon(icons + QString("%1x%1/apps/").arg(size) + EntryId + ".png");
+        EXPECT_EQ(icon.size(), QSize(size, size)) << size;
+        // Drawn, not blank: the middle of the icon is its pin.
+        EXPECT_GT(qAlpha(icon.pixel(size / 2, size / 2)), 0) << size;
+    }
 
+    // The desktop's own checks: the entry's says nothing at all, and the metainfo's finds no fault.
+    const auto run = [this](const QString& program, const QStringList& arguments) {
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        const int code = ExitCode();
+        return std::pair{code, QString(process.readAllStandardOutput() + process.readAllStandardError())};
+    };
+    EXPECT_EQ(run("desktop-file-validate", {entryFile}), std::pair(0, QString()));
+    const auto [validity, complaints] = run("appstreamcli", {"validate", "--no-net", metainfoFile});
+    EXPECT_EQ(validity, 0) << qPrintable(complaints);
+    const QString metainfo = ReadWholeFile(metainfoFile).value_or("");
+    for (const QString& part :
+         {QString("<launchable type=\"desktop-id\">") + EntryId + ".desktop</launchable>",
+          QString("<binary>velanto</binary>"), QString("<binary>velanto-localserver</binary>"),
+          QString("<name xml:lang=\"tr\">"), QString("<summary xml:lang=\"tr\">"),
+          QString("<p xml:lang=\"tr\">"), QString("<content_rating")})
+        EXPECT_TRUE(metainfo.contains(part)) << qPrintable(part);
+    EXPECT_FALSE(metainfo.contains("project_license")) << "The program has no licence to name.";
+
+    // From a terminal, as from the desktop entry: the desktop edition, unless the user asks for the other.
     TakeDisplayAway();
+    environment.insert("HOME", TempFolder() + "/home");
     environment.insert("PATH", prefix + "/bin");
-    process.setProcessEnvironment(environment);
-    process.start(prefix + "/bin/velanto", {"--version"});
-    EXPECT_EQ(ExitCode(), 0);
-    EXPECT_TRUE(process.readAllStandardOutput().startsWith("velanto "));
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
+        environment.remove(name);
+    const auto versionOf = [&](const QStringList& arguments) {
+        auto [code, output] = run(prefix + "/bin/velanto", arguments);
+        output.replace(QRegularExpression(R"(\b\d+\.\d+\.\d+\b)"), "X.Y.Z");
+        return code == 0 ? output : "failed: " + output;
+    };
+    EXPECT_EQ(versionOf({"--version"}), "velanto X.Y.Z (desktop edition)\n");
+    EXPECT_EQ(versionOf({"--edition", "mobile", "--version"}), "velanto X.Y.Z (mobile edition)\n");
+    ASSERT_TRUE(FileManager::CreateDirectory(QFileInfo(SettingsFile()).path()));
+    ASSERT_TRUE(WriteFileSafely(SettingsFile(), R"({"Edition": "mobile"})"));
+    EXPECT_EQ(versionOf({"-v"}), "velanto X.Y.Z (mobile edition)\n");
+    EXPECT_EQ(versionOf({"--version", "--edition", "desktop"}), "velanto X.Y.Z (desktop edition)\n");
+    QDir(TempFolder() + "/home").removeRecursively();
+
+    // The local server answers the same two questions, and leaves nothing behind either.
+    const auto [versionCode, serverVersion] = run(prefix + "/bin/velanto-localserver", {"--version"});
+    EXPECT_EQ(versionCode, 0);
+    EXPECT_TRUE(serverVersion.contains(QRegularExpression(R"(^velanto-localserver \d+\.\d+\.\d+\n$)")))
+        << qPrintable(serverVersion);
+    const auto [helpCode, help] = run(prefix + "/bin/velanto-localserver", {"--help"});
+    EXPECT_EQ(helpCode, 0);
+    for (const char* word : {"setup", "add-user", "serve", "--config", "--version", "--help"})
+        EXPECT_TRUE(help.contains(word)) << word;
+    EXPECT_FALSE(QDir(TempFolder() + "/home").exists());
 }
 
 TEST_F(Program, TheInstalledCopyFromItsDesktopEntrySignsInAtTheServerThatTheSettingsInItsFolderName)

@@ -43,6 +43,33 @@ TEST(DeploymentSettings, OverlayTheDefaults)
     EXPECT_EQ(InitConfig::ParallelDownloadLimit(), 10);
 }
 
+TEST(DeploymentSettings, TheEditionIsTheCommandLinesElseTheFilesElseTheOneTheBuildWasMadeFor)
+{
+    // This build is made for a desktop.
+    EXPECT_EQ(InitConfig::BuiltEdition(), "desktop");
+    const struct
+    {
+        QString Settings;
+        QString Option;
+        QString Edition;
+    } cases[] = {
+        {"", "", "desktop"},
+        {"{}", "", "desktop"},
+        {"{}", "mobile", "mobile"},
+        {R"({"Edition": "mobile"})", "", "mobile"},
+        {R"({"Edition": "mobile"})", "desktop", "desktop"},
+    };
+    const QString file = TempFolder() + "/settings.json";
+    for (const auto& [settings, option, edition] : cases) {
+        InitConfig::Get() = {};
+        FileManager::WriteAllText(file, settings);
+        const StartOptions options{.ConfigFile = settings.isEmpty() ? QString() : file, .Edition = option};
+        ASSERT_EQ(ReadDeploymentSettings(options), std::nullopt) << qPrintable(settings);
+        EXPECT_EQ(InitConfig::Get().Edition, edition) << qPrintable(settings + ' ' + option);
+        EXPECT_EQ(Static::IsMobile, edition == "mobile") << qPrintable(settings + ' ' + option);
+    }
+}
+
 TEST(DeploymentSettings, SayWhatIsWrong)
 {
     const std::pair<const char*, const char*> cases[] = {

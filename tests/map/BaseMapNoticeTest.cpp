@@ -1,4 +1,6 @@
 #include "core/config/InitConfig.h"
+#include "core/files/MapCacheData.h"
+#include "core/state/EventManager.h"
 #include "map/tiles/MapsConfig.h"
 #include "map/tiles/TileIdentifier.h"
 #include "support/map/FakeTileServer.h"
@@ -50,8 +52,27 @@ TEST(BaseMapNotice, WithEveryTileServiceOnAClosedPortTheEditorsMapSaysSoWithinFi
     const QString name = MapsConfig::GetSceneTileProvider().Name();
     ASSERT_TRUE(StepUntil([&] { return Notice(window).contains(name); }, 5));
     EXPECT_LT(clock.elapsed(), 5000);
-    EXPECT_EQ(Notice(window), "The base map " + name + " cannot be reached; saved tiles still show.");
+    // Nothing of this presentation was kept for offline use, and the notice promises no tile of it.
+    EXPECT_EQ(Notice(window), "The base map " + name
+                                  + " cannot be reached. Maps cached for offline use still show, but this "
+                                    "scene's map has not been cached.");
     window.Screenshot("base-map-unreachable");
+
+    // Once the presentation is cached, and again after an edit that outdates its cache.
+    const std::pair<bool, QString> cases[] = {
+        {true, "The base map " + name + " cannot be reached; maps cached for offline use still show."},
+        {false, "this scene's map has not been cached."},
+    };
+    for (const auto& [isCached, text] : cases) {
+        MapCacheData list = MapCacheData::Get();
+        if (isCached) {
+            list.AddCachedPresentationID(present->Id);
+            EventManager::OnScanCompleted.Raise(present->Id);
+        } else {
+            list.RemoveCachedPresentationID(present->Id);
+        }
+        EXPECT_TRUE(Notice(window).endsWith(text)) << qPrintable(Notice(window));
+    }
 
     for (const double east : {40, 80, 120})
         Fly(window, east), StepSeconds(2);

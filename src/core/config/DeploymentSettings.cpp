@@ -94,7 +94,7 @@ std::optional<std::pair<QString, QString>> TryToReadSettingsFile(const QString& 
 
 } // namespace
 
-std::optional<QString> ApplyDeploymentSettings(const StartOptions& options)
+std::optional<QString> ReadDeploymentSettings(const StartOptions& options)
 {
     s_settingsFileInUse = options.ConfigFile.isEmpty() ? DefaultSettingsFile() : options.ConfigFile;
     s_settingsFileProblem.clear();
@@ -118,7 +118,13 @@ std::optional<QString> ApplyDeploymentSettings(const StartOptions& options)
     if (edition != "mobile" && edition != "desktop")
         return "The edition must be \"mobile\" or \"desktop\", not \"" + edition + "\".";
     Static::IsMobile = edition == "mobile";
+    return std::nullopt;
+}
 
+std::optional<QString> ApplyDeploymentSettings(const StartOptions& options)
+{
+    if (auto problem = ReadDeploymentSettings(options))
+        return problem;
     try {
         PathOf::Initialize(options.DataDir);
         PathOf::CreatePaths();

@@ -19,9 +19,13 @@ struct StartOptions
     bool IsConfigFileFound = false;
 };
 
-/// Starts the application core: overlays `InitConfig` and `UserConfig` with the settings file, fixes the
-/// edition, creates the local folders and opens the preference store. When that fails, it gives one message
-/// for the user.
+/// Overlays `InitConfig` and `UserConfig` with the settings file and the command line, and fixes the edition:
+/// `--edition`, else the file's `Edition`, else the one that this build was made for. It touches no folder.
+/// When the program cannot start with them, it gives one message for the user.
+[[nodiscard]] std::optional<QString> ReadDeploymentSettings(const StartOptions& options);
+
+/// Starts the application core: reads the settings as above, creates the local folders and opens the
+/// preference store. When that fails, it gives one message for the user.
 [[nodiscard]] std::optional<QString> ApplyDeploymentSettings(const StartOptions& options);
 
 /// Why the settings file found at its usual place could not be read; empty when it could, or there was none.

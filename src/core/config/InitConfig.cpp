@@ -33,6 +33,11 @@ InitConfig& InitConfig::Get()
     return config;
 }
 
+QString InitConfig::BuiltEdition()
+{
+    return VELANTO_EDITION;
+}
+
 bool InitConfig::IsTurkish()
 {
     if (Get().IsLanguageOptionDisabled)

@@ -15,8 +15,8 @@ namespace Dravik::VelantoConnect {
 /// that is named in JSON_FIELDS is a key of that file. No secret has a default.
 struct InitConfig
 {
-    /// "mobile" or "desktop".
-    QString Edition = "mobile";
+    /// "mobile" or "desktop". The default is the edition that this build was made for.
+    QString Edition = BuiltEdition();
     VelantoConnect::VersionInfo VersionInfo;
     int DataModelVersion = 3;
     bool IsLanguageOptionDisabled = false;
@@ -64,6 +64,9 @@ struct InitConfig
     // clang-format on
 
     static InitConfig& Get();
+
+    /// The edition that the build's VELANTO_EDITION names: "desktop" unless it was made for mobile devices.
+    static QString BuiltEdition();
 
     /// The interface language. Until the user picks one, it follows the system's.
     static bool IsTurkish();

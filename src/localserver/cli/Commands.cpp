@@ -39,6 +39,7 @@ void DeclareOptions(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(Description);
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addPositionalArgument("command", "setup, add-user or serve");
     parser.addOptions({
         {"config", "The settings file that the application uses too.", "file",

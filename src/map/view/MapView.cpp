@@ -1,12 +1,14 @@
 #include "map/view/MapView.h"
 
 #include "core/config/InitConfig.h"
+#include "core/files/MapCacheData.h"
 #include "core/state/EventManager.h"
 #include "core/state/Static.h"
 #include "core/text/STR.h"
 #include "map/markers/OtomatikBoyut.h"
 #include "map/tiles/MapsConfig.h"
 #include "map/tiles/TileReachability.h"
+#include "model/tree/PresentData.h"
 #include "platform/input/Input.h"
 #include "ui/help/FareMetni.h"
 
@@ -84,6 +86,8 @@ MapView::MapView(QQuickItem* parent)
     EventManager::OnSceneMapTypeChanged.Attach(this, &MapView::RefreshBaseMapNotes);
     TileReachability::OnChanged.Attach(this, &MapView::RefreshBaseMapNotes);
     InitConfig::OnLanguageChanged.Attach(this, &MapView::RefreshBaseMapNotes);
+    EventManager::OnScanCompleted.Attach(this, [this](int) { RefreshBaseMapNotes(); });
+    EventManager::OnRescanRequired.Attach(this, [this](int) { RefreshBaseMapNotes(); });
     RefreshBaseMapNotes();
 }
 
@@ -178,12 +182,14 @@ void MapView::RefreshBaseMapNotes()
     m_copyrightNote = provider.CopyrightNote();
     emit copyrightNoteChanged();
 
-    const QString notice =
-        TileReachability::IsUnreachable(provider.Id)
-            ? STR::Format(STR::Pick("{0} altlık haritasına ulaşılamıyor; kayıtlı paftalar yine görünür.",
-                                    "The base map {0} cannot be reached; saved tiles still show."),
-                          provider.Name())
-            : QString();
+    // The map shows only the tiles that the service gives now and those that were cached for offline use.
+    QString notice;
+    if (TileReachability::IsUnreachable(provider.Id)) {
+        const bool isCached =
+            !Static::ActivePresent || MapCacheData::Get().IsPresentationCached(Static::ActivePresent->Id);
+        notice = STR::Format(isCached ? STR::BaseMapUnreachable() : STR::BaseMapUnreachableNotCached(),
+                             provider.Name());
+    }
     if (std::exchange(m_unreachableNotice, notice) != notice)
         emit unreachableNoticeChanged();
 }
