@@ -90,9 +90,11 @@ void BackUpAndRestoreForEver()
     const QDateTime start =
         QDateTime({2030, 1, 1}, {}, Qt::UTC).addSecs(qEnvironmentVariableIntValue("VELANTO_RUN") * 100'000);
     Report("ready", 0);
-    for (int step = 0;; ++step) {
+    for (int step = 1;; ++step) {
+        Report("restoring", step);
         const auto restoreProblem = LocalData::RestoreDatabase(SourceBackup(step % 2 == 0 ? 'A' : 'B'));
         Report(restoreProblem ? "failed" : "restored", step);
+        Report("backing-up", step);
         const auto backupProblem = LocalData::CreateBackup(Folder("backups"), start.addSecs(step));
         Report(backupProblem ? "failed" : "backed-up", step);
     }
@@ -114,11 +116,13 @@ BackupKillCounts KillBackupsAndRestores(int kills, QRandomGenerator& random)
 
     BackupKillCounts counts;
     QStringList tried;
-    QHash<QByteArray, int> reported;
     for (; counts.Kills < kills && !testing::Test::HasFatalFailure(); ++counts.Kills) {
         qputenv("VELANTO_RUN", QByteArray::number(counts.Kills));
+        QHash<QByteArray, int> reported;
         KillAfter("BackupProcess.*", {}, 250, random, reported);
-        EXPECT_FALSE(reported.contains("failed")) << "after step " << reported["failed"];
+        EXPECT_FALSE(reported.contains("failed")) << "at step " << reported["failed"];
+        counts.DuringRestores += reported["restoring"] > reported["restored"] ? 1 : 0;
+        counts.DuringBackups += reported["backing-up"] > reported["backed-up"] ? 1 : 0;
 
         // As a user could pick any of them before the program starts again.
         PathOf::Initialize(Folder("checker"));
@@ -148,10 +152,11 @@ BackupKillCounts KillBackupsAndRestores(int kills, QRandomGenerator& random)
     EXPECT_EQ(counts.Stray, 0);
     EXPECT_EQ(counts.BrokenData, 0);
     EXPECT_GT(counts.Accepted, 0);
-    std::printf("%d kills: %d backups taken whole, %d half ones refused, %d taken half, %d stray folders, "
-                "%d data folders not whole\n",
-                counts.Kills, counts.Accepted, counts.Refused, counts.HalfAccepted, counts.Stray,
-                counts.BrokenData);
+    std::printf(
+        "%d kills (%d in a restore, %d in a backup): %d backups taken whole, %d half ones refused, %d "
+        "taken half, %d stray folders, %d data folders not whole\n",
+        counts.Kills, counts.DuringRestores, counts.DuringBackups, counts.Accepted, counts.Refused,
+        counts.HalfAccepted, counts.Stray, counts.BrokenData);
     return counts;
 }
 

@@ -8,13 +8,16 @@ namespace Dravik::VelantoConnect::Testing {
 struct BackupKillCounts
 {
     int Kills = 0;
+    /// Kills while a restore was under way, and while a backup was.
+    int DuringRestores = 0;
+    int DuringBackups = 0;
     /// Folders in the backup folder that a restore took.
     int Accepted = 0;
     /// Of those, the ones that did not bring back one of the two data sets whole.
     int HalfAccepted = 0;
     /// Folders in the backup folder that a restore refused.
     int Refused = 0;
-    /// Backup and restore folders still there after the next start.
+    /// Backup and restore folders still there after the next start, summed over the kills.
     int Stray = 0;
     /// Data folders, after the next start, that were not one of the two data sets whole.
     int BrokenData = 0;
