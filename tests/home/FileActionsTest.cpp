@@ -1,3 +1,4 @@
+#include "core/files/DataFolderJobs.h"
 #include "core/files/FileManager.h"
 #include "core/files/PathOf.h"
 #include "core/text/STR.h"
@@ -125,6 +126,84 @@ TEST_F(FileActions, AWrongFolderNeverCostsTheData)
     EXPECT_TRUE(LocalData::CreateBackup(PathOf::PresentsFolder, QDateTime::currentDateTime()));
     EXPECT_TRUE(LocalData::CreateBackup("/dev/null/nowhere", QDateTime::currentDateTime()));
     EXPECT_TRUE(ReadLocalCopy(present->Id));
+}
+
+TEST_F(FileActions, ARestoreTakesOnlyAWholeBackup)
+{
+    const PresentPtr before = Publish("Before");
+    const QString backups = TempFolder() + "/backups";
+    const QString whole = backups + "/Velanto Database Backup 5.3.2024 9.7.30";
+    ASSERT_FALSE(LocalData::CreateBackup(backups, QDateTime({2024, 3, 5}, {9, 7, 30}, Qt::UTC)));
+    EXPECT_EQ(QDir(backups).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QFileInfo(whole).fileName()});
+    const PresentPtr after = Publish("After");
+    const QString savedCopy = QDir(whole).filePath("p/" + QString::number(before->Id) + ".dprs");
+
+    const QString unfinished = STR::Pick("yarım kalmış", "never finished");
+    const QString earlier = STR::Pick("eski bir sürümüyle", "earlier version");
+    const std::vector<std::tuple<const char*, std::function<void(const QString&)>, QString>> cases{
+        {"unfinished", [](const QString& copy) { QFile::remove(copy + "/VelantoBackup.json"); }, unfinished},
+        {"lost-file", [&](const QString& copy) { QFile::remove(QString(savedCopy).replace(whole, copy)); },
+         unfinished},
+        {"cut-file", [&](const QString& copy) { QFile(QString(savedCopy).replace(whole, copy)).resize(10); },
+         unfinished},
+        {"unreadable-list",
+         [](const QString& copy) {
+             FileManager::WriteAllText(copy + "/VelantoBackup.json", "{\"Files\": [");
+         },
+         unfinished},
+        {"earlier", [](const QString& copy) { QFile::remove(copy + "/VelantoBackup.json"); }, earlier},
+    };
+    for (const auto& [name, damage, text] : cases) {
+        SCOPED_TRACE(name);
+        const QString copy =
+            TempFolder() + '/' + name + (name == std::string("unfinished") ? "-unfinished-abc123" : "");
+        ASSERT_TRUE(FileManager::CopyDirectory(whole, copy));
+        damage(copy);
+        const auto problem = LocalData::RestoreDatabase(copy);
+        ASSERT_TRUE(problem);
+        EXPECT_TRUE(problem->contains(text)) << qPrintable(*problem);
+        EXPECT_TRUE(ReadLocalCopy(after->Id));
+    }
+
+    // An earlier version's backup, once the user has said to take it all the same.
+    EXPECT_FALSE(LocalData::RestoreDatabase(TempFolder() + "/earlier", true));
+    EXPECT_FALSE(ReadLocalCopy(after->Id));
+    const PresentPtr later = Publish("Later");
+    EXPECT_FALSE(LocalData::RestoreDatabase(whole));
+    EXPECT_TRUE(ReadLocalCopy(before->Id));
+    EXPECT_FALSE(ReadLocalCopy(later->Id));
+    EXPECT_FALSE(FileManager::IsFileExist(PathOf::Data + "VelantoBackup.json"));
+}
+
+TEST_F(FileActions, TheNextStartSetsRightAKilledRestoreOrBackup)
+{
+    const PresentPtr before = Publish("Before");
+    const QString backups = TempFolder() + "/backups";
+    ASSERT_FALSE(LocalData::CreateBackup(backups, QDateTime({2024, 3, 5}, {9, 7, 30}, Qt::UTC)));
+    const PresentPtr after = Publish("After");
+    const QString data = QDir::cleanPath(PathOf::Data);
+
+    // Killed between setting the old data aside and putting the new in its place.
+    ASSERT_TRUE(FileManager::CopyDirectory(backups + "/Velanto Database Backup 5.3.2024 9.7.30",
+                                           data + "-restore-abc123/new"));
+    ASSERT_TRUE(QDir().rename(data, data + "-restore-abc123/old"));
+    // Killed while copying, and while building a backup; a note that names a folder of the user's.
+    ASSERT_TRUE(FileManager::CopyDirectory(data + "-restore-abc123/new", data + "-restore-def456/new"));
+    const QString building =
+        DataFolderJobs::BeginBackup(backups + "/Velanto Database Backup 6.3.2024 9.7.30");
+    ASSERT_TRUE(FileManager::CopyDirectory(data + "-restore-abc123/new", building));
+    const QString own = backups + "/holiday";
+    QDir().mkpath(own);
+    FileManager::WriteAllText(data + "-backup-xyz789", own);
+
+    DataFolderJobs::TidyUp();
+    PathOf::CreatePaths();
+    EXPECT_TRUE(ReadLocalCopy(before->Id));
+    EXPECT_FALSE(ReadLocalCopy(after->Id));
+    EXPECT_EQ(QDir(data + "/..").entryList({"Data*"}), QStringList{"Data"});
+    EXPECT_EQ(QDir(backups).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              (QStringList{"holiday", "Velanto Database Backup 5.3.2024 9.7.30"}));
 }
 
 TEST_F(FileActions, ClearingEmptiesTheDataAndTheQueueButKeepsTheTiles)

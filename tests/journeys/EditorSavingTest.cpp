@@ -5,6 +5,7 @@
 #include "platform/system/Preferences.h"
 #include "storage/editing/TreeEditing.h"
 #include "storage/presents/PresentFiles.h"
+#include "support/FullDisk.h"
 #include "support/TestEnvironment.h"
 #include "support/app/EditingApp.h"
 #include "support/home/HomeSteps.h"
@@ -222,6 +223,22 @@ TEST_F(EditorSaving, AFailedSaveKeepsTheEditsAndRevertDropsThem)
     app->WaitForScreen(STR::SceneEditor());
     EXPECT_TRUE(SceneNamed("Blocks"));
     EXPECT_EQ(NameOnDevice(), "Blocks");
+    EXPECT_EQ(Title(), "Tour");
+}
+
+TEST_F(EditorSaving, ASaveThatThisDeviceCannotKeepSaysSoAndClaimsNoSuccess)
+{
+    Rename("Towers");
+    std::optional<FullDisk> full(std::in_place);
+    app->Click("Save to Server");
+    app->WaitFor(
+        "The server has the changes, but this device could not keep them; its disk may be full. Nothing "
+        "is lost: the next time the presentation is opened, the server's version is offered.");
+    full.reset();
+    EXPECT_FALSE(app->Find(STR::Message_SaveToServerSucceed()));
+    app->Click("OK");
+    EXPECT_FALSE(app->Find("OK")) << "A second box says the save failed.";
+    EXPECT_FALSE(DProgress::InProgress());
     EXPECT_EQ(Title(), "Tour");
 }
 

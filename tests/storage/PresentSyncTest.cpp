@@ -25,6 +25,7 @@
 #include "storage/presents/Loader.h"
 #include "storage/presents/PresentFiles.h"
 #include "storage/uploads/UploadRequests.h"
+#include "support/FullDisk.h"
 #include "support/storage/SampleMedia.h"
 #include "support/storage/SignedInDevice.h"
 #include "ui/dialogs/MessageBoxes.h"
@@ -383,6 +384,43 @@ TEST_F(PresentSync, AKillBetweenTheServersSaveAndTheDevicesNoteAsksNothing)
     opening.Run(GetPresentCoroutine(present->Id));
     EXPECT_FALSE(StepUntil([&] { return opening.IsIdle(); }, 3)) << "It waits for the answer.";
     opening.StopAll();
+}
+
+TEST_F(PresentSync, ASaveThatThisDeviceCannotKeepSaysSoAndLosesNothing)
+{
+    for (const bool fillsAsItGoesOut : {false, true}) {
+        SCOPED_TRACE(fillsAsItGoesOut ? "the disk fills as the save goes out" : "the disk is full");
+        SwitchToDevice("first");
+        const PresentPtr present = Saved(MakeWithScene("Harbour"));
+        present->GetScenes()[0]->Name = "Renamed";
+        present->IsChanged = true;
+        ++present->EditCount;
+
+        std::optional<FullDisk> full;
+        if (!fillsAsItGoesOut)
+            full.emplace();
+        const PresentResult result = RunTask(SaveToServerCoroutine(present, [&] { full.emplace(); }));
+        full.reset();
+        EXPECT_FALSE(result);
+        EXPECT_TRUE(ReachedTheServer(result));
+        EXPECT_TRUE(
+            result.Message.startsWith("The server has the changes, but this device could not keep them"))
+            << qPrintable(result.Message);
+
+        SwitchToDevice(fillsAsItGoesOut ? "reader-2" : "reader-1");
+        const PresentResult stored = RunTask(GetPresentCoroutine(present->Id));
+        ASSERT_TRUE(stored);
+        EXPECT_EQ((*stored)->GetScenes()[0]->Name, "Renamed");
+
+        // Started again: the server's version comes without a question, as nothing here is newer.
+        SwitchToDevice("first");
+        Preferences::Open(TempFolder() + "/preferences.json");
+        const PresentResult opened = RunTask(GetPresentCoroutine(present->Id), 10);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ((*opened)->GetScenes()[0]->Name, "Renamed");
+        EXPECT_FALSE((*opened)->IsChanged);
+        EXPECT_FALSE(FileManager::IsFileExist(CachePath(*present)));
+    }
 }
 
 TEST_F(PresentSync, AnUnreadableCopyIsReportedOfflineAndDownloadedOnline)

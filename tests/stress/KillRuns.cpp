@@ -14,6 +14,8 @@
 #include "storage/presents/PresentFiles.h"
 #include "storage/presents/PresentSync.h"
 #include "storage/uploads/FileWizard.h"
+#include "support/KilledProcess.h"
+#include "support/home/BackupKills.h"
 #include "support/storage/SampleMedia.h"
 #include "support/storage/SignedInDevice.h"
 #include "ui/Araclar.h"
@@ -21,7 +23,6 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRandomGenerator>
 
 #include <sched.h>
@@ -116,40 +117,14 @@ TEST(SavingProcess, DISABLED_Run)
     DataServerController::DataServerConfig = DataServerConfig{DataServerAddressType::WAN, {}, job.Server};
     const FileWizard queue;
 
-    const auto report = [](const char* what, int edit) {
-        std::printf("%s %d\n", what, edit);
-        std::fflush(stdout);
-    };
     const PresentPtr present = ReadLocalCopy(job.PresentId);
-    report("ready", 0);
+    Report("ready", 0);
     while (true) {
         const int edit = Edit(*present);
-        report(SaveToCache(*present) ? "cached" : "failed", edit);
-        const auto sending = [&report, edit] { report("sending", edit); };
-        report(RunTask(SaveToServerCoroutine(present, sending)) ? "saved" : "failed", edit);
+        Report(SaveToCache(*present) ? "cached" : "failed", edit);
+        const auto sending = [edit] { Report("sending", edit); };
+        Report(RunTask(SaveToServerCoroutine(present, sending)) ? "saved" : "failed", edit);
     }
-}
-
-/// Starts the process that runs `test` on the job, waits until it is ready, until it has reported `awaited`
-/// (when given) and a random time of at most `delayMilliseconds` more, and kills it. Gives what it reported
-/// last of each kind.
-void KillAfter(const QString& test, const QByteArray& awaited, int delayMilliseconds,
-               QRandomGenerator& random, QHash<QByteArray, int>& reported)
-{
-    QProcess process;
-    process.start(QCoreApplication::applicationFilePath(),
-                  {"--gtest_also_run_disabled_tests", "--gtest_filter=" + test});
-    QByteArray output;
-    for (const QByteArray& line : {QByteArray("ready"), awaited}) {
-        while (!line.isEmpty() && !(output += process.readAll()).contains(line + ' '))
-            ASSERT_TRUE(process.waitForReadyRead(60'000)) << process.readAllStandardError().constData();
-    }
-    ASSERT_FALSE(process.waitForFinished(random.bounded(delayMilliseconds)))
-        << process.readAllStandardError().constData();
-    process.kill();
-    process.waitForFinished();
-    for (const QByteArray& line : (output + process.readAll()).split('\n'))
-        reported[line.split(' ').first()] = line.split(' ').last().toInt();
 }
 
 Job SavingJob(const LocalServerFixture& server, int presentId)
@@ -212,12 +187,10 @@ TEST(ImportingProcess, DISABLED_Run)
     PathOf::CreatePaths();
     const FileWizard queue;
     const QString picture = WritePicture("import.png", Qt::darkGreen, {2400, 1800});
-    std::printf("ready 0\n");
-    std::fflush(stdout);
+    Report("ready", 0);
     while (true) {
         const DFilePtr file = RunTask(FileWizard::ImportFileCoroutine(FileFormat::jpg, picture));
-        std::printf("imported %d\n", file ? file->CacheId : 0);
-        std::fflush(stdout);
+        Report("imported", file ? file->CacheId : 0);
     }
 }
 
@@ -366,6 +339,17 @@ TEST_F(Saving, AFullOrReadOnlyDiskIsAnErrorAndKeepsTheOldData)
     ASSERT_EQ(mount(nullptr, disk, nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
     expectErrors();
     umount2(disk, MNT_DETACH);
+}
+
+TEST(BackupProcess, DISABLED_Run)
+{
+    BackUpAndRestoreForEver();
+}
+
+TEST(BackupKills, LeaveNoHalfBackupAndNoMixedDataOverManyKills)
+{
+    QRandomGenerator random(11);
+    KillBackupsAndRestores(200, random);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/config/InitConfig.h"
 #include "core/config/UserConfig.h"
+#include "core/files/DataFolderJobs.h"
 #include "core/files/FileManager.h"
 #include "core/files/PathOf.h"
 #include "core/state/Static.h"
@@ -127,6 +128,7 @@ std::optional<QString> ApplyDeploymentSettings(const StartOptions& options)
         return problem;
     try {
         PathOf::Initialize(options.DataDir);
+        DataFolderJobs::TidyUp();
         PathOf::CreatePaths();
     } catch (const FileError& error) {
         return QString::fromUtf8(error.what());

@@ -88,7 +88,7 @@ bool FileToolbar::SaveToCache()
     return false;
 }
 
-void FileToolbar::SaveToServer(std::function<void(bool)> onCompleted)
+void FileToolbar::SaveToServer(std::function<void(const PresentResult&)> onCompleted)
 {
     const PresentPtr present = PresentToEdit();
     if (!present)
@@ -104,7 +104,7 @@ void FileToolbar::SaveToServer(std::function<void(bool)> onCompleted)
         Tasks().Run(SaveToServerCoroutine(present, onSending), [onCompleted](const PresentResult& result) {
             if (!result)
                 Araclar::uyariPenceresi(result.Message);
-            Invoke(onCompleted, static_cast<bool>(result));
+            Invoke(onCompleted, result);
         });
     if (!*isSent)
         m_unsentSave = save;

@@ -3,6 +3,7 @@
 #include "model/Forward.h"
 #include "platform/loop/Behaviour.h"
 #include "platform/loop/SingletonBase.h"
+#include "storage/presents/PresentResult.h"
 
 #include <QQmlEngine>
 
@@ -30,7 +31,7 @@ public:
     /// Writes the unsaved edits to this device. False, after a toast, when that fails.
     bool SaveToCache();
     /// A failure has been shown when `onCompleted` hears of it.
-    void SaveToServer(std::function<void(bool succeeded)> onCompleted);
+    void SaveToServer(std::function<void(const PresentResult&)> onCompleted);
     /// Stops a save that is still being prepared. One that the server is already answering runs to its end.
     void StopSaveUnlessSent();
     /// Drops the unsaved edits and reopens the editor.

@@ -5,6 +5,7 @@
 #include "editor/commands/EditRights.h"
 #include "editor/saving/SavePresentationButton.h"
 #include "platform/loop/FrameLoop.h"
+#include "storage/presents/PresentSync.h"
 #include "ui/Araclar.h"
 #include "ui/progress/DProgress.h"
 #include "ui/toasts/Popup.h"
@@ -53,19 +54,20 @@ void SaveToServerButton::onSaveToServerClicked()
         if (toolbar)
             toolbar->StopSaveUnlessSent();
     });
-    m_toolbar.SaveToServer([this, ownsOverlay](bool succeeded) {
+    m_toolbar.SaveToServer([this, ownsOverlay](const PresentResult& result) {
         if (*ownsOverlay)
             DProgress::End();
-        ReportOutcome(succeeded);
+        ReportOutcome(result);
     });
 }
 
-void SaveToServerButton::ReportOutcome(bool succeeded)
+void SaveToServerButton::ReportOutcome(const PresentResult& result)
 {
     constexpr float ToastSeconds = 3;
-    if (succeeded)
+    if (result)
         Popup::Pop(STR::Message_SaveToServerSucceed(), Popup::SuccessColor, ToastSeconds);
-    else
+    // The toolbar has said what this device could not keep; the server has it all the same.
+    else if (!ReachedTheServer(result))
         Araclar::uyariPenceresi(STR::Error_SaveToServerFailed());
     initView();
 }

@@ -29,7 +29,7 @@ private:
     void initView();
     void OnPresentSaveRequired();
     void SaveCache();
-    void ReportOutcome(bool succeeded);
+    void ReportOutcome(const PresentResult& result);
 
     FileToolbar& m_toolbar;
     bool m_isUnsaved = false;

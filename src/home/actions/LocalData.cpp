@@ -1,16 +1,19 @@
 #include "home/actions/LocalData.h"
 
+#include "core/files/DataFolderJobs.h"
 #include "core/files/FileManager.h"
 #include "core/files/PathOf.h"
 #include "core/state/Static.h"
 #include "core/text/STR.h"
 #include "model/DCache.h"
+#include "platform/system/Files.h"
 #include "platform/system/ScreenManager.h"
 #include "storage/uploads/FileWizard.h"
 #include "ui/Araclar.h"
 #include "ui/files/FileDialogs.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
 
 namespace Dravik::VelantoConnect {
@@ -26,6 +29,88 @@ QString CopyFailureText()
 {
     return STR::Pick("Dosyalar kopyalanamadı. Hiçbir şey değiştirilmedi.",
                      "The files could not be copied. Nothing was changed.");
+}
+
+QString NotABackupText()
+{
+    return STR::Pick("Seçilen klasör bir Velanto yedeği değil.",
+                     "The chosen folder is not a Velanto backup.");
+}
+
+QString UnfinishedBackupText()
+{
+    return STR::Pick(
+        "Seçilen klasör yarım kalmış ya da eksik bir yedek, geri yüklenmedi. Bu cihazdaki veriler "
+        "olduğu gibi duruyor.",
+        "The chosen folder is a backup that was never finished or has lost files, so it was not "
+        "restored. The data on this device is as it was.");
+}
+
+QString EarlierBackupQuestion()
+{
+    return STR::Pick(
+        "Bu yedek uygulamanın eski bir sürümüyle alınmış ve tamamlanıp tamamlanmadığı "
+        "anlaşılamıyor. Yarım bir yedek bazı sunumları kaybettirir. Yine de geri yüklensin mi?",
+        "This backup was made by an earlier version of the application, and whether it was "
+        "finished cannot be told. Half a backup would lose presentations. Restore it all the same?");
+}
+
+/// A backup lists its files last, once they are all copied, so a folder that holds the list and each file
+/// in it at its listed size is a whole backup. Earlier versions wrote no list.
+struct BackupFile
+{
+    QString Path;
+    std::int64_t Size = 0;
+
+    JSON_FIELDS(Path, Size)
+};
+
+struct BackupContents
+{
+    std::vector<BackupFile> Files;
+
+    JSON_FIELDS(Files)
+};
+
+const QString ContentsFile = "VelantoBackup.json";
+
+BackupContents ListContents(const QString& folder)
+{
+    BackupContents contents;
+    const QDir root(folder);
+    for (QDirIterator file(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         file.hasNext();) {
+        file.next();
+        if (const QString path = root.relativeFilePath(file.filePath()); path != ContentsFile)
+            contents.Files.push_back({path, file.fileInfo().size()});
+    }
+    return contents;
+}
+
+bool HoldsAll(const QString& folder, const BackupContents& contents)
+{
+    return std::ranges::all_of(contents.Files, [&](const BackupFile& listed) {
+        const QFileInfo file(QDir(folder).filePath(listed.Path));
+        return !QDir::isAbsolutePath(listed.Path) && !listed.Path.split('/').contains("..") && file.isFile()
+               && file.size() == listed.Size;
+    });
+}
+
+enum class BackupKind { Whole, Unfinished, Earlier, None };
+
+BackupKind Classify(const QString& folder)
+{
+    const QString contentsPath = QDir(folder).filePath(ContentsFile);
+    if (FileManager::IsFileExist(contentsPath)) {
+        const auto text = ReadWholeFile(contentsPath);
+        const auto contents = text ? Json::TryFromText<BackupContents>(*text) : std::nullopt;
+        return contents && HoldsAll(folder, *contents) ? BackupKind::Whole : BackupKind::Unfinished;
+    }
+    if (DataFolderJobs::IsUnfinishedBackup(folder))
+        return BackupKind::Unfinished;
+    const QString presentsFolder = QDir(PathOf::PresentsFolder).dirName();
+    return FileManager::IsDirectoryExist(QDir(folder).filePath(presentsFolder)) ? BackupKind::Earlier
+                                                                                : BackupKind::None;
 }
 
 /// Asks for a folder and hands it to `work` behind the wait screen.
@@ -48,14 +133,22 @@ void ForgetOldData()
     DCache::DataSourcePresent = nullptr;
 }
 
-/// The old data is deleted only once the new has taken its place.
-bool ReplaceDataFolder(const QString& source)
+/// The old data is deleted only once the new has taken its place. A kill in between is set right at the
+/// next start (`DataFolderJobs::TidyUp`).
+bool ReplaceDataFolder(const QString& source, bool isListed)
 {
-    QTemporaryDir workshop(DataFolder() + "-restore-XXXXXX");
+    QTemporaryDir workshop(DataFolderJobs::RestoreWorkshopTemplate());
     const QString fresh = workshop.filePath("new");
     const QString old = workshop.filePath("old");
-    if (!workshop.isValid() || !FileManager::CopyDirectory(source, fresh)
-        || !QDir().rename(DataFolder(), old))
+    if (!workshop.isValid() || !FileManager::CopyDirectory(source, fresh))
+        return false;
+    if (isListed) {
+        const QString contentsPath = QDir(fresh).filePath(ContentsFile);
+        const auto contents = Json::TryFromText<BackupContents>(ReadWholeFile(contentsPath).value_or("{"));
+        if (!contents || !HoldsAll(fresh, *contents) || !FileManager::DeleteFile(contentsPath))
+            return false;
+    }
+    if (!QDir().rename(DataFolder(), old))
         return false;
     if (QDir().rename(fresh, DataFolder()))
         return true;
@@ -84,13 +177,24 @@ void LocalData::OfferBackup()
 
 void LocalData::OfferRestore()
 {
-    WithChosenFolder(STR::RestoreDatabase(), STR::Restore(), STR::RestoringDatabase(),
-                     [](const QString& folder) {
-                         if (const auto problem = RestoreDatabase(folder))
-                             Araclar::uyariPenceresi(*problem);
-                         else
-                             Static::LoadHomeScreen();
-                     });
+    const auto restore = [](const QString& folder, bool acceptEarlierVersion) {
+        if (const auto problem = RestoreDatabase(folder, acceptEarlierVersion))
+            Araclar::uyariPenceresi(*problem);
+        else
+            Static::LoadHomeScreen();
+    };
+    const auto onChosen = [restore](const QString& folder) {
+        if (folder.isEmpty())
+            return;
+        if (Classify(folder) != BackupKind::Earlier) {
+            Araclar::yukluIslem(STR::RestoringDatabase(), std::bind(restore, folder, false));
+            return;
+        }
+        Araclar::onayPenceresi(EarlierBackupQuestion(), [restore, folder] {
+            Araclar::yukluIslem(STR::RestoringDatabase(), std::bind(restore, folder, true));
+        });
+    };
+    FileDialogs::SelectFolderPanel(onChosen, {}, STR::RestoreDatabase(), STR::Restore(), QDir::currentPath());
 }
 
 void LocalData::OfferClear()
@@ -108,23 +212,29 @@ std::optional<QString> LocalData::CreateBackup(const QString& parentFolder, cons
                          "A backup cannot be made inside the data folder.");
     if (QFileInfo::exists(target))
         return CopyFailureText();
-    if (FileManager::CopyDirectory(PathOf::Data, target))
-        return std::nullopt;
 
-    // Half a backup could later be taken for a whole one.
-    FileManager::DeleteDirectory(target);
-    return CopyFailureText();
+    // Built beside its name, which it takes only when whole.
+    const QString building = DataFolderJobs::BeginBackup(target);
+    const bool isMade =
+        !building.isEmpty() && FileManager::CopyDirectory(PathOf::Data, building)
+        && FileManager::SaveAsJson(ListContents(building), QDir(building).filePath(ContentsFile))
+        && QDir().rename(building, target);
+    DataFolderJobs::EndBackup(building);
+    return isMade ? std::nullopt : std::optional(CopyFailureText());
 }
 
-std::optional<QString> LocalData::RestoreDatabase(const QString& backupFolder)
+std::optional<QString> LocalData::RestoreDatabase(const QString& backupFolder, bool acceptEarlierVersion)
 {
-    const QString presentsFolder = QDir(PathOf::PresentsFolder).dirName();
     const bool overlaps = FileManager::IsInside(backupFolder, PathOf::Data)
                           || FileManager::IsInside(PathOf::Data, backupFolder);
-    if (overlaps || !FileManager::IsDirectoryExist(QDir(backupFolder).filePath(presentsFolder)))
-        return STR::Pick("Seçilen klasör bir Velanto yedeği değil.",
-                         "The chosen folder is not a Velanto backup.");
-    if (!ReplaceDataFolder(backupFolder))
+    const BackupKind kind = overlaps ? BackupKind::None : Classify(backupFolder);
+    if (kind == BackupKind::None)
+        return NotABackupText();
+    if (kind == BackupKind::Unfinished)
+        return UnfinishedBackupText();
+    if (kind == BackupKind::Earlier && !acceptEarlierVersion)
+        return EarlierBackupQuestion();
+    if (!ReplaceDataFolder(backupFolder, kind == BackupKind::Whole))
         return CopyFailureText();
 
     ForgetOldData();

@@ -16,9 +16,12 @@ public:
     static void OfferRestore();
     static void OfferClear();
 
-    /// These give a message for the user when they fail, and have then changed nothing.
+    /// These give a message for the user when they fail, and have then changed nothing. A backup takes its
+    /// name only once it is whole, and lists its files last; a restore takes only such a backup, or, with
+    /// `acceptEarlierVersion`, one from a version that wrote no list, which cannot be checked.
     static std::optional<QString> CreateBackup(const QString& parentFolder, const QDateTime& now);
-    static std::optional<QString> RestoreDatabase(const QString& backupFolder);
+    static std::optional<QString> RestoreDatabase(const QString& backupFolder,
+                                                  bool acceptEarlierVersion = false);
 };
 
 } // namespace Dravik::VelantoConnect

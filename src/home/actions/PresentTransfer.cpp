@@ -112,12 +112,13 @@ Task<> ImportPresentation(PresentListController* list, QString path)
 
     DProgress::Begin(STR::UploadingPresent());
     const PresentResult saved = co_await SaveToServerCoroutine(present);
+    if (ReachedTheServer(saved))
+        list->AddPresentation(present);
     if (!saved) {
         Log::Error(saved.Message);
         ReportFailure(saved.Message);
         co_return;
     }
-    list->AddPresentation(present);
     DProgress::End();
 }
 

@@ -144,6 +144,21 @@ Task<bool> HasNewerScenes(std::vector<int> sceneIds, std::int64_t heldVersion)
         reply->Scenes, [heldVersion](const SceneDataWeb& scene) { return scene.Date > heldVersion; });
 }
 
+QString NotKeptText()
+{
+    return STR::Pick("Değişiklikler bu cihaza da kaydedilemedi; diski dolu olabilir.",
+                     "The changes could not be kept on this device either; its disk may be full.");
+}
+
+QString KeptOnlyOnServerText()
+{
+    return STR::Pick("Değişiklikler sunucuya kaydedildi, ancak bu cihazda saklanamadı; diski dolu olabilir. "
+                     "Hiçbir şey kaybolmadı: sunum bir sonraki açılışında sunucudaki haliyle gelir.",
+                     "The server has the changes, but this device could not keep them; its disk may be full. "
+                     "Nothing is lost: the next time the presentation is opened, the server's version is "
+                     "offered.");
+}
+
 Task<ServerReply<PresentUpdateResponse>> AddOrUpdate(PresentDataWeb form)
 {
     if (form.Id <= 0)
@@ -207,8 +222,8 @@ Task<PresentResult> SaveToServerCoroutine(PresentPtr present, Action onSending)
 {
     if (!TryToEdit(*present))
         co_return PresentResult::Failure(STR::PermissionDenied_EditPresent());
-    if (present->Id != 0)
-        SaveToCache(*present);
+    // Unkept edits are still sent: then at least the server has them.
+    const bool isCached = present->Id == 0 || SaveToCache(*present);
 
     std::optional<PresentDataWeb> form = co_await GetForWebCoroutine(present);
     if (!form)
@@ -223,7 +238,7 @@ Task<PresentResult> SaveToServerCoroutine(PresentPtr present, Action onSending)
     const auto reply = co_await AddOrUpdate(std::move(*form));
     // The note stays after a failure: the server may have stored the save all the same.
     if (!reply)
-        co_return PresentResult::Failure(reply.Message);
+        co_return PresentResult::Failure(isCached ? reply.Message : reply.Message + '\n' + NotKeptText());
     if (!reply->PresentInfo || reply->PresentInfo->Id <= 0)
         co_return PresentResult::Failure(UnreadableAnswerText());
 
@@ -236,12 +251,16 @@ Task<PresentResult> SaveToServerCoroutine(PresentPtr present, Action onSending)
                         ? std::min(heldVersion, serverVersion - 1)
                         : serverVersion;
     present->IsChanged = present->EditCount != editsSent;
-    if (present->IsChanged)
-        SaveToCache(*present);
-    else
-        SaveToDisk(*present);
+    if (!(present->IsChanged ? SaveToCache(*present) : SaveToDisk(*present)))
+        // The note stays, so that the next opening takes the server's version for what it is.
+        co_return PresentResult{OperationStatus::FAILED, KeptOnlyOnServerText(), present};
     ForgetSending(*present);
     co_return PresentResult::Success(present);
+}
+
+bool ReachedTheServer(const PresentResult& result)
+{
+    return result || *result;
 }
 
 void SaveToServer(PresentPtr present, Action onSuccess, TextCallback onFailed)

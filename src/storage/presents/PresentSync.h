@@ -13,8 +13,12 @@ void GetPresent(int presentId, PresentCallback onSuccess, TextCallback onFailed 
 
 /// Uploads what the server lacks and then adds or updates the presentation. After a failure the edits are
 /// still in the unsaved-edits file, and another call goes on where this one stopped.
-/// `onSending` runs when all is prepared; edits made after that stay unsaved.
+/// `onSending` runs when all is prepared; edits made after that stay unsaved. When the server has stored the
+/// save but this device could not write its copy, the result is a failure that says so and still holds the
+/// presentation (`ReachedTheServer`); the device's old files are then left for the next opening to replace.
 Task<PresentResult> SaveToServerCoroutine(PresentPtr present, Action onSending = {});
+/// Whether the server holds what the save sent, also when this device could not keep it.
+bool ReachedTheServer(const PresentResult& result);
 /// Calls neither callback when the user may not edit the presentation; a toast has said so.
 void SaveToServer(PresentPtr present, Action onSuccess, TextCallback onFailed = {});
 
