@@ -54,11 +54,13 @@ Session SignInWithQueue(const LocalServerFixture& server, int entries)
         app.WaitForScreen(STR::SceneHome());
         WaitForOverlayToEnd();
         session.Milliseconds = clock.nsecsElapsed() / 1e6;
-        if (!StepUntil([&] { return FileWizard::HeldBackCount() == entries; }, 300))
+        // Files whose content is gone leave the queue, and one word says how many.
+        const QString word = STR::Format(STR::UnsentFilesAreGone(), entries);
+        if (!StepUntil([&] { return FileWizard::UploadList.empty() && (entries == 0 || app.Find(word)); },
+                       300))
             throw std::runtime_error("The queue was not gone through.");
-        // The one question about them, which would otherwise stay for the next session.
         if (entries > 0)
-            app.Click(STR::Pick("Hayır", "No"));
+            app.Click("OK");
     });
     return session;
 }

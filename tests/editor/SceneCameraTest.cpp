@@ -98,6 +98,7 @@ TEST(ReferenceImages, TheyAreAddedAndRemovedOneByOne)
     for (int i = 0; i < 2; ++i) {
         editor.Window.Click("Reference Image");
         editor.Window.Click("Add reference image");
+        editor.Window.WaitFor("Image (*.jpg *.jpeg *.png)");
         editor.Window.Fill("fileName", path);
         editor.Window.Press(Qt::Key_Return);
     }

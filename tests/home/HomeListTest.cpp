@@ -12,6 +12,9 @@
 #include "storage/presents/PresentSync.h"
 #include "support/home/HomeFixture.h"
 #include "support/storage/SampleMedia.h"
+#include "ui/menus/ContextMenu.h"
+#include "ui/menus/ContextViewContainer.h"
+#include "ui/progress/DProgress.h"
 
 #include <QTest>
 
@@ -177,6 +180,47 @@ TEST_F(HomeList, KeysTypedIntoTheNameAreNoAnswerToTheQuestionAfterIt)
     m_window.WaitFor(STR::Confirm_ConnectScenesInDuplicatedPresent());
     m_window.Click("No");
     m_window.WaitFor("presentation:Tour two");
+}
+
+TEST_F(HomeList, ARightClickOnARowOpensItsMenuAtThePointerAndNothingElse)
+{
+    constexpr int LowZone = 300;
+    constexpr int Lift = 225;
+    QStringList names;
+    for (int number = 1; number <= 8; ++number)
+        names << Publish(QString("Tour %1").arg(number))->Name;
+    OpenHome();
+    m_window.CenterOf("presentation:" + names.first());
+    const int height = m_window.Window()->height();
+    const auto rowAt = [&](const auto& isWanted) {
+        for (const QString& name : names) {
+            const QString row = "presentation:" + name;
+            if (m_window.Find(row) && isWanted(m_window.CenterOf(row).y()))
+                return row;
+        }
+        return QString();
+    };
+    const QString high = rowAt([&](int y) { return y < height - LowZone; });
+    const QString low = rowAt([&](int y) { return y >= height - LowZone && y < height - 40; });
+    ASSERT_FALSE(high.isEmpty() || low.isEmpty());
+
+    for (const auto& [row, lift] : {std::pair{high, 0}, {low, Lift}}) {
+        SCOPED_TRACE(row.toStdString());
+        const QPoint pointer = m_window.CenterOf(row);
+        m_window.ClickAt(pointer, Qt::RightButton);
+        const ContextViewContainer* menu = ContextMenu::ActiveContextContainer();
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->property("position").toPointF(), QPointF(pointer - QPoint(0, lift)));
+        EXPECT_TRUE(m_window.Find(STR::ExportPresentation()));
+        StepFrames(5);
+        EXPECT_FALSE(DProgress::InProgress());
+        EXPECT_EQ(ScreenManager::ActiveScreen(), STR::SceneHome());
+        m_window.Press(Qt::Key_Escape);
+        EXPECT_FALSE(ContextMenu::ActiveContextContainer());
+    }
+
+    m_window.Click(high);
+    EXPECT_TRUE(Opens(STR::SceneEditor()));
 }
 
 TEST_F(HomeList, EditingKeepsUnsavedEditsAndAsksWhenDescriptionsCannotBeRefreshed)

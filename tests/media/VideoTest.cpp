@@ -1,5 +1,6 @@
 #include "MediaFixture.h"
 #include "media/video/VideoPlayerManager.h"
+#include "support/media/HeldVideoLoading.h"
 #include "support/storage/SignedInDevice.h"
 #include "ui/progress/DProgress.h"
 
@@ -36,6 +37,29 @@ TEST_F(Video, PlaysPausesSeeksAndEnds)
     viewer.SetOpen(false);
     EXPECT_EQ(video->CurrentState(), VideoView::Ready);
     EXPECT_EQ(VideoView::FormatTime(125.7), "02:05");
+}
+
+// The file's length is known only once it has loaded, and the view is ready before that.
+TEST_F(Video, AMoveMadeWhileTheFileStillLoadsLandsWhereItWasAsked)
+{
+    HeldVideoLoading loading;
+    ShowFullScreen(MakeBox(MediaType::Video, {Clip("Clip")}));
+    auto* video = qobject_cast<VideoView*>(viewer.CurrentElement());
+    ASSERT_EQ(video->CurrentState(), VideoView::Ready);
+
+    // Far into the blue half of the clip.
+    const QQuickItem* bar = window.WaitFor("Video position");
+    window.ClickAt(bar->mapToScene({bar->width() * 0.85, bar->height() / 2}).toPoint());
+    const double asked = video->Progress();
+    EXPECT_GT(asked, 0.7);
+    EXPECT_EQ(video->CurrentState(), VideoView::Paused);
+
+    loading.LetGo();
+    const QString time = VideoView::FormatTime(asked * 3);
+    EXPECT_TRUE(StepUntil([&] { return video->TimeText() == time; })) << video->TimeText().toStdString();
+    EXPECT_NEAR(video->Progress(), asked, 0.03);
+    EXPECT_TRUE(Shows(Qt::blue));
+    EXPECT_TRUE(window.Find(time));
 }
 
 // A finger cannot move over the bar to bring it back: its first press there does that, and switches nothing.

@@ -222,6 +222,62 @@ TEST_F(PresentSync, TheFetchPrefersTheLocalCopyUntilTheServerHasSomethingNewer)
     EXPECT_FALSE(FileManager::IsFileExist(CachePath(*present)));
 }
 
+// A presentation comes again from the server when it has changed there. Its media stay what they were, but
+// texts are edited in place, so cards and charts fetch their text again, and only that.
+TEST_F(PresentSync, AReceivedPresentationFetchesOnlyTheMediaThatTheDeviceLacks)
+{
+    struct Kind
+    {
+        QString Name;
+        MediaBoxPtr Box;
+        int Downloads;
+        int Previews;
+        PresentPtr Present = nullptr;
+    };
+    std::vector<Kind> kinds{
+        {"picture", MakeBox(MediaType::Picture, {ImportPicture(Qt::red)}), 0, 0},
+        {"video", MakeBox(MediaType::Video, {ImportVideo()}), 0, 0},
+        {"card", MakeBox(MediaType::Text, {MakeCard("Hoş geldiniz", ImportPicture(Qt::yellow))}), 1, 1},
+        {"chart", MakeBox(MediaType::Chart, {MakeTextFile(R"({"Title": "Nüfus"})")}), 1, 1},
+    };
+    for (Kind& kind : kinds)
+        kind.Present = Saved(MakeWithScene(kind.Name, {kind.Box}));
+
+    // Opened in the editor and then played, or played at once, as the home list does.
+    const auto open = [](int id) {
+        const PresentPtr present = OpenForEdit(id);
+        EXPECT_TRUE(RunTask(GetForPlayerCoroutine(present)));
+        return present;
+    };
+    const auto play = [](int id) {
+        const PresentResult fetched = RunTask(GetPresentCoroutine(id));
+        EXPECT_TRUE(fetched && RunTask(GetForPlayerCoroutine(*fetched)));
+        return fetched ? *fetched : nullptr;
+    };
+    for (const auto& [way, receive] :
+         {std::pair{"opened", std::function(open)}, {"played", std::function(play)}}) {
+        SwitchToDevice(QString("second-") + way);
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(way + (' ' + kind.Name.toStdString()));
+            const PresentPtr first = receive(kind.Present->Id);
+            ASSERT_TRUE(first);
+            // As if a team mate had saved it since.
+            --first->Date;
+            SaveToDisk(*first);
+
+            const int received = m_server.RequestCount("/api/present/get");
+            const int downloads = m_server.RequestCount("/api/file/download");
+            const int previews = m_server.RequestCount("/api/file/preview");
+            const PresentPtr again = receive(kind.Present->Id);
+            ASSERT_TRUE(again);
+            EXPECT_EQ(m_server.RequestCount("/api/present/get") - received, 1);
+            EXPECT_EQ(m_server.RequestCount("/api/file/download") - downloads, kind.Downloads);
+            EXPECT_EQ(m_server.RequestCount("/api/file/preview") - previews, kind.Previews);
+            EXPECT_FALSE(Describe(*again).contains("MISSING"));
+        }
+    }
+}
+
 TEST_F(PresentSync, ASaveThatWaitedForUploadsLeavesNothingUnsaved)
 {
     const PresentPtr present = Static::ActivePresent = Saved(MakeWithScene("One"));

@@ -241,22 +241,61 @@ TEST_F(UploadQueue, TheUserSeesCancelsAndRetriesUploads)
     m_server.FailOnce("/api/file/upload", Failure::Status500);
     window.ClickAt({window.CenterOf("Cancel upload").x(), row.y()});
     window.WaitFor("No uploads waiting");
-    window.WaitFor(STR::Format(STR::KeepUnsentFilesForLater(), 1));
+    window.WaitFor(STR::AnErrorOccuredWhileUploadingAMediaFile());
     window.Screenshot("uploads-retry");
+    EXPECT_TRUE(FileWizard::UploadList.empty());
     window.Click("Yes");
-    EXPECT_FALSE(stuck->HasUploaded() || refused->HasUploaded());
+    ASSERT_TRUE(StepUntil([&] { return refused->HasUploaded(); }));
+    EXPECT_FALSE(stuck->HasUploaded());
     EXPECT_TRUE(IsLocalDataReady(*stuck));
+    window.WaitFor("No uploads waiting");
     window.Screenshot("uploads-empty");
     window.Click("Close");
     EXPECT_FALSE(window.Find("No uploads waiting"));
-
-    // Kept for later: it goes at the next start.
-    SwitchToDevice("first");
-    ASSERT_EQ(FileWizard::UploadList.size(), 1U);
-    const DFilePtr kept = FileWizard::UploadList.front();
-    ASSERT_TRUE(FinishUploads());
-    EXPECT_TRUE(kept->HasUploaded());
     EXPECT_EQ(m_server.RequestCount("/api/file/upload"), 3);
+}
+
+TEST_F(UploadQueue, WhatFailedInAPassIsOfferedOnceAndGoesAgainAsTheTransferItWas)
+{
+    const TestWindow window(
+        "import QtQuick; import Velanto.Ui\nItem { DialogLayer { anchors.fill: parent } }");
+    const DFilePtr text = Uploaded(MakeTextFile("old"));
+    ApplicationContainer::IsLoggedIn = false;
+    const DFilePtr picture = ImportPicture(Qt::red);
+    text->DataString = "new";
+    ASSERT_TRUE(SaveData(text, true));
+    const DFilePtr gone = ImportPicture(Qt::green);
+    ASSERT_TRUE(QFile::remove(ReadDataPath(*gone)));
+    m_server.FailAlways("/api/file/upload", Failure::Status500);
+    m_server.FailAlways("/api/file/update", Failure::Status500);
+
+    ApplicationContainer::IsLoggedIn = true;
+    const QString question =
+        STR::Format(STR::ErrorsWhileUploadingMediaFiles(), 2) + "\n\n" + STR::UnsentFileIsGone();
+    window.WaitFor(question);
+    EXPECT_TRUE(FileWizard::UploadList.empty());
+    EXPECT_EQ(FileWizard::HeldBackCount(), 2);
+    m_server.StopFailing();
+    window.Click("Yes");
+    ASSERT_TRUE(FinishUploads());
+    EXPECT_TRUE(picture->HasUploaded());
+    EXPECT_FALSE(gone->HasUploaded());
+    EXPECT_EQ(m_server.RequestCount("/api/file/update"), 2);
+    EXPECT_EQ(m_server.RequestCount("/api/file/upload"), 3);
+    EXPECT_EQ(AsAnotherDeviceSees(text->Id)->DataString, "new");
+
+    // No leaves it out of the queue, also at the next start, and on the device.
+    SwitchToDevice("first");
+    m_server.FailOnce("/api/file/upload", Failure::Status500);
+    const DFilePtr refused = ImportPicture(Qt::blue);
+    window.WaitFor(STR::AnErrorOccuredWhileUploadingAMediaFile());
+    window.Click("No");
+    EXPECT_TRUE(FileWizard::UploadList.empty());
+    EXPECT_EQ(FileWizard::HeldBackCount(), 0);
+    SwitchToDevice("first");
+    EXPECT_TRUE(FileWizard::UploadList.empty());
+    EXPECT_FALSE(refused->HasUploaded());
+    EXPECT_TRUE(IsLocalDataReady(*refused));
 }
 
 /// Counts the times that a file in the folder was replaced, as a safe write replaces it.
@@ -293,39 +332,35 @@ private:
     int m_count = 0;
 };
 
-TEST_F(UploadQueue, ALongQueueOfMissingFilesAsksOnceWritesOnceAndLeavesNoRecords)
+TEST_F(UploadQueue, ALongQueueOfMissingFilesIsDroppedWithOneWordAndOneWriteAndLeavesNoRecords)
 {
     constexpr int Entries = 2000;
     const TestWindow window(
         "import QtQuick; import Velanto.Ui\nItem { DialogLayer { anchors.fill: parent } }");
-    for (const bool keep : {true, false}) {
-        SCOPED_TRACE(keep ? "kept" : "dropped");
-        ApplicationContainer::IsLoggedIn = false;
-        QByteArray queue = R"({"UploadList": [)";
-        for (int index = 1; index <= Entries; ++index)
-            queue += QString(R"({"Id":0,"CacheId":%1,"Format":2,"Name":"n%1"},)").arg(index).toUtf8();
-        queue.chop(1);
-        FileManager::WriteAllBytes(PathOf::UploadListFile, queue + "]}");
-        const QStringList recordsBefore = QDir(PathOf::DFilesFolder).entryList(QDir::Files);
-        SwitchToDevice("first");
-        ASSERT_EQ(FileWizard::UploadList.size(), Entries);
+    QByteArray queue = R"({"UploadList": [)";
+    for (int index = 1; index <= Entries; ++index)
+        queue += QString(R"({"Id":0,"CacheId":%1,"Format":2,"Name":"n%1"},)").arg(index).toUtf8();
+    queue.chop(1);
+    FileManager::WriteAllBytes(PathOf::UploadListFile, queue + "]}");
+    const QStringList recordsBefore = QDir(PathOf::DFilesFolder).entryList(QDir::Files);
+    SwitchToDevice("first");
+    ASSERT_EQ(FileWizard::UploadList.size(), Entries);
 
-        Replacements writes(QFileInfo(PathOf::UploadListFile).path(),
-                            QFileInfo(PathOf::UploadListFile).fileName());
-        ApplicationContainer::IsLoggedIn = true;
-        const QString question = STR::Format(STR::KeepUnsentFilesForLater(), Entries);
-        window.WaitFor(question, 60);
-        StepSeconds(1);
-        EXPECT_EQ(writes.Count(), 1);
-        EXPECT_EQ(FileWizard::HeldBackCount(), Entries);
-        EXPECT_EQ(QDir(PathOf::DFilesFolder).entryList(QDir::Files), recordsBefore);
+    Replacements writes(QFileInfo(PathOf::UploadListFile).path(),
+                        QFileInfo(PathOf::UploadListFile).fileName());
+    ApplicationContainer::IsLoggedIn = true;
+    const QString word = STR::Format(STR::UnsentFilesAreGone(), Entries);
+    window.WaitFor(word, 60);
+    StepSeconds(1);
+    EXPECT_EQ(writes.Count(), 1);
+    EXPECT_TRUE(FileWizard::UploadList.empty());
+    EXPECT_EQ(FileWizard::HeldBackCount(), 0);
+    EXPECT_EQ(QDir(PathOf::DFilesFolder).entryList(QDir::Files), recordsBefore);
 
-        window.Click(keep ? "Yes" : "No");
-        EXPECT_FALSE(window.Find(question));
-        EXPECT_EQ(writes.Count(), 2);
-        SwitchToDevice("first");
-        EXPECT_EQ(FileWizard::UploadList.size(), keep ? Entries : 0);
-    }
+    window.Click("OK");
+    EXPECT_FALSE(window.Find(word));
+    SwitchToDevice("first");
+    EXPECT_TRUE(FileWizard::UploadList.empty());
 }
 
 TEST(UploadNotifier, ShowsTheLastFileInTheUsersNumbersUntilTheQueueStops)

@@ -13,7 +13,8 @@ void ReferenceImages::referans_ekle()
         if (self && !paths.isEmpty())
             self->onaylandi_referans_ekle(paths.first());
     };
-    FileDialogs::LoadFilePanel({"jpg", "jpeg", "png"}, add, {}, false, STR::ReferenceImage());
+    FileDialogs::LoadFilePanel({"jpg", "jpeg", "png"}, add, {}, false, STR::ReferenceImage(), {}, {},
+                               STR::Image());
 }
 
 void ReferenceImages::onaylandi_referans_ekle(const QString& url)

@@ -22,11 +22,14 @@ ButtonBase {
         color: root.box.dataSource ? root.dataSourceColor : Theme.panel
         hoverColor: root.box.dataSource ? "transparent" : Qt.alpha(Theme.hoverTint, 0.04)
         border.color: Theme.border
+    }
 
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.RightButton
-            onClicked: root.box.showContextMenu()
-        }
+    // Above the row and its content, which would take the right button's press as a click.
+    MouseArea {
+        parent: root
+        anchors.fill: parent
+        z: 1
+        acceptedButtons: Qt.RightButton
+        onClicked: root.box.showContextMenu()
     }
 }

@@ -119,6 +119,7 @@ void VideoView::Restart()
 
 void VideoView::Stop()
 {
+    m_pendingProgress.reset();
     m_player.Stop();
     if (CanPlay())
         SetState(Ready);
@@ -126,6 +127,8 @@ void VideoView::Stop()
 
 double VideoView::Progress() const
 {
+    if (m_pendingProgress)
+        return *m_pendingProgress;
     return m_player.Duration() > 0 ? static_cast<double>(m_player.Position()) / m_player.Duration() : 0;
 }
 
@@ -142,13 +145,32 @@ QString VideoView::FormatTime(double seconds)
 
 void VideoView::seek(double progress)
 {
-    MoveTo(progress * m_player.Duration());
+    if (!CanPlay())
+        return;
+    progress = std::clamp(progress, 0.0, 1.0);
+    if (m_player.CurrentStatus() != VideoPlayback::Status::Loading) {
+        MoveTo(progress * static_cast<double>(m_player.Duration()));
+        return;
+    }
+    // While the file loads its length is unknown, and so is the time asked for: the move waits for it.
+    BeginMove();
+    m_pendingProgress = progress;
+    emit timeChanged();
 }
 
 void VideoView::MoveTo(double milliseconds)
 {
     if (!CanPlay())
         return;
+    m_pendingProgress.reset();
+    BeginMove();
+    const qint64 position = std::max<qint64>(0, std::llround(milliseconds));
+    // Before the length is known the player keeps the move until it has loaded, and ends it there.
+    m_player.SetPosition(m_player.Duration() > 0 ? std::min(position, m_player.Duration()) : position);
+}
+
+void VideoView::BeginMove()
+{
     // A stopped player neither keeps a position nor shows its frame.
     if (m_state == Ready || m_state == Ended) {
         m_player.Pause();
@@ -157,8 +179,6 @@ void VideoView::MoveTo(double milliseconds)
         emit lookChanged();
         SetState(Paused);
     }
-    m_player.SetPosition(
-        std::clamp<qint64>(std::llround(milliseconds), 0, std::max<qint64>(0, m_player.Duration())));
 }
 
 void VideoView::Update()
@@ -189,6 +209,8 @@ void VideoView::showOn(QObject* videoOutput)
 
 void VideoView::OnStatusChanged(VideoPlayback::Status status)
 {
+    if (status == VideoPlayback::Status::Loaded && m_pendingProgress && CanPlay())
+        MoveTo(*m_pendingProgress * static_cast<double>(m_player.Duration()));
     if (status == VideoPlayback::Status::Ended && CanPlay() && m_state != Ready) {
         SetState(Ended);
         ShowSign(false);

@@ -5,6 +5,8 @@
 #include "media/viewer/MediaElement.h"
 #include "platform/motion/Tween.h"
 
+#include <optional>
+
 namespace Dravik::VelantoConnect {
 
 /// Plays a video box, in the media viewer or on the whole screen. VideoBox.qml draws it.
@@ -81,6 +83,8 @@ private:
     void Fail(const QString& reason);
     void SetState(State state);
     void MoveTo(double milliseconds);
+    /// Shows the frame of a move from a stopped or ended video, which keeps no position of its own.
+    void BeginMove();
     void ShowSign(bool fadesOut);
     void UpdateControls();
     Tween Animate(double VideoView::* value, double target, double seconds);
@@ -89,6 +93,8 @@ private:
     State m_state = WaitingForData;
     bool m_isDisposed = false;
     int m_winding = 0;
+    /// A move of the slider made while the file's length was not known yet.
+    std::optional<double> m_pendingProgress;
 
     QString m_title;
     QImage m_thumbnail;

@@ -7,6 +7,7 @@
 #include "core/text/STR.h"
 #include "model/Records.h"
 #include "platform/system/Log.h"
+#include "storage/files/MediaPaths.h"
 #include "storage/files/MediaStore.h"
 #include "storage/presents/PresentFiles.h"
 #include "storage/uploads/FileTransfer.h"
@@ -17,6 +18,8 @@
 #include "ui/progress/DProgress.h"
 
 #include <QElapsedTimer>
+
+#include <ranges>
 
 namespace Dravik::VelantoConnect {
 
@@ -101,20 +104,21 @@ void FileWizard::Save()
 {
     s_saveDue = false;
     StoredQueue stored{UploadList};
-    for (const std::vector<DFilePtr>* held : {&s_failed, &s_asked, &s_kept})
-        stored.UploadList.insert(stored.UploadList.end(), held->begin(), held->end());
+    for (const std::vector<FailedTransfer>* held : {&s_failed, &s_asked})
+        std::ranges::copy(*held | std::views::transform(&FailedTransfer::File),
+                          std::back_inserter(stored.UploadList));
     FileManager::SaveAsJson(stored, PathOf::UploadListFile);
 }
 
 int FileWizard::HeldBackCount()
 {
-    return static_cast<int>(s_failed.size() + s_asked.size() + s_kept.size());
+    return static_cast<int>(s_failed.size() + s_asked.size());
 }
 
 void FileWizard::Forget(const DFile& file)
 {
-    for (std::vector<DFilePtr>* held : {&s_failed, &s_asked, &s_kept})
-        std::erase_if(*held, [&](const DFilePtr& other) { return IsSameFile(*other, file); });
+    for (std::vector<FailedTransfer>* held : {&s_failed, &s_asked})
+        std::erase_if(*held, [&](const FailedTransfer& other) { return IsSameFile(*other.File, file); });
 }
 
 void FileWizard::ReloadQueue()
@@ -127,7 +131,7 @@ void FileWizard::ReloadQueue()
     UploadList.clear();
     s_failed.clear();
     s_asked.clear();
-    s_kept.clear();
+    s_dropped = 0;
     if (FileManager::IsFileExist(PathOf::UploadListFile))
         UploadList = RestoreQueue();
     else
@@ -204,6 +208,8 @@ Task<bool> FileWizard::SendFirstFile()
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the list changes while this task waits.
     const DFilePtr file = UploadList.front();
     const bool wasNew = !file->HasUploaded();
+    // The release forgets it.
+    const bool wasUpdate = file->UpdateRequired;
     DFileInProgress = file;
     s_mustSendAgain = false;
     file->UploadError = false;
@@ -220,7 +226,9 @@ Task<bool> FileWizard::SendFirstFile()
     file->UploadError = !isSent;
     ReleaseFile(file, isSent);
 
-    if (isSent && s_mustSendAgain)
+    if (!isSent)
+        HoldBack(file, wasUpdate);
+    else if (s_mustSendAgain)
         SaveToServer(file, true);
     co_return (isSent && wasNew);
 }
@@ -237,7 +245,6 @@ void FileWizard::ReleaseFile(const DFilePtr& file, bool isSent)
     } else {
         // Nothing of it has changed, so its record stays as it is, or absent.
         TakeOutOfQueue(file);
-        s_failed.push_back(file);
         s_saveDue = true;
     }
     DFileInProgress = nullptr;
@@ -258,20 +265,44 @@ void FileWizard::ReleaseFile(const DFilePtr& file, bool isSent)
     OnAnyFileProgressCompleted.Raise();
 }
 
+void FileWizard::HoldBack(const DFilePtr& file, bool wasUpdate)
+{
+    // What a new file or a text would carry is not on this device any more, so no try can send it.
+    const bool needsContent = !file->HasUploaded() || file->Format == FileFormat::txt;
+    if (needsContent && !IsLocalDataReady(*file))
+        ++s_dropped;
+    else
+        s_failed.push_back({file, wasUpdate});
+}
+
 void FileWizard::AskAboutFailedFiles()
 {
-    if (s_failed.empty() || !s_asked.empty())
+    // One question at a time: what fails while it is open is asked about after its answer.
+    if (!s_asked.empty() || (s_failed.empty() && s_dropped == 0))
         return;
+    const int dropped = std::exchange(s_dropped, 0);
+    const QString droppedText = dropped == 0   ? QString()
+                                : dropped == 1 ? STR::UnsentFileIsGone()
+                                               : STR::Format(STR::UnsentFilesAreGone(), dropped);
+    if (s_failed.empty()) {
+        Araclar::uyariPenceresi(droppedText);
+        return;
+    }
+
     s_asked = std::exchange(s_failed, {});
-    const auto answer = [](bool keep) {
-        if (keep)
-            s_kept.insert(s_kept.end(), s_asked.begin(), s_asked.end());
-        s_asked.clear();
-        Save();
+    const QString question = s_asked.size() == 1 ? STR::AnErrorOccuredWhileUploadingAMediaFile()
+                                                 : STR::Format(STR::ErrorsWhileUploadingMediaFiles(),
+                                                               static_cast<int>(s_asked.size()));
+    const auto answer = [](bool isTriedAgain) {
+        const std::vector<FailedTransfer> asked = std::exchange(s_asked, {});
+        if (isTriedAgain)
+            SaveToServer(asked);
+        else
+            Save();
     };
     Araclar::onayPenceresi(
-        STR::Format(STR::KeepUnsentFilesForLater(), static_cast<int>(s_asked.size())),
-        [answer] { answer(true); }, [answer] { answer(false); });
+        droppedText.isEmpty() ? question : question + "\n\n" + droppedText, [answer] { answer(true); },
+        [answer] { answer(false); });
 }
 
 } // namespace Dravik::VelantoConnect

@@ -19,6 +19,13 @@ struct DFileImportSettings
     bool NotExistOnServer = true;
 };
 
+/// A file whose transfer failed, and whether that transfer was an update.
+struct FailedTransfer
+{
+    DFilePtr File;
+    bool WasUpdate = false;
+};
+
 /// Brings outside files in as media files, and sends media files to the data server one at a time. The
 /// application keeps one for the whole run; without it, files wait in the queue.
 ///
@@ -41,10 +48,11 @@ public:
     /// A file has left the queue: sent, failed or cancelled.
     static inline Event<> OnAnyFileProgressCompleted;
 
-    /// Writes the queue to disk, with the files that could not be sent in this run.
+    /// Writes the queue to disk, with the files that wait for the user's answer about trying them again.
     static void Save();
-    /// The files that could not be sent in this run. They stay in the stored queue and go again at the next
-    /// start, unless the user drops them when asked; the user is asked once for all of a pass.
+    /// The files that could not be sent and wait for the user's answer, which is asked once for all of a
+    /// pass: yes puts them into the queue again, no leaves them out of it. Until then they stay in the
+    /// stored queue, so a run that ends before the answer loses none of them.
     static int HeldBackCount();
     /// Takes a file that goes into the queue again out of those held back.
     static void Forget(const DFile& file);
@@ -87,6 +95,8 @@ private:
     static Task<> UploadWizard();
     static Task<bool> SendFirstFile();
     static void ReleaseFile(const DFilePtr& file, bool isSent);
+    /// A file that failed: it is offered again, or dropped when its content is gone from the device.
+    static void HoldBack(const DFilePtr& file, bool wasUpdate);
     /// A record with a new local id, not yet written.
     static DFilePtr MakeNewDFile(FileFormat format);
     static void AskAboutFailedFiles();
@@ -101,10 +111,11 @@ private:
     static inline int s_lastFileIndex = 0;
     static inline bool s_mustSendAgain = false;
     static inline bool s_saveDue = false;
-    /// Not sent in this run: not asked about yet, being asked about, and kept for the next start.
-    static inline std::vector<DFilePtr> s_failed;
-    static inline std::vector<DFilePtr> s_asked;
-    static inline std::vector<DFilePtr> s_kept;
+    /// Not sent: not asked about yet, and being asked about.
+    static inline std::vector<FailedTransfer> s_failed;
+    static inline std::vector<FailedTransfer> s_asked;
+    /// Left the queue for want of content since the user was last told.
+    static inline int s_dropped = 0;
     TaskHandle m_loop;
 };
 

@@ -91,8 +91,12 @@ Task<DFilePtr> FileWizard::GetDFile(int serverId)
     } else if (const DFilePtr stored = ReadRecordFile(DFilePath_Id(*file))) {
         file->Name = stored->Name;
         file->Description = stored->Description;
-        // Texts are edited in place, so another device may have changed this one since it was fetched.
-        if (stored->Format == FileFormat::txt && co_await LoadFromServer(file, false))
+        // Texts are edited in place, so another device may have changed this one since it was fetched:
+        // without its format, its data counts as missing and is fetched again. Other media keep theirs, so
+        // that what is on this device is used.
+        if (stored->Format != FileFormat::txt)
+            file->Format = stored->Format;
+        else if (co_await LoadFromServer(file, false))
             co_await LoadFromServer(file, true);
     }
     co_await InitializeCoroutine(file);

@@ -33,6 +33,30 @@ void QueueCardPictures(const DFile& file)
     }
 }
 
+/// False when it is left alone.
+bool Enqueue(const DFilePtr& file, bool isUpdate)
+{
+    ReconcileIds(*file);
+    if (!file->IsValid() || (file->HasUploaded() && !isUpdate))
+        return false;
+
+    file->UpdateRequired |= isUpdate;
+    SaveDFile(*file);
+    QueueCardPictures(*file);
+
+    if (const DFilePtr queued = FindQueued(*file); !queued) {
+        FileWizard::Forget(*file);
+        FileWizard::UploadList.push_back(file);
+    } else {
+        queued->Name = file->Name;
+        queued->Description = file->Description;
+        queued->UpdateRequired |= isUpdate;
+        if (isUpdate && queued == FileWizard::DFileInProgress)
+            FileWizard::SendAgainAfterwards();
+    }
+    return true;
+}
+
 } // namespace
 
 bool IsSameFile(const DFile& first, const DFile& second)
@@ -50,24 +74,14 @@ bool CanUpload()
 
 void SaveToServer(const DFilePtr& file, bool isUpdate)
 {
-    ReconcileIds(*file);
-    if (!file->IsValid() || (file->HasUploaded() && !isUpdate))
-        return;
+    if (Enqueue(file, isUpdate))
+        FileWizard::Save();
+}
 
-    file->UpdateRequired |= isUpdate;
-    SaveDFile(*file);
-    QueueCardPictures(*file);
-
-    if (const DFilePtr queued = FindQueued(*file); !queued) {
-        FileWizard::Forget(*file);
-        FileWizard::UploadList.push_back(file);
-    } else {
-        queued->Name = file->Name;
-        queued->Description = file->Description;
-        queued->UpdateRequired |= isUpdate;
-        if (isUpdate && queued == FileWizard::DFileInProgress)
-            FileWizard::SendAgainAfterwards();
-    }
+void SaveToServer(const std::vector<FailedTransfer>& transfers)
+{
+    for (const FailedTransfer& transfer : transfers)
+        Enqueue(transfer.File, transfer.WasUpdate);
     FileWizard::Save();
 }
 

@@ -3,8 +3,12 @@
 #include "model/media/DFile.h"
 #include "platform/loop/Task.h"
 
+#include <vector>
+
 /// What the rest of the application asks of the upload queue. Objects of the same file count as one.
 namespace Dravik::VelantoConnect {
+
+struct FailedTransfer;
 
 /// By local id, or by server id for a record without one.
 bool IsSameFile(const DFile& first, const DFile& second);
@@ -13,6 +17,8 @@ bool CanUpload();
 
 /// Saves the record and queues it. Without `isUpdate`, a file that the server has is left alone.
 void SaveToServer(const DFilePtr& file, bool isUpdate);
+/// Queues each again as the same kind of transfer as the one that failed, and writes the queue once.
+void SaveToServer(const std::vector<FailedTransfer>& transfers);
 /// Writes the loaded content and queues the file. False, with nothing queued, when the write fails.
 [[nodiscard]] bool SaveData(const DFilePtr& file, bool isUpdate);
 /// Tells the user that what was to be saved could not be written.

@@ -16,7 +16,7 @@ Item {
         id: files
         title: root.item.title
         currentFolder: root.item.folderUrl
-        nameFilters: [`${root.item.title} (${root.item.patterns.join(" ")})`]
+        nameFilters: [root.item.filterText]
         fileMode: root.item.mode === FileBrowser.SaveFile ? FileDialog.SaveFile : root.item.mode === FileBrowser.OpenFiles ? FileDialog.OpenFiles : FileDialog.OpenFile
         onAccepted: root.item.accept(selectedFiles)
         onRejected: root.item.cancel()
