@@ -296,6 +296,10 @@ TEST_F(Program, TheInstalledCopyWithoutSettingsMakesTheFirstAccountAndSignsInAtT
                             [&] { return program.Errors().contains("Screen: Home"); }))
         << qPrintable(program.Errors());
     EXPECT_TRUE(program.Errors().contains("Connected Server: WAN: " + server.toString()));
+    // Its entry names no edition, and the home screen is the desktop edition's, not the mobile one's.
+    EXPECT_TRUE(
+        program.Errors().contains(QRegularExpression("Screen: Home$", QRegularExpression::MultilineOption)))
+        << qPrintable(program.Errors());
 
     EXPECT_EQ(program.Terminate(), 0);
     QTcpSocket probe;
