@@ -248,6 +248,14 @@ TEST_F(Program, InstallsBothProgramsWithADesktopEntryIconsAndMetainfoThatTheDesk
     EXPECT_EQ(helpCode, 0);
     for (const char* word : {"setup", "add-user", "serve", "--config", "--version", "--help"})
         EXPECT_TRUE(help.contains(word)) << word;
+    // What it does not understand, it names in one line, as velanto does.
+    for (const QStringList& arguments :
+         {QStringList{"bogus"}, QStringList{"setup", "serve"}, QStringList{"--bogus"}}) {
+        const auto [code, complaint] = run(prefix + "/bin/velanto-localserver", arguments);
+        EXPECT_EQ(code, 1) << qPrintable(complaint);
+        EXPECT_TRUE(complaint.contains(arguments.join(' ').remove("--")) && complaint.count('\n') == 1)
+            << qPrintable(complaint);
+    }
     EXPECT_FALSE(QDir(TempFolder() + "/home").exists());
 }
 
