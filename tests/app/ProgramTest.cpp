@@ -248,6 +248,14 @@ TEST_F(Program, InstallsBothProgramsWithADesktopEntryIconsAndMetainfoThatTheDesk
     EXPECT_EQ(helpCode, 0);
     for (const char* word : {"setup", "add-user", "serve", "--config", "--version", "--help"})
         EXPECT_TRUE(help.contains(word)) << word;
+    // What it does not understand, it names in one line, as velanto does.
+    for (const QStringList& arguments :
+         {QStringList{"bogus"}, QStringList{"setup", "serve"}, QStringList{"--bogus"}}) {
+        const auto [code, complaint] = run(prefix + "/bin/velanto-localserver", arguments);
+        EXPECT_EQ(code, 1) << qPrintable(complaint);
+        EXPECT_TRUE(complaint.contains(arguments.join(' ').remove("--")) && complaint.count('\n') == 1)
+            << qPrintable(complaint);
+    }
     EXPECT_FALSE(QDir(TempFolder() + "/home").exists());
 }
 
@@ -296,6 +304,10 @@ TEST_F(Program, TheInstalledCopyWithoutSettingsMakesTheFirstAccountAndSignsInAtT
                             [&] { return program.Errors().contains("Screen: Home"); }))
         << qPrintable(program.Errors());
     EXPECT_TRUE(program.Errors().contains("Connected Server: WAN: " + server.toString()));
+    // Its entry names no edition, and the home screen is the desktop edition's, not the mobile one's.
+    EXPECT_TRUE(
+        program.Errors().contains(QRegularExpression("Screen: Home$", QRegularExpression::MultilineOption)))
+        << qPrintable(program.Errors());
 
     EXPECT_EQ(program.Terminate(), 0);
     QTcpSocket probe;

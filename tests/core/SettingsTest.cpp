@@ -103,6 +103,8 @@ TEST(DeploymentSettings, AFileFoundAtItsUsualPlaceThatCannotBeReadLeavesTheBuilt
          "at least 1"},
         {file, R"({"LicenseWAN": "http://127.0.0.1:9", "DefaultTileProvider": 2, "UseTestServer": [1]})",
          "\"UseTestServer\""},
+        {file, R"({"LicenseWAN": "http://127.0.0.1:9", "DefaultTileProvider": 2, "Edition": "tablet"})",
+         "not \"tablet\""},
         {folder, {}, ""},
     };
     for (const auto& [path, content, reason] : cases) {

@@ -52,6 +52,13 @@ void RequirePositiveSizes(const InitConfig& config)
     }
 }
 
+void RequireKnownEdition(const QString& edition)
+{
+    if (edition != "mobile" && edition != "desktop")
+        throw JsonError(
+            ("\"Edition\" must be \"mobile\" or \"desktop\", not \"" + edition + '"').toStdString());
+}
+
 JsonDocument ReadSettingsObject(const QString& path)
 {
     JsonDocument document(FileManager::ReadAllBytes(path));
@@ -72,6 +79,7 @@ void ReadSettingsFile(const QString& path)
                          + QString::fromStdString(std::string(member.Key)));
     }
     RequirePositiveSizes(init);
+    RequireKnownEdition(init.Edition);
     InitConfig::Get() = std::move(init);
     UserConfig::Get() = std::move(user);
 }

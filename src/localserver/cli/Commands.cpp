@@ -186,8 +186,13 @@ int RunLocalServerCommand(const QStringList& arguments)
     options.process(arguments);
 
     const QString command = options.positionalArguments().join(' ');
-    if (!QStringList{"setup", "add-user", "serve"}.contains(command))
+    if (command.isEmpty())
         options.showHelp(EXIT_FAILURE);
+    if (!QStringList{"setup", "add-user", "serve"}.contains(command)) {
+        std::cerr << "velanto-localserver: Unknown command '" << command.toStdString()
+                  << "'; the commands are setup, add-user and serve." << std::endl;
+        return EXIT_FAILURE;
+    }
 
     try {
         Run(command, options);
