@@ -4,6 +4,7 @@
 #include "core/text/STR.h"
 #include "home/actions/LocalData.h"
 #include "storage/presents/PresentFiles.h"
+#include "support/FullDisk.h"
 #include "support/home/HomeFixture.h"
 #include "support/storage/SampleMedia.h"
 
@@ -204,6 +205,36 @@ TEST_F(FileActions, TheNextStartSetsRightAKilledRestoreOrBackup)
     EXPECT_EQ(QDir(data + "/..").entryList({"Data*"}), QStringList{"Data"});
     EXPECT_EQ(QDir(backups).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               (QStringList{"holiday", "Velanto Database Backup 5.3.2024 9.7.30"}));
+}
+
+TEST_F(FileActions, AFullDiskLeavesNoHalfBackupAndTheDataAsItWas)
+{
+    const PresentPtr before = Publish("Before");
+    const QString backups = TempFolder() + "/backups";
+    const QString whole = backups + "/Velanto Database Backup 5.3.2024 9.7.30";
+    FileManager::WriteAllBytes(PathOf::DFilesFolder + "large", QByteArray(64 * 1024, 'x'));
+    const auto strays = [&] {
+        return QDir(backups).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+               + QDir(PathOf::Data + "..").entryList({"Data?*"}, QDir::AllEntries);
+    };
+    {
+        const FullDisk full(4096);
+        const auto problem = LocalData::CreateBackup(backups, QDateTime({2024, 3, 5}, {9, 7, 30}, Qt::UTC));
+        ASSERT_TRUE(problem);
+        EXPECT_TRUE(problem->contains("could not be copied")) << qPrintable(*problem);
+    }
+    EXPECT_EQ(strays(), QStringList{});
+
+    ASSERT_FALSE(LocalData::CreateBackup(backups, QDateTime({2024, 3, 5}, {9, 7, 30}, Qt::UTC)));
+    const PresentPtr after = Publish("After");
+    {
+        const FullDisk full(4096);
+        const auto problem = LocalData::RestoreDatabase(whole);
+        ASSERT_TRUE(problem);
+        EXPECT_TRUE(problem->contains("could not be copied")) << qPrintable(*problem);
+    }
+    EXPECT_TRUE(ReadLocalCopy(after->Id));
+    EXPECT_EQ(strays(), QStringList{QFileInfo(whole).fileName()});
 }
 
 TEST_F(FileActions, ClearingEmptiesTheDataAndTheQueueButKeepsTheTiles)
