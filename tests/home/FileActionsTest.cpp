@@ -237,6 +237,22 @@ TEST_F(FileActions, AFullDiskLeavesNoHalfBackupAndTheDataAsItWas)
     EXPECT_EQ(strays(), QStringList{QFileInfo(whole).fileName()});
 }
 
+TEST_F(FileActions, ABackupNeverGoesIntoOneOfTheSameName)
+{
+    const QDateTime now({2024, 3, 5}, {9, 7, 30}, Qt::UTC);
+    const QString backups = TempFolder() + "/backups";
+    ASSERT_FALSE(LocalData::CreateBackup(backups, now));
+    const QString listed = backups + "/Velanto Database Backup 5.3.2024 9.7.30/VelantoBackup.json";
+    const QByteArray list = FileManager::ReadAllBytes(listed);
+    Publish("After");
+
+    const auto problem = LocalData::CreateBackup(backups, now);
+    ASSERT_TRUE(problem);
+    EXPECT_TRUE(problem->contains("Velanto Database Backup 5.3.2024 9.7.30")) << qPrintable(*problem);
+    EXPECT_TRUE(problem->contains("already")) << qPrintable(*problem);
+    EXPECT_EQ(FileManager::ReadAllBytes(listed), list);
+}
+
 TEST_F(FileActions, ClearingEmptiesTheDataAndTheQueueButKeepsTheTiles)
 {
     m_server.FailAlways("/api/file/upload", Failure::Silence);
