@@ -253,6 +253,24 @@ TEST_F(FileActions, ABackupNeverGoesIntoOneOfTheSameName)
     EXPECT_EQ(FileManager::ReadAllBytes(listed), list);
 }
 
+TEST_F(FileActions, ARenameThatThisDeviceCannotKeepSaysSo)
+{
+    const PresentPtr present = Publish("Tour");
+    present->IsChanged = true;
+    ASSERT_TRUE(SaveToCache(*present));
+    OpenHome();
+    std::optional<FullDisk> full(std::in_place);
+    ChooseFromRowMenu(m_window, "Tour", "Rename");
+    AnswerNamePrompt(m_window, "Gezi");
+    WaitForOverlayToEnd();
+    full.reset();
+    ExpectWarning("The server has the new name, but this device could not keep it; its disk may be full. "
+                  "Rename it again once there is room, or the unsaved edits on this device will bring "
+                  "back the old name.");
+    m_window.WaitFor("presentation:Gezi");
+    EXPECT_EQ(ReadLocalCopy(present->Id)->Name, "Tour");
+}
+
 TEST_F(FileActions, ClearingEmptiesTheDataAndTheQueueButKeepsTheTiles)
 {
     m_server.FailAlways("/api/file/upload", Failure::Silence);
