@@ -4,6 +4,7 @@
 #include "core/text/STR.h"
 #include "home/actions/LocalData.h"
 #include "storage/presents/PresentFiles.h"
+#include "support/FullDisk.h"
 #include "support/home/HomeFixture.h"
 #include "support/storage/SampleMedia.h"
 
@@ -204,6 +205,70 @@ TEST_F(FileActions, TheNextStartSetsRightAKilledRestoreOrBackup)
     EXPECT_EQ(QDir(data + "/..").entryList({"Data*"}), QStringList{"Data"});
     EXPECT_EQ(QDir(backups).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               (QStringList{"holiday", "Velanto Database Backup 5.3.2024 9.7.30"}));
+}
+
+TEST_F(FileActions, AFullDiskLeavesNoHalfBackupAndTheDataAsItWas)
+{
+    const PresentPtr before = Publish("Before");
+    const QString backups = TempFolder() + "/backups";
+    const QString whole = backups + "/Velanto Database Backup 5.3.2024 9.7.30";
+    FileManager::WriteAllBytes(PathOf::DFilesFolder + "large", QByteArray(64 * 1024, 'x'));
+    const auto strays = [&] {
+        return QDir(backups).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+               + QDir(PathOf::Data + "..").entryList({"Data?*"}, QDir::AllEntries);
+    };
+    {
+        const FullDisk full(4096);
+        const auto problem = LocalData::CreateBackup(backups, QDateTime({2024, 3, 5}, {9, 7, 30}, Qt::UTC));
+        ASSERT_TRUE(problem);
+        EXPECT_TRUE(problem->contains("could not be copied")) << qPrintable(*problem);
+    }
+    EXPECT_EQ(strays(), QStringList{});
+
+    ASSERT_FALSE(LocalData::CreateBackup(backups, QDateTime({2024, 3, 5}, {9, 7, 30}, Qt::UTC)));
+    const PresentPtr after = Publish("After");
+    {
+        const FullDisk full(4096);
+        const auto problem = LocalData::RestoreDatabase(whole);
+        ASSERT_TRUE(problem);
+        EXPECT_TRUE(problem->contains("could not be copied")) << qPrintable(*problem);
+    }
+    EXPECT_TRUE(ReadLocalCopy(after->Id));
+    EXPECT_EQ(strays(), QStringList{QFileInfo(whole).fileName()});
+}
+
+TEST_F(FileActions, ABackupNeverGoesIntoOneOfTheSameName)
+{
+    const QDateTime now({2024, 3, 5}, {9, 7, 30}, Qt::UTC);
+    const QString backups = TempFolder() + "/backups";
+    ASSERT_FALSE(LocalData::CreateBackup(backups, now));
+    const QString listed = backups + "/Velanto Database Backup 5.3.2024 9.7.30/VelantoBackup.json";
+    const QByteArray list = FileManager::ReadAllBytes(listed);
+    Publish("After");
+
+    const auto problem = LocalData::CreateBackup(backups, now);
+    ASSERT_TRUE(problem);
+    EXPECT_TRUE(problem->contains("Velanto Database Backup 5.3.2024 9.7.30")) << qPrintable(*problem);
+    EXPECT_TRUE(problem->contains("already")) << qPrintable(*problem);
+    EXPECT_EQ(FileManager::ReadAllBytes(listed), list);
+}
+
+TEST_F(FileActions, ARenameThatThisDeviceCannotKeepSaysSo)
+{
+    const PresentPtr present = Publish("Tour");
+    present->IsChanged = true;
+    ASSERT_TRUE(SaveToCache(*present));
+    OpenHome();
+    std::optional<FullDisk> full(std::in_place);
+    ChooseFromRowMenu(m_window, "Tour", "Rename");
+    AnswerNamePrompt(m_window, "Gezi");
+    WaitForOverlayToEnd();
+    full.reset();
+    ExpectWarning("The server has the new name, but this device could not keep it; its disk may be full. "
+                  "Rename it again once there is room, or the unsaved edits on this device will bring "
+                  "back the old name.");
+    m_window.WaitFor("presentation:Gezi");
+    EXPECT_EQ(ReadLocalCopy(present->Id)->Name, "Tour");
 }
 
 TEST_F(FileActions, ClearingEmptiesTheDataAndTheQueueButKeepsTheTiles)

@@ -4,12 +4,12 @@
 
 namespace Dravik::VelantoConnect::Testing {
 
-FullDisk::FullDisk()
+FullDisk::FullDisk(rlim_t roomPerFile)
 {
     getrlimit(RLIMIT_FSIZE, &m_before);
     m_handler = std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit none{0, m_before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
+    const rlimit room{roomPerFile, m_before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &room);
 }
 
 FullDisk::~FullDisk()

@@ -211,7 +211,9 @@ std::optional<QString> LocalData::CreateBackup(const QString& parentFolder, cons
         return STR::Pick("Yedek, veri klasörünün içine alınamaz.",
                          "A backup cannot be made inside the data folder.");
     if (QFileInfo::exists(target))
-        return CopyFailureText();
+        return STR::Pick("Seçilen klasörde bu adla bir yedek zaten var: %1. Hiçbir şey değiştirilmedi.",
+                         "The chosen folder already holds a backup of this name: %1. Nothing was changed.")
+            .arg(QFileInfo(target).fileName());
 
     // Built beside its name, which it takes only when whole.
     const QString building = DataFolderJobs::BeginBackup(target);

@@ -28,16 +28,28 @@ bool RequireConnection()
     return false;
 }
 
-/// Otherwise the next save would send the old name back.
-void RenameLocalFiles(const PresentData& present)
+/// Otherwise the next save would send the old name back. False when a file kept its old name.
+bool RenameLocalFiles(const PresentData& present)
 {
+    bool isRenamed = true;
     for (const QString& path : {Path(present), CachePath(present)}) {
         PresentData stored;
         if (FileManager::IsFileExist(path) && FileManager::FromStoredJson(stored, path)) {
             stored.Name = present.Name;
-            FileManager::SaveAsJson(stored, path);
+            isRenamed = FileManager::SaveAsJson(stored, path) && isRenamed;
         }
     }
+    return isRenamed;
+}
+
+QString NameNotKeptText()
+{
+    return STR::Pick(
+        "Sunucu yeni adı aldı, ancak bu cihaz saklayamadı; diski dolu olabilir. Yer açıldığında "
+        "yeniden adlandırın: yoksa bu cihazdaki kaydedilmemiş değişiklikler eski adı geri getirir.",
+        "The server has the new name, but this device could not keep it; its disk may be full. "
+        "Rename it again once there is room, or the unsaved edits on this device will bring "
+        "back the old name.");
 }
 
 } // namespace
@@ -76,9 +88,11 @@ Task<> RenamePresent(PresentBox* box)
         co_return;
     }
     present->Name = *name;
-    RenameLocalFiles(*present);
+    const bool isKept = RenameLocalFiles(*present);
     box->UpdateViews();
     DProgress::End();
+    if (!isKept)
+        Araclar::uyariPenceresi(NameNotKeptText());
 }
 
 Task<> DeletePresent(PresentBox* box)
