@@ -156,7 +156,8 @@ void CountLoad(const MapWindow& window, const std::function<void(double)>& fly, 
 std::pair<double, double> MinimalFrameMilliseconds(const MapWindow& window)
 {
     const MapCamera& camera = window.Map().Camera();
-    // The side of a group pin's quad, in marker units.
+    // The side of a group pin's quad, in marker units: with it, the yardstick's pins shade as many fragments
+    // as the product's, to within about a percent, as both programs print.
     constexpr double PinSize = 1.05;
     // Degrees from upright.
     constexpr double PinTilt = 90;
@@ -170,7 +171,11 @@ std::pair<double, double> MinimalFrameMilliseconds(const MapWindow& window)
         throw std::runtime_error("The yardstick of the crowded frame failed.");
     const QString output = QString::fromUtf8(yardstick.readAllStandardOutput());
     std::fputs(qPrintable(output), stdout);
-    const QStringList words = output.split('\n').filter("bare ").value(0).split(' ');
+    QStringList words;
+    for (const QString& line : output.split('\n')) {
+        if (line.startsWith("bare "))
+            words = line.split(' ');
+    }
     if (words.size() != 4)
         throw std::runtime_error("The yardstick of the crowded frame said nothing.");
     return {words[1].toDouble(), words[3].toDouble()};
