@@ -23,8 +23,8 @@ double ProcessorMilliseconds();
 double Median(std::vector<double> values);
 
 /// The same in the program's own code, without the kernel's work for it. That is mostly the page faults of
-/// fresh large buffers; they come in bursts that vary from run to run by more than a tenth of a large file's
-/// read.
+/// fresh large buffers, which the allocator's setting makes each of them pay anew; they come in bursts that
+/// vary from run to run by more than a tenth of a large file's read.
 double UserProcessorMilliseconds();
 
 /// The median of several runs of the work, in milliseconds of `UserProcessorMilliseconds`.
