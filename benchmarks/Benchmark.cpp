@@ -44,6 +44,16 @@ double UserProcessorMilliseconds()
     return double(usage.ru_utime.tv_sec) * 1e3 + double(usage.ru_utime.tv_usec) / 1e3;
 }
 
+ThreadTimes ThisThreadTimes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    const auto milliseconds = [](timeval time) {
+        return double(time.tv_sec) * 1e3 + double(time.tv_usec) / 1e3;
+    };
+    return {milliseconds(usage.ru_utime), milliseconds(usage.ru_stime), usage.ru_minflt + usage.ru_majflt};
+}
+
 double Median(std::vector<double> values)
 {
     if (values.empty())

@@ -35,6 +35,25 @@ double MedianProcessorMilliseconds(const std::function<void()>& work, int runs =
 std::pair<double, double> MedianProcessorMilliseconds(const std::function<void()>& first,
                                                       const std::function<void()>& second, int runs = 9);
 
+/// The processor time of one thread, in milliseconds, and its page faults.
+struct ThreadTimes
+{
+    double UserMilliseconds = 0;
+    /// The kernel's work for it: page faults, mapping and unmapping memory, system calls.
+    double KernelMilliseconds = 0;
+    /// Those that found the page in memory, mostly a fresh page of the process's own, and those that read it.
+    long PageFaults = 0;
+
+    ThreadTimes operator-(const ThreadTimes& earlier) const
+    {
+        return {UserMilliseconds - earlier.UserMilliseconds, KernelMilliseconds - earlier.KernelMilliseconds,
+                PageFaults - earlier.PageFaults};
+    }
+};
+
+/// What the calling thread has spent so far.
+ThreadTimes ThisThreadTimes();
+
 /// The processor seconds that this process spends in each second while the application runs on its own,
 /// frames and animations in real time and no input: the median of several stretches of `seconds`.
 double ProcessorShareAtRest(double seconds = 2, int stretches = 5);

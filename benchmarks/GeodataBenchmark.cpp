@@ -30,7 +30,7 @@ double MillisecondsToRead(Reader read, const QString& path, std::size_t count)
     return BestMilliseconds([&] { ReadAll(read, path, count); });
 }
 
-void Measure(const QString& format, Reader read, QString (*write)(int))
+void Measure(const QString& format, Reader read, QString (*write)(int), double readLimit = 0.5)
 {
     const QString large = write(PolygonCount);
     const QString small = write(PolygonCount / 10);
@@ -40,7 +40,7 @@ void Measure(const QString& format, Reader read, QString (*write)(int))
         PeakMegabytesOf([&] { milliseconds = MillisecondsToRead(read, large, PolygonCount); });
     const double gdal = BestMilliseconds(
         [&] { EXPECT_EQ(QProcess::execute("ogr2ogr", {"-f", "Memory", "unused", large}), 0); }, 3);
-    Report({format + "-read", milliseconds, gdal, 0.5});
+    Report({format + "-read", milliseconds, gdal, readLimit});
     Report({format + "-memory", megabytes, QFileInfo(large).size() / (1024.0 * 1024), 12, "MB"});
     const auto [largeMilliseconds, smallMilliseconds] = MedianProcessorMilliseconds(
         [&] { ReadAll(read, large, PolygonCount); }, [&] { ReadAll(read, small, PolygonCount / 10); });
@@ -55,6 +55,11 @@ TEST(GeodataBenchmark, Kml)
 TEST(GeodataBenchmark, GeoJson)
 {
     Measure("geojson", DImporter::GetGEOJSONMapData, WriteAreasGeoJson);
+}
+
+TEST(GeodataBenchmark, Gml)
+{
+    Measure("gml", DImporter::GetGMLMapData, WriteAreasGml, 0.3);
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 #include "Benchmark.h"
+#include "yardstick/CrowdedLoad.h"
+#include "yardstick/FrameLoad.h"
 
 #include "core/state/EventManager.h"
+#include "map/markers/OtomatikBoyut.h"
 #include "support/map/FakeTileServer.h"
 #include "support/map/MapWindow.h"
 
+#include <QCoreApplication>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QProcess>
 #include <QRandomGenerator>
 
 namespace Dravik::VelantoConnect {
@@ -44,39 +49,24 @@ Vector2 RandomOffset(QRandomGenerator& random, float reach)
     return Vector2{float(random.bounded(2.0) - 1), float(random.bounded(2.0) - 1)} * reach;
 }
 
-/// A ragged ring like a district's border.
-std::vector<Vector2> Border(QRandomGenerator& random, Vector2 center, int vertexCount)
+std::vector<Vector2> Offsets(const std::vector<Benchmark::LoadPoint>& points)
 {
-    std::vector<Vector2> ring;
-    const double phase = random.bounded(6.0);
-    for (int i = 0; i < vertexCount; ++i) {
-        const double angle = 2 * std::numbers::pi * i / vertexCount;
-        const double radius =
-            4 + 0.8 * std::sin(3 * angle + phase) + 0.3 * std::sin(11 * angle) + random.bounded(0.05);
-        ring.push_back(center + Vector2{float(std::cos(angle)), float(std::sin(angle))} * float(radius));
-    }
-    return ring;
+    std::vector<Vector2> offsets;
+    for (const Benchmark::LoadPoint point : points)
+        offsets.push_back({point.x, point.y});
+    return offsets;
 }
 
-/// 20,000 group pins, 200 polygons of 500 vertices and 100 paths of 20, spread over the flight's ground.
+/// The load of the yardstick, as markers.
 std::vector<MarkerPtr> CrowdedScene()
 {
-    constexpr float Reach = 150;
-    QRandomGenerator random(1);
-    std::vector<Vector2> pins(20000);
-    std::ranges::generate(pins, [&random] { return RandomOffset(random, Reach); });
-    std::vector markers{MakeMarker(MarkerType::Point, pins)};
+    const Benchmark::CrowdedLoad load;
+    std::vector markers{MakeMarker(MarkerType::Point, Offsets(load.Pins))};
     markers[0]->IsGroupMarker = true;
-
-    for (int i = 0; i < 200; ++i)
-        markers.push_back(MakeMarker(MarkerType::Polygon, Border(random, RandomOffset(random, Reach), 500),
-                                     {0, 0, 1, 0.5f}));
-    for (int i = 0; i < 100; ++i) {
-        std::vector path{RandomOffset(random, Reach)};
-        while (path.size() < 20)
-            path.push_back(path.back() + Vector2{2, 0} + RandomOffset(random, 2));
-        markers.push_back(MakeMarker(MarkerType::Path, path, {0, 1, 0, 1}));
-    }
+    for (const auto& area : load.Areas)
+        markers.push_back(MakeMarker(MarkerType::Polygon, Offsets(area), {0, 0, 1, 0.5f}));
+    for (const auto& path : load.Paths)
+        markers.push_back(MakeMarker(MarkerType::Path, Offsets(path), {0, 1, 0, 1}));
     return markers;
 }
 
@@ -148,6 +138,49 @@ TEST(MapBenchmark, TileTexturesOnALongJourney)
     Benchmark::Report({"map-tile-textures", most / 1048576.0, 256, 1, "MB"});
 }
 
+/// Counts what the rasteriser is given over one flight, to compare it with the yardstick's.
+void CountLoad(const MapWindow& window, const std::function<void(double)>& fly, const char* name)
+{
+    Benchmark::FrameLoad load;
+    for (int frame = 0; frame < FramesPerRun; ++frame) {
+        if (frame == 1)
+            load.Begin();
+        fly(double(frame) / FramesPerRun);
+        DrawFrame(window);
+    }
+    load.End(name, FramesPerRun - 1);
+}
+
+/// The yardstick's processor time of a frame of the same flight without markers, and with the same pins,
+/// areas and paths drawn the least costly way, in milliseconds.
+std::pair<double, double> MinimalFrameMilliseconds(const MapWindow& window)
+{
+    const MapCamera& camera = window.Map().Camera();
+    // The side of a group pin's quad, in marker units: with it, the yardstick's pins shade as many fragments
+    // as the product's, to within about a percent, as both programs print.
+    constexpr double PinSize = 1.05;
+    // Degrees from upright.
+    constexpr double PinTilt = 90;
+    QProcess yardstick;
+    yardstick.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    yardstick.start(QCoreApplication::applicationDirPath() + "/velanto-crowded-map",
+                    {QString::number(window.Window()->width()), QString::number(window.Window()->height()),
+                     QString::number(camera.Pitch), QString::number(OtomatikBoyut::RatioAt(1), 'g', 9),
+                     QString::number(PinSize), QString::number(PinTilt)});
+    if (!yardstick.waitForFinished(300'000) || yardstick.exitCode() != 0)
+        throw std::runtime_error("The yardstick of the crowded frame failed.");
+    const QString output = QString::fromUtf8(yardstick.readAllStandardOutput());
+    std::fputs(qPrintable(output), stdout);
+    QStringList words;
+    for (const QString& line : output.split('\n')) {
+        if (line.startsWith("bare "))
+            words = line.split(' ');
+    }
+    if (words.size() != 4)
+        throw std::runtime_error("The yardstick of the crowded frame said nothing.");
+    return {words[1].toDouble(), words[3].toDouble()};
+}
+
 TEST(MapBenchmark, AFrameOfACrowdedSceneDuringAFlight)
 {
     const FakeTileServer server;
@@ -166,17 +199,30 @@ TEST(MapBenchmark, AFrameOfACrowdedSceneDuringAFlight)
     window.Map().Streamer().SetEnabled(false);
 
     const double bare = FrameMilliseconds(window, fly);
+    CountLoad(window, fly, "bare");
     window.Map().Markers().ShowScene({.MapMarkers = CrowdedScene()});
     // The camera has the scene in view, as at the end of a flight to it: the fills show and pulse.
     EventManager::OnCameraTargetInViewport.Raise();
+    // The frames are drawn on this thread, so its kernel time is the kernel's work for them.
+    const Benchmark::ThreadTimes before = Benchmark::ThisThreadTimes();
     const double crowded = FrameMilliseconds(window, fly);
+    const Benchmark::ThreadTimes spent = Benchmark::ThisThreadTimes() - before;
+    CountLoad(window, fly, "crowded");
     // Pictures along the flight, to compare a change of how the scene is drawn with the build before it.
     for (int stop = 0; stop <= 5; ++stop) {
         fly(stop / 5.0);
         DrawFrame(window);
         window.Screenshot(QString("crowded-%1").arg(stop));
     }
-    Benchmark::Report({"map-crowded-frame", crowded, bare, 2.5});
+    const auto [minimalBare, minimalCrowded] = MinimalFrameMilliseconds(window);
+
+    // This renderer cannot draw the markers for much less: see docs/benchmarks.md.
+    Benchmark::Report({"map-crowded-frame", crowded, bare, 4});
+    Benchmark::Report({"map-crowded-vs-minimal", crowded - bare, minimalCrowded - minimalBare, 1.1});
+    const double frames = 7.0 * FramesPerRun;
+    std::printf("the main thread: %.0f page faults a crowded frame\n", double(spent.PageFaults) / frames);
+    Benchmark::Report(
+        {"crowded-frame-kernel", spent.KernelMilliseconds / frames, spent.UserMilliseconds / frames, 0.1});
 }
 
 TEST(MapBenchmark, ShowingTenTimesTheMarkersInThePresenter)

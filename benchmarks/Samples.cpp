@@ -16,16 +16,31 @@ namespace {
 
 constexpr int Vertices = 50;
 
-/// A closed ring, each position as `open` longitude "," latitude `close`.
-QByteArray Ring(int index, const char* open, const char* close, char separator)
+/// How a ring writes its positions: `Open` longitude `Within` latitude `Close`, the positions joined by
+/// `Between`; GML writes the latitude first.
+struct RingForm
+{
+    const char* Open = "";
+    const char* Close = "";
+    char Within = ',';
+    char Between = ' ';
+    bool LatitudeFirst = false;
+};
+
+/// A closed ring of `Vertices` positions.
+QByteArray Ring(int index, const RingForm& form)
 {
     QByteArrayList positions;
     for (int vertex = 0; vertex < Vertices; ++vertex) {
         const double angle = 2 * std::numbers::pi * (vertex % (Vertices - 1)) / (Vertices - 1);
-        positions += open + QByteArray::number(26 + index % 200 * 0.09 + 0.04 * std::cos(angle), 'f', 7) + ','
-                     + QByteArray::number(36 + index / 200 * 0.06 + 0.02 * std::sin(angle), 'f', 7) + close;
+        const QByteArray longitude =
+            QByteArray::number(26 + index % 200 * 0.09 + 0.04 * std::cos(angle), 'f', 7);
+        const QByteArray latitude =
+            QByteArray::number(36 + index / 200 * 0.06 + 0.02 * std::sin(angle), 'f', 7);
+        positions += form.Open + (form.LatitudeFirst ? latitude : longitude) + form.Within
+                     + (form.LatitudeFirst ? longitude : latitude) + form.Close;
     }
-    return positions.join(separator);
+    return positions.join(form.Between);
 }
 
 /// What the shapefile holds: 1,862 rings of about 80,000 vertices in all, most of them small.
@@ -60,7 +75,8 @@ QString WriteAreasKml(int count)
     QByteArray placemarks;
     for (int i = 0; i < count; ++i) {
         placemarks += "<Placemark><name>Area " + QByteArray::number(i)
-                      + "</name><Polygon><outerBoundaryIs><LinearRing><coordinates>" + Ring(i, "", ",0", ' ')
+                      + "</name><Polygon><outerBoundaryIs><LinearRing><coordinates>"
+                      + Ring(i, {.Close = ",0"})
                       + "</coordinates></LinearRing></outerBoundaryIs></Polygon></Placemark>\n";
     }
     return WriteSample(QString("areas%1.kml").arg(count),
@@ -72,11 +88,34 @@ QString WriteAreasGeoJson(int count)
     QByteArrayList features;
     for (int i = 0; i < count; ++i) {
         features += R"({"type":"Feature","properties":{"name":"Area )" + QByteArray::number(i)
-                    + R"("},"geometry":{"type":"Polygon","coordinates":[[)" + Ring(i, "[", "]", ',')
-                    + "]]}}\n";
+                    + R"("},"geometry":{"type":"Polygon","coordinates":[[)"
+                    + Ring(i, {.Open = "[", .Close = "]", .Between = ','}) + "]]}}\n";
     }
     return WriteSample(QString("areas%1.geojson").arg(count),
                        R"({"type":"FeatureCollection","features":[)" + features.join(',') + "]}");
+}
+
+QString WriteAreasGml(int count)
+{
+    QByteArray members;
+    for (int i = 0; i < count; ++i) {
+        // Both names of a feature's element, as files of either version of the format write them.
+        const QByteArray member = i % 2 == 0 ? "gml:featureMember" : "gml:member";
+        const QByteArray id = QByteArray::number(i);
+        members += "<" + member + "><ogr:areas gml:id=\"areas." + id
+                   + "\"><ogr:geometryProperty><gml:Polygon srsName=\"urn:ogc:def:crs:EPSG::4326\" "
+                     "gml:id=\"areas.geom."
+                   + id + "\"><gml:exterior><gml:LinearRing><gml:posList srsDimension=\"2\">"
+                   + Ring(i, {.Within = ' ', .LatitudeFirst = true})
+                   + "</gml:posList></gml:LinearRing></gml:exterior></gml:Polygon></"
+                     "ogr:geometryProperty><ogr:name>Area "
+                   + id + "</ogr:name></ogr:areas></" + member + ">\n";
+    }
+    return WriteSample(
+        QString("areas%1.gml").arg(count),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ogr:FeatureCollection "
+        "xmlns:ogr=\"http://ogr.maptools.org/\" xmlns:gml=\"http://www.opengis.net/gml/3.2\">\n"
+            + members + "</ogr:FeatureCollection>\n");
 }
 
 QString WorldKml()

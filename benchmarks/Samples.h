@@ -9,6 +9,8 @@ namespace Dravik::VelantoConnect::Benchmark {
 QString WriteAreasKml(int count);
 /// The same polygons as GeoJSON.
 QString WriteAreasGeoJson(int count);
+/// The same polygons as GML, latitude first, their features' elements by turns of either name.
+QString WriteAreasGml(int count);
 
 /// The countries of the world as KML, 1,862 polygons: the base map's shapefile written by `ogr2ogr`. Where
 /// that shapefile is missing, as many ragged rings of as many vertices in all, spread over the world.

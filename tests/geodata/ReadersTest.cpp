@@ -12,7 +12,12 @@
 
 #include <QDir>
 
+#include <QRandomGenerator>
 #include <QStringEncoder>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
 
 namespace Dravik::VelantoConnect::Testing {
 namespace {
@@ -30,6 +35,56 @@ TEST(Coordinates, AreReadTupleByTuple)
     for (const char* text :
          {"", "30.5", "30.5,x", "30.5,40.25abc", "30,40 0,41", "30,90", "nan,40", "900,40"})
         EXPECT_FALSE(DImporter::ParseGeometryPoints(text, false)) << text;
+}
+
+TEST(Coordinates, NumbersReadAsACorrectReadingDoes)
+{
+    // Exactly what the standard reading gives, bit for bit, whatever path a form takes.
+    const auto standard = [](std::string_view text) -> std::optional<double> {
+        double number = 0;
+        const char* begin = text.data() + (text.starts_with('+') ? 1 : 0);
+        const auto [rest, error] = std::from_chars(begin, text.data() + text.size(), number);
+        if (error != std::errc() || rest != text.data() + text.size() || !std::isfinite(number))
+            return std::nullopt;
+        return number;
+    };
+    std::vector<std::string> texts{"36.0200000",
+                                   "-0.0",
+                                   "0.1",
+                                   "+29.5",
+                                   "-179.9999999",
+                                   "123456789012345.6",
+                                   "9007199254740993.0",
+                                   "1234567890123456789.5",
+                                   "0.00000000000000000000001",
+                                   "0.3000000000000000000000000000001",
+                                   "1.5e3",
+                                   "1.",
+                                   ".5",
+                                   "-.5",
+                                   "7",
+                                   "1e400",
+                                   "nan",
+                                   "inf",
+                                   "-",
+                                   "0x1p3",
+                                   "4.2.1"};
+    QRandomGenerator random(7);
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = random.bounded(1, 20);
+        std::string text = random.bounded(2) ? "-" : "";
+        for (int digit = 0; digit < digits; ++digit)
+            text += char('0' + random.bounded(10));
+        text.insert(text.size() - std::size_t(random.bounded(1, digits + 1)) + 1, 1, '.');
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        const auto expected = standard(text);
+        const auto read = ReadNumber(text);
+        ASSERT_EQ(read.has_value(), expected.has_value()) << text;
+        if (read)
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(*expected)) << text;
+    }
 }
 
 TEST(ContentFilter, MatchesWordsByItsTypeAndTheInterfaceLanguage)
@@ -140,6 +195,30 @@ TEST_F(Readers, GmlIsLatitudeFirstAndHonoursTheDimension)
     const auto collection = RunTask(DImporter::GetGMLMapData(path, m_preset));
     ASSERT_EQ(Outline(collection), ": point/1|: path/2");
     EXPECT_EQ(collection.Placemarks[1].Geometries[0].Points, (Points{At(29, 41), At(30, 42)}));
+}
+
+TEST_F(Readers, ManyFeaturesKeepTheirOrderAndEachItsOwnGeometry)
+{
+    // Enough to be read in batches, on several threads at once.
+    QByteArray members;
+    QStringList expected;
+    Points lastPoint;
+    for (int i = 0; i < 3000; ++i) {
+        const QByteArray latitude = QByteArray::number(36 + i % 50 * 0.1);
+        const QByteArray longitude = QByteArray::number(26 + i / 50 * 0.1);
+        if (i % 7 == 3) {
+            members += "<featureMember><name>bad</name><pos>x</pos></featureMember>";
+            continue;
+        }
+        members += "<featureMember><name>F" + QByteArray::number(i) + "</name><pos>" + latitude + ' '
+                   + longitude + "</pos></featureMember>";
+        expected.append(QString("F%1: point/1").arg(i));
+        lastPoint = {At(longitude.toDouble(), latitude.toDouble())};
+    }
+    const auto collection =
+        RunTask(DImporter::GetGMLMapData(WriteSample("many.gml", "<c>" + members + "</c>"), m_preset));
+    ASSERT_EQ(Outline(collection), expected.join('|'));
+    EXPECT_EQ(collection.Placemarks.back().Geometries[0].Points, lastPoint);
 }
 
 TEST_F(Readers, GeoJsonSkipsABadFeatureAndReadsEveryGeometryType)

@@ -3,8 +3,10 @@
 #include "model/geometry/GPSCalculator.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace Dravik::VelantoConnect {
 
@@ -17,10 +19,56 @@ bool IsSpace(char c)
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
 }
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+/// Reads the form that coordinates are nearly always written in, digits with a point and more digits between
+/// them, as `std::from_chars` would: when the digits without the point make an integer that a double holds
+/// exactly, and the point lies at most 22 digits from the end, both it and the power of ten are exact, and
+/// the one division rounds as a correct reading does. Gives false, and moves nothing, for any other form.
+bool TakePlainDecimal(const char*& cursor, const char* end, double& number)
+{
+    constexpr std::uint64_t ExactIntegers = std::uint64_t(1) << 53;
+    constexpr int MostDigits = 19;
+    static constexpr std::array<double, 23> PowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+    const char* at = cursor;
+    const bool isNegative = at != end && *at == '-';
+    at += isNegative;
+    std::uint64_t digits = 0;
+    int count = 0;
+    const auto takeDigits = [&] {
+        const char* first = at;
+        for (; at != end && IsDigit(*at) && count < MostDigits; ++at, ++count)
+            digits = digits * 10 + std::uint64_t(*at - '0');
+        return int(at - first);
+    };
+    if (takeDigits() == 0 || at == end || *at != '.')
+        return false;
+    ++at;
+    const int decimals = takeDigits();
+    // Anything that could continue the number, such as more digits or an exponent, is left to the full
+    // reading.
+    if (decimals == 0 || decimals >= int(PowersOfTen.size()) || digits > ExactIntegers
+        || (at != end && (IsDigit(*at) || *at == 'e' || *at == 'E' || *at == '.')))
+        return false;
+    const double magnitude = double(digits) / PowersOfTen[std::size_t(decimals)];
+    number = isNegative ? -magnitude : magnitude;
+    cursor = at;
+    return true;
+}
+
 /// Reads the number that starts at `cursor` and moves behind it.
 bool TakeNumber(const char*& cursor, const char* end, double& number)
 {
-    const auto [rest, error] = std::from_chars(cursor + (cursor != end && *cursor == '+'), end, number);
+    cursor += cursor != end && *cursor == '+';
+    if (TakePlainDecimal(cursor, end, number))
+        return true;
+    const auto [rest, error] = std::from_chars(cursor, end, number);
     cursor = rest;
     return error == std::errc() && std::isfinite(number);
 }

@@ -15,8 +15,16 @@
 #include "ui/progress/DProgress.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QThreadPool>
 
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+
+#include <list>
+#include <mutex>
 #include <set>
 
 namespace Dravik::VelantoConnect::DImporter {
@@ -40,32 +48,124 @@ int DimensionOf(pugi::xml_node element)
     return 2;
 }
 
+/// All the text inside the element: for one that holds a single text, as nearly all do, that text where it
+/// lies in the document; else the texts joined, kept in `joined`.
+std::string_view TextOf(pugi::xml_node element, std::list<std::string>& joined)
+{
+    const pugi::xml_node text = element.first_child();
+    if (text && !text.next_sibling() && !text.first_child()
+        && (text.type() == pugi::node_pcdata || text.type() == pugi::node_cdata))
+        return text.value();
+    return joined.emplace_back(Xml::Utf8Text(element));
+}
+
 bool PassesFilter(pugi::xml_node element, const ContentFilterConfig& filter)
 {
     return filter.contentFilterType == ContentFilter::None
            || CanPassContentFilter(filter, Xml::Markup(element, true));
 }
 
+/// Reads the features at once on this thread and on the pool's, each into its own place, and gives them in
+/// their order. The pool's threads take features as they come free, so a busy pool only slows the reading.
+std::vector<std::optional<DPlacemark>> ParseInParallel(std::vector<pugi::xml_node> elements,
+                                                       const MapDataParseConfig& parseConfig)
+{
+    struct Reading
+    {
+        std::vector<pugi::xml_node> Elements;
+        MapDataParseConfig ParseConfig;
+        std::vector<std::optional<DPlacemark>> Placemarks;
+        std::atomic<std::size_t> Next = 0;
+        std::mutex Mutex;
+        std::condition_variable Finished;
+        std::size_t Done = 0;
+        std::exception_ptr Error;
+
+        /// A helper that starts once all features are taken touches nothing else.
+        void Work()
+        {
+            std::size_t done = 0;
+            for (std::size_t i = 0; (i = Next.fetch_add(1)) < Elements.size(); ++done) {
+                try {
+                    Placemarks[i] = ParseXmlPlacemark(Elements[i], ParseConfig);
+                } catch (...) {
+                    const std::lock_guard lock(Mutex);
+                    Error = Error ? Error : std::current_exception();
+                }
+            }
+            if (done == 0)
+                return;
+            const std::lock_guard lock(Mutex);
+            if ((Done += done) == Elements.size())
+                Finished.notify_all();
+        }
+    };
+
+    constexpr std::size_t LeastFeaturesPerHelper = 8;
+    const std::size_t count = elements.size();
+    const auto reading = std::make_shared<Reading>(std::move(elements), parseConfig);
+    reading->Placemarks.resize(count);
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const std::size_t helpers =
+        std::min(std::size_t(std::max(pool.maxThreadCount() - 1, 0)), count / LeastFeaturesPerHelper);
+    for (std::size_t i = 0; i < helpers; ++i)
+        pool.start([reading] { reading->Work(); });
+    reading->Work();
+
+    std::unique_lock lock(reading->Mutex);
+    reading->Finished.wait(lock, [&] { return reading->Done == count; });
+    if (reading->Error)
+        std::rethrow_exception(reading->Error);
+    return std::move(reading->Placemarks);
+}
+
 Task<> ImportXmlPlacemarks(std::vector<pugi::xml_node> elements, MapDataParseConfig parseConfig,
                            DPlacemarkCollection* collection)
 {
+    // Features are read in batches that take about this long, so that a frame can come between them.
+    constexpr double BatchMilliseconds = 4;
+    constexpr std::size_t FirstBatch = 64;
+    constexpr std::size_t LargestBatch = 4096;
+
     int remaining = static_cast<int>(elements.size());
     DProgress::AddProcess(remaining);
-    for (const pugi::xml_node element : elements) {
-        QString name;
-        if (PassesFilter(element, parseConfig.ImportPreset.ContentFilter)) {
-            if (auto placemark = ParseXmlPlacemark(element, parseConfig))
-                name = collection->Placemarks.emplace_back(std::move(*placemark)).Name;
+    std::size_t batchSize = FirstBatch;
+    for (auto batch = elements.begin(); batch != elements.end();) {
+        const auto batchEnd =
+            batch + std::ptrdiff_t(std::min<std::size_t>(batchSize, elements.end() - batch));
+        std::vector<bool> passes;
+        std::vector<pugi::xml_node> passing;
+        for (auto element = batch; element != batchEnd; ++element) {
+            passes.push_back(PassesFilter(*element, parseConfig.ImportPreset.ContentFilter));
+            if (passes.back())
+                passing.push_back(*element);
         }
-        DProgress::RemoveProcess();
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<std::optional<DPlacemark>> placemarks = ParseInParallel(std::move(passing), parseConfig);
+        const double milliseconds = std::max(double(clock.nsecsElapsed()) / 1e6, 0.01);
+        batchSize = std::clamp(std::size_t(double(batchSize) * BatchMilliseconds / milliseconds),
+                               std::size_t(1), LargestBatch);
 
-        // Only the text that stands when a frame is drawn can be seen.
-        if (FrameLoop::IsFrameBudgetSpent() || remaining == 1) {
-            DProgress::SetInfo((name.isEmpty() ? name : name + '\n') + STR::Remaining()
-                               + QString::number(remaining));
-            co_await NextFrame();
+        auto placemark = placemarks.begin();
+        for (const bool passed : passes) {
+            QString name;
+            if (passed) {
+                if (*placemark)
+                    name = collection->Placemarks.emplace_back(std::move(**placemark)).Name;
+                ++placemark;
+            }
+            DProgress::RemoveProcess();
+
+            // Only the text that stands when a frame is drawn can be seen.
+            if (FrameLoop::IsFrameBudgetSpent() || remaining == 1) {
+                DProgress::SetInfo((name.isEmpty() ? name : name + '\n') + STR::Remaining()
+                                   + QString::number(remaining));
+                co_await NextFrame();
+            }
+            --remaining;
         }
-        --remaining;
+        batch = batchEnd;
     }
 }
 
@@ -100,9 +200,10 @@ std::optional<DPlacemark> ParseXmlPlacemark(pugi::xml_node placemarkElement,
     if (parseConfig.ImportPreset.UseNames)
         placemark.Name = Xml::Text(Xml::FirstDescendant(placemarkElement, parseConfig.NamePath)).trimmed();
 
-    std::set<std::pair<std::string_view, std::string>> seen;
+    std::list<std::string> joinedTexts;
+    std::set<std::pair<std::string_view, std::string_view>> seen;
     for (const pugi::xml_node element : FindElementByPath(placemarkElement, parseConfig.GeometryPath)) {
-        const auto [entry, isNew] = seen.emplace(element.name(), Xml::Utf8Text(element));
+        const auto [entry, isNew] = seen.emplace(element.name(), TextOf(element, joinedTexts));
         if (!isNew)
             continue;
         if (auto points = ParseGeometryPoints(entry->second, parseConfig.SwapCoords, DimensionOf(element)))
