@@ -287,6 +287,43 @@ def huge_answers(server, admin, other):
     figure("huge_answer_peak_resident_mb", peak_resident_mb(server.process.pid), 1024, note)
 
 
+def long_lists(server, admin, other):
+    credentials = server.credentials(admin)
+    present = json.loads(post(server.port, "/api/present/add",
+                              json.dumps({**credentials, "Present": {"Name": "Tour"}}).encode()))["PresentInfo"]
+    ids = list(range(10, 530_000))
+    places = json.dumps([{"CacheId": 1, "Id": id} for id in ids[:180_000]])
+    bodies = [("/api/present/shareV2", {"PresentId": present["Id"], "SharedUsers": ids}),
+              ("/api/file/datalist", {"FileIds": ids}),
+              ("/api/present/add", {"Present": {"Name": "Places", "POIs": places}})]
+    bodies = [(path, json.dumps({**credentials, **fields}).encode()) for path, fields in bodies]
+    stop = threading.Event()
+    asked = [0]
+
+    def ask(path, body):
+        while not stop.is_set():
+            post(server.port, path, body, source="127.0.0.5")
+            asked[0] += 1
+
+    askers = [threading.Thread(target=ask, args=each) for each in bodies]
+    for asker in askers:
+        asker.start()
+    time.sleep(0.3)
+    times = []
+    listing = json.dumps(server.credentials(other)).encode()
+    started = time.monotonic()
+    while time.monotonic() - started < 4:
+        start = time.monotonic()
+        post(server.port, "/api/present/infolistV2", listing, source="127.0.0.3")
+        times.append((time.monotonic() - start) * 1000)
+        time.sleep(0.1)
+    stop.set()
+    for asker in askers:
+        asker.join()
+    figure("long_lists_other_user_median_ms", statistics.median(times), 150,
+           f"{asked[0]} shares, file lists and places naming half a million made-up ids, from 3 threads")
+
+
 def silent_wfs(server, admin, other):
     silent = socket.socket()
     silent.bind((HOST, 0))
@@ -325,6 +362,7 @@ def main():
             sign_in_flood(server, other, spread=True)
             large_presentation(server, admin)
             huge_answers(server, admin, other)
+            long_lists(server, admin, other)
             silent_wfs(server, admin, other)
         finally:
             server.stop()

@@ -6,6 +6,7 @@
 #include "model/web/Holders.h"
 
 #include <map>
+#include <set>
 
 namespace Dravik::VelantoConnect {
 
@@ -210,10 +211,14 @@ DataServerResponse Answer(const ApiCall& call, const DataServer_TogglePresentSha
 DataServerResponse Answer(const ApiCall& call, const DataServer_SetPresentShare& request)
 {
     Answer(call, DataServer_TogglePresentShare{request.PresentId, false});
-    for (const int user : request.SharedUsers) {
-        call.Store.Run(
-            "INSERT OR IGNORE INTO shares SELECT ?, mate FROM team_mates WHERE user = ? AND mate = ?",
-            request.PresentId, call.UserId, user);
+    // The team is asked once, however long the list: it may name one user many times, or many users who
+    // are not in the team. Each mate is shared with in the order of the list.
+    const std::vector<int> team = call.Store.Ids("SELECT mate FROM team_mates WHERE user = ?", call.UserId);
+    std::set<int> mates(team.begin(), team.end());
+    for (auto user = request.SharedUsers.begin(); user != request.SharedUsers.end() && !mates.empty();
+         ++user) {
+        if (mates.erase(*user) > 0)
+            call.Store.Run("INSERT INTO shares VALUES (?, ?)", request.PresentId, *user);
     }
     return {};
 }
