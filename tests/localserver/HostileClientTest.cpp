@@ -719,7 +719,13 @@ TEST(LocalServerLimits, LongListsOfDistinctIdsHoldNobodyUp)
     for (int id = 10; places.size() < (4 << 20); ++id)
         places += R"({\"CacheId\":1,\"Id\":)" + QByteArray::number(id) + "},";
     places.back() = ']';
+    // And one whose tree shows one scene twenty thousand times.
+    const QByteArray sceneId = QByteArray::number(RunTask(Process(DataServer_GetNewScene{"Port"}))->Id);
+    QByteArray tree = R"({"Id":)" + sceneId + "}";
+    for (int index = 1; index < 20'000; ++index)
+        tree += R"(,{"Id":)" + sceneId + "}";
     const std::vector<std::pair<QByteArray, QByteArray>> lists{
+        {"/api/present/add", R"("Present":{"Name":"Tree","RootGroup":{"Scenes":[)" + tree + "]}}"},
         {"/api/present/add", R"("Present":{"Name":"Places","POIs":")" + places + R"("})"},
         {"/api/present/shareV2",
          R"("PresentId":)" + QByteArray::number(presentId) + R"(,"SharedUsers":[)" + ids + "]"},
@@ -735,22 +741,17 @@ TEST(LocalServerLimits, LongListsOfDistinctIdsHoldNobodyUp)
     EXPECT_EQ(RunTask(Process(DataServer_GetPresentInfo{presentId}))->PresentInfo.value().SharedUsers,
               std::vector{burakId});
 
+    // One user who sends them over and over, one after the other.
     std::atomic<bool> isAsking = true;
     std::atomic<int> answers = 0;
-    std::vector<std::thread> askers;
-    for (const auto& [path, fields] : lists) {
-        askers.emplace_back([&, path, fields] {
-            while (isAsking) {
-                answerTo(path, fields);
-                ++answers;
-            }
-        });
-    }
+    std::thread asker([&] {
+        for (std::size_t index = 0; isAsking; ++index, ++answers)
+            answerTo(lists[index % lists.size()].first, lists[index % lists.size()].second);
+    });
     std::this_thread::sleep_for(200ms);
     const qint64 median = Median(AnswerTimes(port, "127.0.0.2", otherUser, 10, 200ms));
     isAsking = false;
-    for (std::thread& asker : askers)
-        asker.join();
+    asker.join();
     EXPECT_GT(answers, 0);
     EXPECT_LT(median, 150);
     std::cout << "median of the other user's answers " << median << " ms, " << answers << " long lists"
