@@ -249,6 +249,25 @@ def large_presentation(server, admin):
            + f", the server's peak meanwhile {peak_resident_mb(server.process.pid):.0f} MB")
 
 
+def other_user_times_beside(server, other, askers, stop):
+    """Milliseconds of another user's list, asked for 4 s while `askers` run, until `stop` is set."""
+    for asker in askers:
+        asker.start()
+    time.sleep(0.3)
+    times = []
+    listing = json.dumps(server.credentials(other)).encode()
+    started = time.monotonic()
+    while time.monotonic() - started < 4:
+        start = time.monotonic()
+        post(server.port, "/api/present/infolistV2", listing, source="127.0.0.3")
+        times.append((time.monotonic() - start) * 1000)
+        time.sleep(0.1)
+    stop.set()
+    for asker in askers:
+        asker.join()
+    return times
+
+
 def huge_answers(server, admin, other):
     credentials = server.credentials(admin)
     scene = json.loads(post(server.port, "/api/scene/new", json.dumps({**credentials, "Name": "Import"}).encode()))
@@ -266,25 +285,39 @@ def huge_answers(server, admin, other):
             refused[1] += b'"Number":4013' in answer[:4096]
 
     reset_peak(server.process.pid)
-    askers = [threading.Thread(target=ask) for _ in range(2)]
-    for asker in askers:
-        asker.start()
-    time.sleep(0.3)
-    times = []
-    listing = json.dumps(server.credentials(other)).encode()
-    started = time.monotonic()
-    while time.monotonic() - started < 4:
-        start = time.monotonic()
-        post(server.port, "/api/present/infolistV2", listing, source="127.0.0.3")
-        times.append((time.monotonic() - start) * 1000)
-        time.sleep(0.1)
-    stop.set()
-    for asker in askers:
-        asker.join()
+    times = other_user_times_beside(server, other, [threading.Thread(target=ask) for _ in range(2)], stop)
     note = (f"{len(body) / 1000:.1f} KB naming a scene of 1 MB 800 times, from 2 threads: "
             f"{refused[1]} of {refused[0]} refused")
     figure("huge_answer_other_user_median_ms", statistics.median(times), 150, note)
     figure("huge_answer_peak_resident_mb", peak_resident_mb(server.process.pid), 1024, note)
+
+
+def long_lists(server, admin, other):
+    credentials = server.credentials(admin)
+    present = json.loads(post(server.port, "/api/present/add",
+                              json.dumps({**credentials, "Present": {"Name": "Tour"}}).encode()))["PresentInfo"]
+    scene = json.loads(post(server.port, "/api/scene/new", json.dumps({**credentials, "Name": "Port"}).encode()))
+    ids = list(range(10, 530_000))
+    places = json.dumps([{"CacheId": 1, "Id": id} for id in ids[:180_000]])
+    bodies = [("/api/present/shareV2", {"PresentId": present["Id"], "SharedUsers": ids}),
+              ("/api/file/datalist", {"FileIds": ids}),
+              ("/api/present/add", {"Present": {"Name": "Places", "POIs": places}}),
+              ("/api/present/add", {"Present": {"Name": "Tree", "RootGroup": {"Scenes": [{"Id": scene["Id"]}] * 20_000}}})]
+    bodies = [(path, json.dumps({**credentials, **fields}).encode()) for path, fields in bodies]
+    stop = threading.Event()
+    asked = [0]
+
+    def ask():
+        # One user who sends them over and over, one after the other.
+        while not stop.is_set():
+            path, body = bodies[asked[0] % len(bodies)]
+            post(server.port, path, body, source="127.0.0.5")
+            asked[0] += 1
+
+    times = other_user_times_beside(server, other, [threading.Thread(target=ask)], stop)
+    figure("long_lists_other_user_median_ms", statistics.median(times), 150,
+           f"{asked[0]} shares, file lists and places naming half a million made-up ids, and trees showing one "
+           "scene 20,000 times, one after the other")
 
 
 def silent_wfs(server, admin, other):
@@ -325,6 +358,7 @@ def main():
             sign_in_flood(server, other, spread=True)
             large_presentation(server, admin)
             huge_answers(server, admin, other)
+            long_lists(server, admin, other)
             silent_wfs(server, admin, other)
         finally:
             server.stop()

@@ -131,9 +131,14 @@ QByteArray SignedMessage(const QByteArray& fields)
     return text + "," + fields + "}";
 }
 
+/// -1 for an answer without an error record, such as none within the time.
 int ErrorNumberIn(const QByteArray& answer)
 {
-    return Json::FromText<DataServerResponse>(answer.mid(answer.indexOf("\r\n\r\n") + 4)).Error.Number;
+    try {
+        return Json::FromText<DataServerResponse>(answer.mid(answer.indexOf("\r\n\r\n") + 4)).Error.Number;
+    } catch (const JsonError&) {
+        return -1;
+    }
 }
 
 /// How many milliseconds each of `count` requests takes, sent `pause` apart on new connections from `from`;
@@ -691,6 +696,66 @@ TEST(LocalServerLimits, SilentMapServicesLeaveWorkersForEveryoneElse)
     }
     // The turns come back when the calls end.
     EXPECT_EQ(askService(Loner, "127.0.0.4", 1), Refusal::ServiceFailed);
+}
+
+TEST(LocalServerLimits, LongListsOfDistinctIdsHoldNobodyUp)
+{
+    LocalServerFixture server({Ayse, Burak});
+    const int burakId = server.SignIn(Burak);
+    const QByteArray otherUser = Post("/api/present/infolistV2",
+                                      Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact));
+    server.SignIn(Ayse);
+    const int port = PortOf(server);
+    const int presentId =
+        RunTask(Process(DataServer_AddPresent{PresentDataWeb{.Name = "Tour"}}))->PresentInfo.value().Id;
+
+    // Half a million ids that name nobody and nothing, each once, and the team-mate among them twice: as
+    // much as a list route takes.
+    QByteArray ids = QByteArray::number(burakId);
+    for (int id = 10; ids.size() < (4 << 20) - 4096; ++id)
+        ids += "," + QByteArray::number(id) + (id == 5000 ? "," + QByteArray::number(burakId) : "");
+    // A presentation whose places name as many media files that do not exist.
+    QByteArray places = "[";
+    for (int id = 10; places.size() < (4 << 20); ++id)
+        places += R"({\"CacheId\":1,\"Id\":)" + QByteArray::number(id) + "},";
+    places.back() = ']';
+    // And one whose tree shows one scene twenty thousand times.
+    const QByteArray sceneId = QByteArray::number(RunTask(Process(DataServer_GetNewScene{"Port"}))->Id);
+    QByteArray tree = R"({"Id":)" + sceneId + "}";
+    for (int index = 1; index < 20'000; ++index)
+        tree += R"(,{"Id":)" + sceneId + "}";
+    const std::vector<std::pair<QByteArray, QByteArray>> lists{
+        {"/api/present/add", R"("Present":{"Name":"Tree","RootGroup":{"Scenes":[)" + tree + "]}}"},
+        {"/api/present/add", R"("Present":{"Name":"Places","POIs":")" + places + R"("})"},
+        {"/api/present/shareV2",
+         R"("PresentId":)" + QByteArray::number(presentId) + R"(,"SharedUsers":[)" + ids + "]"},
+        {"/api/file/datalist", R"("FileIds":[)" + ids + "]"}};
+    const auto answerTo = [&](const QByteArray& path, const QByteArray& fields) {
+        RawClient client(port, "127.0.0.5");
+        client.Send(Post(path, SignedMessage(fields)));
+        return ErrorNumberIn(client.Receive(120s, true));
+    };
+    for (const auto& [path, fields] : lists)
+        EXPECT_EQ(answerTo(path, fields), 0) << path.constData();
+    // The share names the team-mate once, and nobody else.
+    EXPECT_EQ(RunTask(Process(DataServer_GetPresentInfo{presentId}))->PresentInfo.value().SharedUsers,
+              std::vector{burakId});
+
+    // One user who sends them over and over, one after the other.
+    std::atomic<bool> isAsking = true;
+    std::atomic<int> answers = 0;
+    std::thread asker([&] {
+        for (std::size_t index = 0; isAsking; ++index, ++answers)
+            answerTo(lists[index % lists.size()].first, lists[index % lists.size()].second);
+    });
+    std::this_thread::sleep_for(200ms);
+    const qint64 median = Median(AnswerTimes(port, "127.0.0.2", otherUser, 10, 200ms));
+    isAsking = false;
+    asker.join();
+    EXPECT_GT(answers, 0);
+    EXPECT_LT(median, 150);
+    std::cout << "median of the other user's answers " << median << " ms, " << answers << " long lists"
+              << std::endl;
 }
 
 } // namespace Dravik::VelantoConnect::Testing

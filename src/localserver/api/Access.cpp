@@ -14,17 +14,21 @@ struct ResourceRules
     const char* HolderKind;
     const char* ReaderQuery;
     const char* OwnerQuery;
+    const char* LastIdQuery;
 };
 
 const ResourceRules& RulesOf(Resource kind)
 {
     static constexpr std::array rules{
         ResourceRules{"Presentation", "present", "SELECT 1 FROM readable_presents WHERE user = ? AND id = ?",
-                      "SELECT 1 FROM presents WHERE owner = ? AND id = ?"},
+                      "SELECT 1 FROM presents WHERE owner = ? AND id = ?",
+                      "SELECT coalesce(max(id), 0) FROM presents"},
         ResourceRules{"Scene", "scene", "SELECT 1 FROM readable_scenes WHERE user = ? AND id = ?",
-                      "SELECT 1 FROM scenes WHERE owner = ? AND id = ?"},
+                      "SELECT 1 FROM scenes WHERE owner = ? AND id = ?",
+                      "SELECT coalesce(max(id), 0) FROM scenes"},
         ResourceRules{"File", "card", "SELECT 1 FROM readable_files WHERE user = ? AND id = ?",
-                      "SELECT 1 FROM files WHERE owner = ? AND id = ?"},
+                      "SELECT 1 FROM files WHERE owner = ? AND id = ?",
+                      "SELECT coalesce(max(id), 0) FROM files"},
     };
     return rules[static_cast<std::size_t>(kind)];
 }
@@ -55,6 +59,13 @@ bool IsOwner(const ApiCall& call, Resource kind, int id)
     return call.Store.HasRow(RulesOf(kind).OwnerQuery, call.UserId, id);
 }
 
+int LastIdOf(const ApiCall& call, Resource kind)
+{
+    SqlRows row = call.Store.Query(RulesOf(kind).LastIdQuery);
+    row.Next();
+    return row.Int(0);
+}
+
 void RequireReader(const ApiCall& call, Resource kind, int id)
 {
     if (!CanRead(call, kind, id))
@@ -73,10 +84,13 @@ void RequireOwner(const ApiCall& call, Resource kind, int id)
 
 void SetFileUses(const ApiCall& call, Resource holderKind, int holderId, std::vector<int> fileIds)
 {
+    // What was never handed out is left out unasked, so that a text full of made-up ids costs no lookups.
+    const int lastId = LastIdOf(call, Resource::File);
+    std::erase_if(fileIds, [&](int id) { return id <= 0 || id > lastId; });
     std::ranges::sort(fileIds);
     fileIds.erase(std::unique(fileIds.begin(), fileIds.end()), fileIds.end());
     // Asked before the old uses go, since one of them may be what lets the user read the file.
-    std::erase_if(fileIds, [&](int id) { return id <= 0 || !CanRead(call, Resource::File, id); });
+    std::erase_if(fileIds, [&](int id) { return !CanRead(call, Resource::File, id); });
 
     const QString kind = RulesOf(holderKind).HolderKind;
     call.Store.Run("DELETE FROM file_uses WHERE kind = ? AND holder = ?", kind, holderId);

@@ -8,6 +8,8 @@ enum class Resource { Present, Scene, File };
 
 bool CanRead(const ApiCall& call, Resource kind, int id);
 bool IsOwner(const ApiCall& call, Resource kind, int id);
+/// The largest id handed out so far; none above it names anything. Ids are never handed out twice.
+int LastIdOf(const ApiCall& call, Resource kind);
 
 /// These throw a `Refusal`. What the user may not read is reported as missing.
 void RequireReader(const ApiCall& call, Resource kind, int id);

@@ -77,10 +77,14 @@ FilePreviewResponse Answer(const ApiCall& call, const DataServer_GetPreview& req
 
 FileDataListResponse Answer(const ApiCall& call, const DataServer_FileDataList& request)
 {
-    // Each file is read once, however often it is named; the answer gives it as often.
+    // Each file is read once, however often it is named; the answer gives it as often. An id that was never
+    // handed out is not looked up at all, so that many made-up ids hold nobody up.
+    const int lastId = LastIdOf(call, Resource::File);
     std::map<int, std::optional<QString>> descriptions;
     qint64 bytes = 0;
     for (const int id : request.FileIds) {
+        if (id <= 0 || id > lastId)
+            continue;
         auto [found, isNew] = descriptions.try_emplace(id);
         if (isNew && CanRead(call, Resource::File, id)) {
             SqlRows file = call.Store.Query("SELECT description FROM files WHERE id = ?", id);
@@ -94,7 +98,10 @@ FileDataListResponse Answer(const ApiCall& call, const DataServer_FileDataList& 
 
     FileDataListResponse response;
     for (const int id : request.FileIds) {
-        if (const std::optional<QString>& description = descriptions[id])
+        const auto found = descriptions.find(id);
+        if (found == descriptions.end())
+            continue;
+        if (const std::optional<QString>& description = found->second)
             response.FileDataList.push_back({id, *description});
     }
     return response;

@@ -5,7 +5,9 @@
 #include "model/Records.h"
 #include "model/web/Holders.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 namespace Dravik::VelantoConnect {
 
@@ -50,32 +52,60 @@ PresentInfoWeb LoadInfo(const ApiCall& call, int id)
     return info;
 }
 
-/// A team-mate's scene is only referred to. So is a linked scene of a new presentation: making a copy must
-/// not change the original.
-bool TakesContent(const ApiCall& call, const SceneDataWeb& scene, SaveKind kind)
+/// Whether two forms of one scene hold the same, field for field, but for the owner and the date, which are
+/// the server's to say.
+bool StoresTheSame(const SceneDataWeb& one, const SceneDataWeb& other)
 {
-    const bool isNewLink =
-        kind == SaveKind::Add && ScenePlacement::Of(scene).IsLinked && HasSceneContent(call, scene.Id);
-    return !isNewLink && IsOwner(call, Resource::Scene, scene.Id);
+    const auto sameBoxes = [](const MediaBoxDataWeb& a, const MediaBoxDataWeb& b) {
+        return a.Id == b.Id && a.MediaType == b.MediaType && a.MediaIds == b.MediaIds
+               && a.Properties == b.Properties && a.ExtraData == b.ExtraData;
+    };
+    return one.Name == other.Name && one.Description == other.Description && one.Notes == other.Notes
+           && one.MapData == other.MapData && one.ExternalLinks == other.ExternalLinks
+           && one.ExtraData == other.ExtraData && std::ranges::equal(one.Medias, other.Medias, sameBoxes);
 }
 
-/// Moves the scenes out of the form into their own table, and leaves their ids.
+/// Moves the scenes out of the form into their own table, and leaves their ids. A team-mate's scene is only
+/// referred to. So is a linked scene of a new presentation: making a copy must not change the original. A
+/// scene that the tree shows many times is asked about once, and showing again what was just stored of it
+/// changes nothing, so that a long tree of one scene holds nobody up.
 void StoreScenes(const ApiCall& call, PresentDataWeb& present, SaveKind kind)
 {
+    struct Known
+    {
+        bool IsOwner = false;
+        bool HasContent = false;
+        const SceneDataWeb* Stored = nullptr;
+    };
+    std::map<int, Known> known;
     const std::vector<SceneDataWeb*> scenes = ScenesOf(present);
     for (const SceneDataWeb* scene : scenes) {
-        RequireReader(call, Resource::Scene, scene->Id);
-        if (TakesContent(call, *scene, kind)) {
-            RequireOwnBoxes(call, *scene);
-            StoreScene(call, *scene);
+        auto [found, isNew] = known.try_emplace(scene->Id);
+        Known& seen = found->second;
+        if (isNew) {
+            RequireReader(call, Resource::Scene, scene->Id);
+            seen.IsOwner = IsOwner(call, Resource::Scene, scene->Id);
+            seen.HasContent = HasSceneContent(call, scene->Id);
         }
+        const bool isNewLink =
+            kind == SaveKind::Add && ScenePlacement::Of(*scene).IsLinked && seen.HasContent;
+        if (isNewLink || !seen.IsOwner || (seen.Stored && StoresTheSame(*seen.Stored, *scene)))
+            continue;
+        RequireOwnBoxes(call, *scene);
+        StoreScene(call, *scene);
+        seen.HasContent = true;
+        seen.Stored = scene;
     }
 
     call.Store.Run("DELETE FROM placements WHERE present = ?", present.Id);
+    std::set<int> placed;
     for (SceneDataWeb* scene : scenes) {
-        const ScenePlacement placement = ScenePlacement::Of(*scene);
-        call.Store.Run("INSERT OR IGNORE INTO placements VALUES (?, ?, ?, ?)", present.Id, scene->Id,
-                       placement.IsLinked, placement.IsDataBound);
+        // The first place that shows a scene says how.
+        if (placed.insert(scene->Id).second) {
+            const ScenePlacement placement = ScenePlacement::Of(*scene);
+            call.Store.Run("INSERT INTO placements VALUES (?, ?, ?, ?)", present.Id, scene->Id,
+                           placement.IsLinked, placement.IsDataBound);
+        }
         *scene = {.Id = scene->Id};
     }
 }
@@ -210,10 +240,14 @@ DataServerResponse Answer(const ApiCall& call, const DataServer_TogglePresentSha
 DataServerResponse Answer(const ApiCall& call, const DataServer_SetPresentShare& request)
 {
     Answer(call, DataServer_TogglePresentShare{request.PresentId, false});
-    for (const int user : request.SharedUsers) {
-        call.Store.Run(
-            "INSERT OR IGNORE INTO shares SELECT ?, mate FROM team_mates WHERE user = ? AND mate = ?",
-            request.PresentId, call.UserId, user);
+    // The team is asked once, however long the list: it may name one user many times, or many users who
+    // are not in the team. Each mate is shared with in the order of the list.
+    const std::vector<int> team = call.Store.Ids("SELECT mate FROM team_mates WHERE user = ?", call.UserId);
+    std::set<int> mates(team.begin(), team.end());
+    for (auto user = request.SharedUsers.begin(); user != request.SharedUsers.end() && !mates.empty();
+         ++user) {
+        if (mates.erase(*user) > 0)
+            call.Store.Run("INSERT INTO shares VALUES (?, ?)", request.PresentId, *user);
     }
     return {};
 }
