@@ -61,6 +61,19 @@ protected:
         window.WaitForTiles();
     }
 
+    /// Steps frames until a stretch of them swaps none, as `frames` counts the window's swaps. A busy machine
+    /// may deliver the last tiles late; once they are in, the map must come to rest.
+    static void ComeToRest(int& frames)
+    {
+        for (int settle = 0; settle < 10; ++settle) {
+            frames = 0;
+            StepFrames(20);
+            QTest::qWait(100);
+            if (frames == 0)
+                return;
+        }
+    }
+
     FakeTileServer server;
     PresentPtr present = OpenPresentation(true);
     MapWindow window{"MapView", SmallWindow};
@@ -133,14 +146,7 @@ TEST_F(Streaming, AStillMapIsNotRedrawn)
     GoTo(Ankara, 100);
     int frames = 0;
     QObject::connect(window.Window(), &QQuickWindow::frameSwapped, &window.Map(), [&frames] { ++frames; });
-    // A busy machine may deliver the last tiles late; once they are in, the map must come to rest.
-    for (int settle = 0; settle < 10; ++settle) {
-        frames = 0;
-        StepFrames(20);
-        QTest::qWait(100);
-        if (frames == 0)
-            break;
-    }
+    ComeToRest(frames);
     EXPECT_EQ(frames, 0);
 
     camera.Heading = 10;
@@ -151,10 +157,10 @@ TEST_F(Streaming, AMapThatTurnsEveryFewFramesIsDrawnOnceAStep)
 {
     GoTo(Ankara, 100);
     window.WaitForTiles();
-    StepFrames(20);
-    QTest::qWait(100);
     int frames = 0;
     QObject::connect(window.Window(), &QQuickWindow::frameSwapped, &window.Map(), [&frames] { ++frames; });
+    ComeToRest(frames);
+    ASSERT_EQ(frames, 0);
 
     // As a slow sway turns it: a step, then a few frames without one.
     constexpr int Steps = 20;
