@@ -207,7 +207,10 @@ TEST_F(HomeList, ARightClickOnARowOpensItsMenuAtThePointerAndNothingElse)
     for (const auto& [row, lift] : {std::pair{high, 0}, {low, Lift}}) {
         SCOPED_TRACE(row.toStdString());
         const QPoint pointer = m_window.CenterOf(row);
-        m_window.ClickAt(pointer, Qt::RightButton);
+        // Straight from elsewhere, with no frame between the pointer's arrival and the click, as a quick
+        // hand or a touchpad's tap gives.
+        QTest::mouseClick(m_window.Window(), Qt::RightButton, {}, pointer);
+        StepFrames(5);
         const ContextViewContainer* menu = ContextMenu::ActiveContextContainer();
         ASSERT_TRUE(menu);
         EXPECT_EQ(menu->property("position").toPointF(), QPointF(pointer - QPoint(0, lift)));

@@ -53,6 +53,9 @@ TEST_F(Video, AMoveMadeWhileTheFileStillLoadsLandsWhereItWasAsked)
     const double asked = video->Progress();
     EXPECT_GT(asked, 0.7);
     EXPECT_EQ(video->CurrentState(), VideoView::Paused);
+    // Not the start, where it does not go.
+    StepFrames(2);
+    EXPECT_FALSE(window.Find(VideoView::FormatTime(0)));
 
     loading.LetGo();
     const QString time = VideoView::FormatTime(asked * 3);

@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -296,6 +297,28 @@ TEST_F(UploadQueue, WhatFailedInAPassIsOfferedOnceAndGoesAgainAsTheTransferItWas
     EXPECT_TRUE(FileWizard::UploadList.empty());
     EXPECT_FALSE(refused->HasUploaded());
     EXPECT_TRUE(IsLocalDataReady(*refused));
+}
+
+TEST_F(UploadQueue, TheQuestionAboutSeveralFailedFilesIsAskedInTurkish)
+{
+    InitConfig::SetIsTurkish(true);
+    const auto inEnglishAgain = qScopeGuard([] { InitConfig::SetIsTurkish(false); });
+    const TestWindow window(
+        "import QtQuick; import Velanto.Ui\nItem { DialogLayer { anchors.fill: parent } }");
+    const DFilePtr red = ImportPicture(Qt::red);
+    const DFilePtr green = ImportPicture(Qt::green);
+    const DFilePtr gone = ImportPicture(Qt::blue);
+    ASSERT_TRUE(QFile::remove(ReadDataPath(*gone)));
+    m_server.FailAlways("/api/file/upload", Failure::Status500);
+
+    ApplicationContainer::IsLoggedIn = true;
+    window.WaitFor("2 medya dosyası sunucuya yüklenemedi, tekrar denemek ister misiniz?\n\n"
+                   "Bir medya dosyası artık bu cihazda bulunmadığı için yükleme listesinden çıkarıldı.");
+    m_server.StopFailing();
+    window.Click("Evet");
+    ASSERT_TRUE(FinishUploads());
+    EXPECT_TRUE(red->HasUploaded() && green->HasUploaded());
+    EXPECT_FALSE(gone->HasUploaded());
 }
 
 /// Counts the times that a file in the folder was replaced, as a safe write replaces it.

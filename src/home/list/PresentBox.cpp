@@ -131,9 +131,9 @@ void PresentBox::onShareButtonClicked()
         m_list.ShareWindow()->Initialize(this);
 }
 
-void PresentBox::showContextMenu()
+void PresentBox::showContextMenu(QPointF clickedAt)
 {
-    PresentationContextMenu::ShowContextMenu(this);
+    PresentationContextMenu::ShowContextMenu(this, clickedAt);
 }
 
 void PresentBox::showMenuAt(QPointF position)

@@ -50,8 +50,8 @@ public:
     Q_INVOKABLE void onClicked_PlayPresentation();
     Q_INVOKABLE void cachePresentationMap();
     Q_INVOKABLE void onShareButtonClicked();
-    /// The row's menu: at the pointer, or at a position in the window.
-    Q_INVOKABLE void showContextMenu();
+    /// The row's menu: at the window position of a click, or at a position in the window as it stands.
+    Q_INVOKABLE void showContextMenu(QPointF clickedAt);
     Q_INVOKABLE void showMenuAt(QPointF position);
 
     void RenameOnClick();

@@ -30,6 +30,7 @@ ButtonBase {
         anchors.fill: parent
         z: 1
         acceptedButtons: Qt.RightButton
-        onClicked: root.box.showContextMenu()
+        // Where the click was: the pointer's place of the frame before may lie elsewhere.
+        onClicked: mouse => root.box.showContextMenu(mapToItem(null, mouse.x, mouse.y))
     }
 }

@@ -16,9 +16,8 @@ constexpr double LiftHeight = 225;
 
 } // namespace
 
-void PresentationContextMenu::ShowContextMenu(PresentBox* box)
+void PresentationContextMenu::ShowContextMenu(PresentBox* box, QPointF position)
 {
-    QPointF position = Input::MousePosition();
     if (Input::Window()->height() - position.y() < LowZoneHeight)
         position.ry() -= LiftHeight;
     ShowAt(box, position);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/input/Input.h"
+
 #include <QPointF>
 
 namespace Dravik::VelantoConnect {
@@ -10,8 +12,8 @@ class PresentBox;
 class PresentationContextMenu
 {
 public:
-    /// At the pointer.
-    static void ShowContextMenu(PresentBox* box);
+    /// At the pointer, or where it was clicked: higher up near the window's lower edge.
+    static void ShowContextMenu(PresentBox* box, QPointF position = Input::MousePosition());
     static void ShowAt(PresentBox* box, QPointF position);
     static void CloseContextMenu();
 };

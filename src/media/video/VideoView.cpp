@@ -134,6 +134,10 @@ double VideoView::Progress() const
 
 QString VideoView::TimeText() const
 {
+    // The time of a move that waits for the file's length is not known yet, and the one of the frame shown
+    // now is not where the video goes.
+    if (m_pendingProgress)
+        return {};
     return FormatTime(m_player.Position() / MillisecondsPerSecond);
 }
 
