@@ -3,6 +3,7 @@
 #include "platform/input/Input.h"
 #include "platform/loop/TaskChain.h"
 #include "platform/motion/Tween.h"
+#include "platform/system/QmlSetup.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -99,6 +100,7 @@ void FrameLoop::Step(double seconds)
     Detail::TaskChain::ResumeDue(Detail::FramePhase::EndOfFrame);
     OnEndOfFrame.Raise();
     s_inFrame = false;
+    ReturnFreeMemory();
 }
 
 double FrameLoop::Time()

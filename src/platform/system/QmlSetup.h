@@ -8,6 +8,10 @@ namespace Dravik::VelantoConnect {
 /// QGuiApplication is made.
 void PrepareQtQuick();
 
+/// Gives what the heap holds free back to the system, at most once a second. Call it between frames, never
+/// within one.
+void ReturnFreeMemory();
+
 /// Lets an engine find the built-in modules.
 void PrepareQmlEngine(QQmlEngine& engine);
 
