@@ -1,68 +1,56 @@
 #include "platform/system/QmlSetup.h"
+#include "support/ResidentMemory.h"
+#include "support/TestEnvironment.h"
+#include "support/TestWindow.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <fstream>
-#include <memory>
-#include <vector>
-
-#include <unistd.h>
-
 namespace Dravik::VelantoConnect::Testing {
 namespace {
 
-double ResidentMegabytes()
-{
-    double totalPages = 0;
-    double residentPages = 0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    return residentPages * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-}
-
 #ifdef __GLIBC__
-TEST(Memory, WhatTheHeapHoldsFreeGoesBackOnceASecondAndNotWhileItIsSmall)
+TEST(Memory, WhatTheHeapHoldsFreeGoesBackOnceTheWindowsRestAndNeverInMotion)
 {
-    // Blocks of the size of a frame's scratch buffers, held below one that stays so that the top of the
-    // heap cannot be given back on its own.
-    constexpr int BlockBytes = 64 * 1024;
-    const auto fill = [](int megabytes) {
-        std::vector<std::unique_ptr<char[]>> blocks;
-        for (int i = 0; i < megabytes * 16; ++i) {
-            blocks.emplace_back(new char[BlockBytes]);
-            std::memset(blocks.back().get(), 1, BlockBytes);
+    const TestWindow window("import QtQuick\nRectangle { color: \"white\" }");
+    int drawn = 0;
+    QObject::connect(window.Window(), &QQuickWindow::afterRendering, window.Window(), [&drawn] { ++drawn; });
+    const auto drawFrames = [&window](int count, bool isAmbient = false) {
+        for (int frame = 0; frame < count; ++frame) {
+            // A frame of the loop, then the window's drawing of what it changed.
+            StepFrames();
+            if (isAmbient)
+                NoteAmbientFrame();
+            window.Root()->setRotation(frame % 360);
+            window.Grab();
+            // At about the pace of real frames, so that a second of them passes on the clock as well.
+            QThread::msleep(12);
         }
-        return blocks;
     };
-    ReturnFreeMemory();
-    QThread::msleep(1100);
+    drawFrames(10);
+    StepSeconds(0.5);
 
-    auto small = fill(8);
-    const auto smallGuard = std::make_unique<char[]>(BlockBytes);
-    small.clear();
-    const double beforeSmall = ResidentMegabytes();
-    ReturnFreeMemory();
-    EXPECT_GT(ResidentMegabytes(), beforeSmall - 4) << "a frame's worth of free memory is kept";
+    // Two seconds of frames in motion after much was freed: none of it goes back in between.
+    const auto kept = FreeInHoles(96);
+    const double whileDrawing = ResidentMegabytes();
+    drawn = 0;
+    drawFrames(120);
+    EXPECT_GE(drawn, 120);
+    EXPECT_GT(ResidentMegabytes(), whileDrawing - 16) << "memory went back while the window drew";
 
-    QThread::msleep(1100);
-    auto large = fill(96);
-    const auto largeGuard = std::make_unique<char[]>(BlockBytes);
-    std::memset(largeGuard.get(), 1, BlockBytes);
-    large.clear();
-    const double before = ResidentMegabytes();
-    ReturnFreeMemory();
-    EXPECT_LT(ResidentMegabytes(), before - 64);
+    // A tenth of a second after the last frame drawn, it does.
+    StepSeconds(0.2);
+    EXPECT_LT(ResidentMegabytes(), whileDrawing - 64);
 
-    // Within the second, nothing is given back however much is free.
-    large = fill(96);
-    const auto lastGuard = std::make_unique<char[]>(BlockBytes);
-    std::memset(lastGuard.get(), 1, BlockBytes);
-    large.clear();
-    const double within = ResidentMegabytes();
-    ReturnFreeMemory();
-    EXPECT_GT(ResidentMegabytes(), within - 16);
+    // Frames in motion, then only those of a slow pulse, which leave the windows at rest.
+    const auto keptToo = FreeInHoles(96);
+    const double whilePulsing = ResidentMegabytes();
+    drawFrames(10);
+    drawFrames(30, true);
+    EXPECT_LT(ResidentMegabytes(), whilePulsing - 64);
 }
 #endif
 

@@ -8,9 +8,13 @@ namespace Dravik::VelantoConnect {
 /// QGuiApplication is made.
 void PrepareQtQuick();
 
-/// Gives what the heap holds free back to the system, at most once a second. Call it between frames, never
-/// within one.
+/// Gives what the heap holds free back to the system once no window has drawn a frame in motion for a tenth
+/// of a second, once for each such rest. The frame loop calls it after each frame.
 void ReturnFreeMemory();
+
+/// Says that what changes on screen in this frame is only ambient motion, such as the slow pulse of areas,
+/// which a frame drawn a few milliseconds late would not spoil: the frame then leaves the windows at rest.
+void NoteAmbientFrame();
 
 /// Lets an engine find the built-in modules.
 void PrepareQmlEngine(QQmlEngine& engine);
