@@ -218,7 +218,7 @@ void MapView::RedrawIfChanged()
         m_surface->Keep(false);
         const double interval = std::max(1 / MostPulseFramesPerSecond, m_drawSeconds / PulseShareOfACore);
         if (FrameLoop::Time() - m_lastDrawTime >= interval) {
-            NoteAmbientFrame();
+            NoteAmbientFrame(window());
             AskForDrawing();
         }
     } else if (++m_stillFrames >= StillFramesBeforeKeeping && m_hasDrawnForOthers) {

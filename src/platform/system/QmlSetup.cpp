@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QSet>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -30,8 +31,8 @@ double ResidentBytes()
     return double(residentPages) * double(sysconf(_SC_PAGESIZE));
 }
 
-/// The frame in which only ambient motion changed what the windows show.
-std::int64_t s_ambientFrame = -1;
+/// The windows whose next frame shows only ambient motion.
+QSet<const QObject*> s_ambientWindows;
 
 /// Notes when a window last drew a frame in motion, and once none has for a moment, gives what the heap
 /// holds free back to the system, once for each such rest. A trim of a large heap takes milliseconds, which
@@ -58,7 +59,10 @@ public:
 private:
     void NoteDrawn()
     {
-        if (s_ambientFrame == FrameLoop::FrameCount())
+        // Only the one frame that was asked for, whenever the window draws it: also after the frame loop's
+        // next frame began. Another frame, drawn for a video's next picture, is motion, also within the same
+        // frame of the loop.
+        if (s_ambientWindows.remove(sender()))
             return;
         m_lastMotion = FrameLoop::Time();
         m_hasRested = false;
@@ -100,10 +104,13 @@ void ReturnFreeMemory()
 #endif
 }
 
-void NoteAmbientFrame()
+void NoteAmbientFrame(const QQuickWindow* window)
 {
 #ifdef __GLIBC__
-    s_ambientFrame = FrameLoop::FrameCount();
+    if (window)
+        s_ambientWindows.insert(window);
+#else
+    Q_UNUSED(window);
 #endif
 }
 
