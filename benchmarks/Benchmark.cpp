@@ -110,14 +110,6 @@ double ProcessorShareAtRest(double seconds, int stretches)
     return Median(shares);
 }
 
-double ResidentMegabytes()
-{
-    double totalPages = 0;
-    double residentPages = 0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    return residentPages * sysconf(_SC_PAGESIZE) / (1024 * 1024);
-}
-
 double PeakMegabytesOf(const std::function<void()>& work)
 {
     malloc_trim(0);

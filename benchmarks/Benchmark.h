@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ResidentMemory.h"
 #include "support/TestEnvironment.h"
 
 #include <QString>
@@ -11,6 +12,8 @@
 /// figure and its yardstick in the same run and reports both; scripts/bench runs each in a process of its
 /// own.
 namespace Dravik::VelantoConnect::Benchmark {
+
+using Testing::ResidentMegabytes;
 
 /// The shortest wall-clock time of several runs, in milliseconds.
 double BestMilliseconds(const std::function<void()>& work, int runs = 5);
@@ -57,9 +60,6 @@ ThreadTimes ThisThreadTimes();
 /// The processor seconds that this process spends in each second while the application runs on its own,
 /// frames and animations in real time and no input: the median of several stretches of `seconds`.
 double ProcessorShareAtRest(double seconds = 2, int stretches = 5);
-
-/// The memory that this process occupies now, in megabytes.
-double ResidentMegabytes();
 
 /// The most memory that this process occupies during the work, beyond what it did before, in megabytes.
 double PeakMegabytesOf(const std::function<void()>& work);

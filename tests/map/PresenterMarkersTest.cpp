@@ -1,6 +1,8 @@
 #include "core/scenes/SceneListView.h"
+#include "core/settings/MapSettings.h"
 #include "core/settings/UserSettings.h"
 #include "core/state/EventManager.h"
+#include "support/ResidentMemory.h"
 #include "support/map/MapWindow.h"
 #include "support/storage/SampleMedia.h"
 
@@ -341,6 +343,39 @@ TEST_F(PresenterMarkersInWindow, MapIconsOfKnownCategoriesShowFromCloseBy)
     window.Map().Rig().JumpToTarget({Ankara.x, 5, Ankara.y});
     StepFrames(10);
     EXPECT_THAT(TextsOf(window.Map().Icons()), ElementsAre("Museum"));
+}
+
+TEST(PresenterAtRest, APulseOrASwayAloneLeavesTheMapAtRestAndWhatTheHeapHoldsFreeGoesBack)
+{
+    for (const bool sways : {false, true}) {
+        SCOPED_TRACE(sways ? "sway" : "pulse");
+        OpenPresentation(false);
+        MapSettings::SetCameraRotate(sways);
+        const PresenterMapWindow window;
+        window.Show(sways ? std::vector<MarkerPtr>{} : std::vector{Square(Blue.WithAlpha(0.8f))});
+        window.Arrive();
+        StepSeconds(1.5);
+
+        // Freed before a flight, which is motion, and then the map only pulses or sways.
+        const auto kept = FreeInHoles(96);
+        const double before = ResidentMegabytes();
+        Vector3d higher = window.Map().Camera().Pose();
+        higher.y *= 1.5;
+        window.Map().Rig().MoveToTarget(higher, 0);
+        while (window.Map().Rig().IsFlying()) {
+            StepFrames();
+            window.Grab();
+        }
+        int frames = 0;
+        QObject::connect(window.Window(), &QQuickWindow::frameSwapped, &window.Map(),
+                         [&frames] { ++frames; });
+        for (int frame = 0; frame < 60; ++frame) {
+            StepFrames();
+            QTest::qWait(5);
+        }
+        EXPECT_GE(frames, 4) << "the map went on drawing";
+        EXPECT_LT(ResidentMegabytes(), before - 64);
+    }
 }
 
 } // namespace Dravik::VelantoConnect

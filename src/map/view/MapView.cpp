@@ -10,6 +10,7 @@
 #include "map/tiles/TileReachability.h"
 #include "model/tree/PresentData.h"
 #include "platform/input/Input.h"
+#include "platform/system/QmlSetup.h"
 #include "ui/help/FareMetni.h"
 
 #include <ctime>
@@ -216,8 +217,10 @@ void MapView::RedrawIfChanged()
         // Drawn again now and then, and then straight away: a kept texture would only add a copy.
         m_surface->Keep(false);
         const double interval = std::max(1 / MostPulseFramesPerSecond, m_drawSeconds / PulseShareOfACore);
-        if (FrameLoop::Time() - m_lastDrawTime >= interval)
+        if (FrameLoop::Time() - m_lastDrawTime >= interval) {
+            NoteAmbientFrame(window());
             AskForDrawing();
+        }
     } else if (++m_stillFrames >= StillFramesBeforeKeeping && m_hasDrawnForOthers) {
         // Keeping costs a drawing of the map into the picture, which pays only when something else asks for
         // frames. A map that changes every few frames on its own, as a slow sway turns it, would else be

@@ -1,0 +1,31 @@
+#include "support/ResidentMemory.h"
+
+#include <cstring>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace Dravik::VelantoConnect::Testing {
+
+double ResidentMegabytes()
+{
+    double totalPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+std::vector<std::unique_ptr<char[]>> FreeInHoles(int megabytes)
+{
+    constexpr int BlockBytes = 64 * 1024;
+    constexpr int BlocksPerMegabyte = 1024 * 1024 / BlockBytes;
+    std::vector<std::unique_ptr<char[]>> freed;
+    std::vector<std::unique_ptr<char[]>> kept;
+    for (int i = 0; i < megabytes * BlocksPerMegabyte; ++i) {
+        auto& block = (i % 16 == 15 ? kept : freed).emplace_back(new char[BlockBytes]);
+        std::memset(block.get(), 1, BlockBytes);
+    }
+    return kept;
+}
+
+} // namespace Dravik::VelantoConnect::Testing

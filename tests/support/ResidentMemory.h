@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace Dravik::VelantoConnect::Testing {
+
+/// The memory of this process that is resident now, in megabytes.
+double ResidentMegabytes();
+
+/// Takes this many megabytes from the heap in blocks of the size of a frame's scratch buffers, and frees all
+/// but one in sixteen, which it gives back to be kept: what is freed then lies in holes that only a return of
+/// the heap's free pages to the system gives back.
+std::vector<std::unique_ptr<char[]>> FreeInHoles(int megabytes);
+
+} // namespace Dravik::VelantoConnect::Testing
