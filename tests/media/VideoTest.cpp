@@ -65,6 +65,31 @@ TEST_F(Video, AMoveMadeWhileTheFileStillLoadsLandsWhereItWasAsked)
     EXPECT_TRUE(window.Find(time));
 }
 
+TEST_F(Video, WindingWhileAMoveWaitsForTheFileGoesOnFromWhereTheMoveWasAsked)
+{
+    HeldVideoLoading loading;
+    ShowFullScreen(MakeBox(MediaType::Video, {Clip("Clip")}));
+    auto* video = qobject_cast<VideoView*>(viewer.CurrentElement());
+    const QQuickItem* bar = window.WaitFor("Video position");
+    window.ClickAt(bar->mapToScene({bar->width() * 0.5, bar->height() / 2}).toPoint());
+    const double asked = video->Progress();
+    ASSERT_NEAR(asked, 0.5, 0.1);
+
+    // Held for a tenth of a second, at ten times the pace: a second on, and then a third of one back.
+    video->setProperty("winding", 1);
+    StepFrames(6);
+    video->setProperty("winding", -1);
+    StepFrames(2);
+    video->setProperty("winding", 0);
+    EXPECT_EQ(video->CurrentState(), VideoView::Paused);
+
+    loading.LetGo();
+    const qint64 expected = std::llround(asked * 3000) + 1000 - 333;
+    ASSERT_TRUE(StepUntil([&] { return video->TimeText() == VideoView::FormatTime(expected / 1000.0); }))
+        << video->TimeText().toStdString();
+    EXPECT_NEAR(video->Progress() * 3000, expected, 60);
+}
+
 // A finger cannot move over the bar to bring it back: its first press there does that, and switches nothing.
 TEST_F(Video, AFingerOnTheFadedBarBringsItBackAndThenSeeks)
 {

@@ -103,12 +103,22 @@ void VideoView::Play()
 
 void VideoView::Skip()
 {
-    MoveTo(m_player.Position() + FrameLoop::DeltaTime() * Speed * MillisecondsPerSecond);
+    Wind(FrameLoop::DeltaTime() * Speed * MillisecondsPerSecond);
 }
 
 void VideoView::SkipBack()
 {
-    MoveTo(m_player.Position() - FrameLoop::DeltaTime() * Speed * MillisecondsPerSecond);
+    Wind(-FrameLoop::DeltaTime() * Speed * MillisecondsPerSecond);
+}
+
+void VideoView::Wind(double milliseconds)
+{
+    // A move that waits for the file's length goes on from where it was asked to go, not from the start.
+    if (m_pendingProgress && CanPlay()) {
+        m_pendingWindMilliseconds += milliseconds;
+        return;
+    }
+    MoveTo(static_cast<double>(m_player.Position()) + milliseconds);
 }
 
 void VideoView::Restart()
@@ -120,6 +130,7 @@ void VideoView::Restart()
 void VideoView::Stop()
 {
     m_pendingProgress.reset();
+    m_pendingWindMilliseconds = 0;
     m_player.Stop();
     if (CanPlay())
         SetState(Ready);
@@ -159,6 +170,7 @@ void VideoView::seek(double progress)
     // While the file loads its length is unknown, and so is the time asked for: the move waits for it.
     BeginMove();
     m_pendingProgress = progress;
+    m_pendingWindMilliseconds = 0;
     emit timeChanged();
 }
 
@@ -167,6 +179,7 @@ void VideoView::MoveTo(double milliseconds)
     if (!CanPlay())
         return;
     m_pendingProgress.reset();
+    m_pendingWindMilliseconds = 0;
     BeginMove();
     const qint64 position = std::max<qint64>(0, std::llround(milliseconds));
     // Before the length is known the player keeps the move until it has loaded, and ends it there.
@@ -214,7 +227,7 @@ void VideoView::showOn(QObject* videoOutput)
 void VideoView::OnStatusChanged(VideoPlayback::Status status)
 {
     if (status == VideoPlayback::Status::Loaded && m_pendingProgress && CanPlay())
-        MoveTo(*m_pendingProgress * static_cast<double>(m_player.Duration()));
+        MoveTo(*m_pendingProgress * static_cast<double>(m_player.Duration()) + m_pendingWindMilliseconds);
     if (status == VideoPlayback::Status::Ended && CanPlay() && m_state != Ready) {
         SetState(Ended);
         ShowSign(false);

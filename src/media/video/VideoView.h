@@ -83,6 +83,8 @@ private:
     void Fail(const QString& reason);
     void SetState(State state);
     void MoveTo(double milliseconds);
+    /// Moves on by this much from where the video is, or from where a waiting move goes.
+    void Wind(double milliseconds);
     /// Shows the frame of a move from a stopped or ended video, which keeps no position of its own.
     void BeginMove();
     void ShowSign(bool fadesOut);
@@ -95,6 +97,8 @@ private:
     int m_winding = 0;
     /// A move of the slider made while the file's length was not known yet.
     std::optional<double> m_pendingProgress;
+    /// How far the wind buttons moved on from a move that waits for the file's length.
+    double m_pendingWindMilliseconds = 0;
 
     QString m_title;
     QImage m_thumbnail;
