@@ -525,6 +525,33 @@ TEST_F(PresentSync, ASaveSendsAndNotesWhatItAlwaysHas)
     EXPECT_EQ(note.section(' ', 0, 0), sha(Json::ToText(form, JsonStyle::Compact)));
 }
 
+TEST_F(PresentSync, TheUnsavedEditsPrintIsThatOfTheLastWriteWithoutReadingItBack)
+{
+    const auto sha = [](const QByteArray& bytes) {
+        return QString(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    };
+    const PresentPtr present = Saved(MakeWithScene("Harbour"));
+    const UnsavedEditsPrint print(*present);
+    EXPECT_EQ(print.Value(), sha({})) << "No file counts as an empty one.";
+
+    present->IsChanged = true;
+    ASSERT_TRUE(SaveToCache(*present));
+    const QByteArray written = FileManager::ReadAllBytes(CachePath(*present));
+    FileManager::WriteAllBytes(CachePath(*present), "changed by something else");
+    EXPECT_EQ(print.Value(), sha(written));
+    // What it says of a file that it has not seen written.
+    EXPECT_EQ(UnsavedEditsPrint(*present).Value(), sha("changed by something else"));
+
+    {
+        const FullDisk full;
+        present->Name = "Lost";
+        EXPECT_FALSE(SaveToCache(*present));
+    }
+    EXPECT_EQ(print.Value(), sha(written)) << "A failed write leaves the file as it was.";
+    ASSERT_TRUE(SaveToDisk(*present));
+    EXPECT_EQ(print.Value(), sha({}));
+}
+
 TEST_F(PresentSync, ASaveThatThisDeviceCannotKeepSaysSoAndLosesNothing)
 {
     for (const bool fillsAsItGoesOut : {false, true}) {
