@@ -53,34 +53,39 @@ struct WrittenForm
 template <typename T>
 constexpr bool IsDatedForm =
     std::is_same_v<T, PresentDataWeb> || std::is_same_v<T, GroupDataWeb> || std::is_same_v<T, SceneDataWeb>;
+template <typename T>
+constexpr bool IsDatedFormList = false;
+template <typename T>
+constexpr bool IsDatedFormList<std::vector<T>> = IsDatedForm<T>;
 
-/// Writes as `Json::Write` does, noting where the values of the dated forms' dates lie.
+/// Writes a dated form, or a list of them, as `Json::Write` does, noting where the values of their dates lie.
 template <typename T>
 void WriteForm(JsonWriter& writer, const T& value, std::vector<std::pair<std::size_t, std::size_t>>& dates)
 {
-    if constexpr (IsDatedForm<T>) {
+    if constexpr (IsDatedFormList<T>) {
+        writer.BeginArray();
+        for (const auto& element : value)
+            WriteForm(writer, element, dates);
+        writer.EndArray();
+    } else {
         writer.BeginObject();
         auto name = Detail::FieldNames<T>.begin();
         const auto member = [&](std::string_view key, const auto& field) {
-            writer.Key(key);
-            const std::size_t start = writer.Size();
-            WriteForm(writer, field, dates);
-            if (key == "Date")
+            using Field = std::decay_t<decltype(field)>;
+            if constexpr (IsDatedForm<Field> || IsDatedFormList<Field>) {
+                writer.Key(key);
+                WriteForm(writer, field, dates);
+            } else if (key == "Date") {
+                writer.Key(key);
+                const std::size_t start = writer.Size();
+                Json::Write(writer, field);
                 dates.emplace_back(start, writer.Size());
+            } else {
+                Json::WriteMember(writer, key, field);
+            }
         };
         std::apply([&](const auto&... field) { (member(*name++, field), ...); }, value.JsonFields());
         writer.EndObject();
-    } else if constexpr (Json::Kinds::Is<T, std::vector>) {
-        if constexpr (IsDatedForm<typename T::value_type>) {
-            writer.BeginArray();
-            for (const auto& element : value)
-                WriteForm(writer, element, dates);
-            writer.EndArray();
-        } else {
-            Json::Write(writer, value);
-        }
-    } else {
-        Json::Write(writer, value);
     }
 }
 
