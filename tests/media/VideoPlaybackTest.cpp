@@ -244,6 +244,28 @@ TEST(VideoPlayback, LetsItsPipelineGoWithoutWaitingForItAndFreesItWhenItEnds)
     EXPECT_TRUE(WaitFor([] { return LivePipelines() == 0; })) << LivePipelines() << " live";
 }
 
+// Each pipeline was kept for the whole run, with all it had decoded.
+TEST(VideoPlayback, FreesEveryPipelineItLetsGo)
+{
+    CountPipelines();
+    {
+        VideoPlayback player;
+        player.SetSource(FixturePath("media/red-then-blue.mp4"));
+        ASSERT_TRUE(WaitForFrame(player, Qt::red));
+        // Played after lying prepared, it opens the file anew.
+        player.Play();
+        ASSERT_TRUE(WaitFor([&] { return player.Position() > 300; }));
+        player.Stop();
+        player.SetPosition(2000);
+        player.Play();
+        ASSERT_TRUE(WaitForFrame(player, Qt::blue));
+        player.SetSource(FixturePath("media/odd-size.mp4"));
+        player.Play();
+        ASSERT_TRUE(WaitFor([&] { return player.IsPlaying() && player.Position() > 100; }));
+    }
+    EXPECT_TRUE(WaitFor([] { return LivePipelines() == 0; })) << LivePipelines() << " live";
+}
+
 // Run by the test below in a program of its own, which then quits as the application does. The player goes
 // with the application object, as the application's own do.
 TEST(VideoPlayback, DISABLED_QuitsWhileOneStillLoads)
