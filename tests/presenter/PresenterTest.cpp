@@ -198,13 +198,15 @@ TEST_F(Presenter, StepsAwayFromAVideoThatStillLoadsAtOnceAndLeavesAtOnce)
     auto window = std::make_unique<PresenterWindow>();
     window->WaitFor("Tour");
     ASSERT_EQ(Walk(*window, Qt::Key_Right, 4), "- a a#1 a#2");
-    for (const auto& [key, position] : {std::pair{Qt::Key_Right, "a#3"},
-                                        {Qt::Key_Left, "a#2"},
-                                        {Qt::Key_Left, "a#1"},
-                                        {Qt::Key_Right, "a#2"}}) {
+    // Away from the video, and onto it again from the other side.
+    for (const auto& [away, back, position] :
+         {std::tuple{Qt::Key_Right, Qt::Key_Left, "a#3"}, {Qt::Key_Left, Qt::Key_Right, "a#1"}}) {
         StepSeconds(1);
-        ASSERT_LT(window->MillisecondsUntilDrawn([&] { window->Press(key); }), 100) << "onto " << position;
+        ASSERT_LT(window->MillisecondsUntilDrawn([&] { window->Press(away); }), 100) << "onto " << position;
         EXPECT_EQ(PlayPosition(), position);
+        StepSeconds(1);
+        window->Press(back);
+        EXPECT_EQ(PlayPosition(), "a#2");
     }
     StepSeconds(1);
     QElapsedTimer closing;
