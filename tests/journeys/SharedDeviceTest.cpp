@@ -1,0 +1,108 @@
+#include "core/files/FileManager.h"
+#include "core/state/Static.h"
+#include "core/text/STR.h"
+#include "home/list/PresentListController.h"
+#include "server/data/DataServer.h"
+#include "storage/presents/PresentFiles.h"
+#include "support/TestEnvironment.h"
+#include "support/app/EditingApp.h"
+#include "support/home/HomeSteps.h"
+
+namespace Dravik::VelantoConnect::Testing {
+namespace {
+
+const QString Draft = "Gizli taslak";
+const QString Saved = "Kadıköy";
+
+QStringList SceneNames(const PresentData& present)
+{
+    QStringList names;
+    for (const ScenePtr& scene : present.GetScenes())
+        names << scene->Name;
+    return names;
+}
+
+void SignOut(const AppDriver& app)
+{
+    app.Click("Home");
+    app.WaitForScreen(STR::SceneHome());
+    WaitForOverlayToEnd();
+    app.Click("Sign Out");
+    app.Click("Yes");
+    app.WaitForScreen(STR::SceneLogin());
+}
+
+void SignInAs(const SignedInApp& app, const TestUser& user)
+{
+    EnterCredentials(app, user);
+    app.WaitForHome();
+}
+
+void PlayAndClose(const AppDriver& app, const QString& presentName)
+{
+    ClickInRow(app, presentName, "Play");
+    app.WaitForScreen(STR::ScenePresenter());
+    WaitForOverlayToEnd();
+    EXPECT_TRUE(SceneNames(*Static::ActivePresent).contains(Saved));
+    EXPECT_FALSE(SceneNames(*Static::ActivePresent).contains(Draft));
+    app.Click("Close the presentation");
+    app.WaitForScreen(STR::SceneHome());
+    WaitForOverlayToEnd();
+}
+
+/// Ayşe renames a scene of "Tour", which she shares with Burak, and signs out without saving it to the
+/// server; then Burak uses the same device.
+TEST(SharedDevice, AnAccountNeverSeesPlaysCopiesOrSendsAnotherAccountsUnsavedEdits)
+{
+    LocalServerFixture server({Ayse, Burak});
+    const EditingApp app(server, {.Device = "shared"},
+                         [](PresentData& present) { present.GetScenes().back()->Name = Saved; });
+    const int tourId = Static::ActivePresent->Id;
+    ASSERT_TRUE(RunTask(Process(DataServer_SetPresentShare{tourId, {2}})));
+    app.OpenScene("Housing", Saved);
+    app.Fill(STR::SceneName(), Draft);
+    app.Press(Qt::Key_Return);
+    SignOut(app);
+
+    SignInAs(app, Burak);
+    PlayAndClose(app, "Tour");
+
+    OpenInEditor(app, "Tour");
+    EXPECT_TRUE(SceneNames(*Static::ActivePresent).contains(Saved));
+    EXPECT_FALSE(SceneNames(*Static::ActivePresent).contains(Draft));
+    app.Click("Home");
+    app.WaitForHome();
+
+    const int addsBefore = server.RequestCount("/api/present/add");
+    const int scenesBefore = server.RequestCount("/api/scene/new");
+    ChooseFromRowMenu(app, "Tour", "Duplicate");
+    AnswerNamePrompt(app, "Burak's tour");
+    app.Click("No");
+    app.WaitFor("presentation:Burak's tour");
+    WaitForOverlayToEnd();
+    EXPECT_EQ(SceneNames(*PresentListController::LoadedPresentations.back()).count(Saved), 1);
+    EXPECT_EQ(server.RequestCount("/api/present/add"), addsBefore + 1);
+    EXPECT_EQ(server.RequestCount("/api/scene/new"), scenesBefore + 6);
+    for (const ReceivedRequest& request : server.Requests())
+        EXPECT_FALSE(request.Body.contains(Draft.toUtf8())) << request.Target.toStdString();
+
+    // Her edits wait for her, whole, and open without a question: the server's version has not changed.
+    SignOut(app);
+    SignInAs(app, Ayse);
+    OpenInEditor(app, "Tour");
+    EXPECT_TRUE(SceneNames(*Static::ActivePresent).contains(Draft));
+    EXPECT_EQ(app.WaitFor("presentationTitle")->property("text").toString(), "Tour*");
+
+    // Offline nobody is signed in, so nobody's edits are shown: the copy that the server gave plays.
+    SignOut(app);
+    app.Click("Continue Offline");
+    app.WaitForScreen(STR::SceneHome());
+    WaitForOverlayToEnd();
+    PlayAndClose(app, "Tour");
+    PresentData edits;
+    ASSERT_TRUE(FileManager::FromStoredJson(edits, CachePath({.Id = tourId})));
+    EXPECT_TRUE(SceneNames(edits).contains(Draft));
+}
+
+} // namespace
+} // namespace Dravik::VelantoConnect::Testing
