@@ -15,6 +15,15 @@ bool IsSameFile(const DFile& first, const DFile& second);
 /// A user is signed in and the data server answers.
 bool CanUpload();
 
+/// Whether a transfer that this account queued belongs to that of the signed-in account, or to nobody's
+/// while nobody is signed in. One queued by nobody belongs to everyone, until the next sign-in takes it.
+/// The queue holds the transfers of every account that uses the device, and shows, counts, offers and
+/// sends only those of the signed-in one.
+bool IsOwnTransfer(int queuedBy);
+bool IsOwnTransfer(const DFile& queued);
+/// The queued transfers of the signed-in account, the one in progress included.
+int OwnTransferCount();
+
 /// Saves the record and queues it. Without `isUpdate`, a file that the server has is left alone.
 void SaveToServer(const DFilePtr& file, bool isUpdate);
 /// Queues each again as the same kind of transfer as the one that failed, and writes the queue once.
