@@ -22,11 +22,14 @@ QStringList SceneNames(const PresentData& present)
     return names;
 }
 
+/// From the home screen or the editor.
 void SignOut(const AppDriver& app)
 {
-    app.Click("Home");
-    app.WaitForScreen(STR::SceneHome());
-    WaitForOverlayToEnd();
+    if (app.Find("Home")) {
+        app.Click("Home");
+        app.WaitForScreen(STR::SceneHome());
+        WaitForOverlayToEnd();
+    }
     app.Click("Sign Out");
     app.Click("Yes");
     app.WaitForScreen(STR::SceneLogin());

@@ -50,9 +50,10 @@ std::optional<int> StoredWriterOf(const PresentData& present)
     return writer;
 }
 
+/// A writer of 0 is not known at all, so its edits are taken as they always were.
 bool IsAnotherAccount(int writer)
 {
-    return writer != ApplicationContainer::SignedInUserId();
+    return writer != 0 && writer != ApplicationContainer::SignedInUserId();
 }
 
 bool IsSignedInAccount(int writer)

@@ -25,7 +25,8 @@ bool SaveToCache(PresentData& present);
 bool AreOwnEdits(const PresentData& unsavedEdits);
 /// Whether there is an unsaved-edits file, and it holds the signed-in account's edits.
 bool HasUnsavedEdits(const PresentData& present);
-/// Deletes the unsaved-edits file unless it holds another account's edits. False when it could not be deleted.
+/// Deletes the unsaved-edits file unless it holds another account's edits. False when it could not be
+/// deleted.
 bool DiscardUnsavedEdits(const PresentData& present);
 
 /// The signed-in account's unsaved edits if there are any, else the saved copy; null without either. A file

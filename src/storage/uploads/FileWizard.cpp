@@ -194,13 +194,17 @@ void FileWizard::ClaimUnowned()
         claim(file->QueuedBy);
     for (FailedTransfer& transfer : s_failed)
         claim(transfer.QueuedBy);
-    if (isClaimed)
+    // A pass that is about to run writes the queue once for all its changes.
+    if (isClaimed && CanUpload())
+        s_saveDue = true;
+    else if (isClaimed)
         Save();
 }
 
 DFilePtr FileWizard::NextOwnFile()
 {
-    const auto found = std::ranges::find_if(UploadList, [](const DFilePtr& file) { return IsOwnTransfer(*file); });
+    const auto found =
+        std::ranges::find_if(UploadList, [](const DFilePtr& file) { return IsOwnTransfer(*file); });
     return found == UploadList.end() ? nullptr : *found;
 }
 

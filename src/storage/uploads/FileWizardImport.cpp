@@ -86,7 +86,8 @@ Task<DFilePtr> FileWizard::GetDFile(int serverId)
     file->Id = serverId;
     // Another account's update that waits is not this one's to see.
     if (const auto queued = std::ranges::find_if(
-            UploadList, [serverId](const DFilePtr& file) { return file->Id == serverId && IsOwnTransfer(*file); });
+            UploadList,
+            [serverId](const DFilePtr& file) { return file->Id == serverId && IsOwnTransfer(*file); });
         serverId != 0 && queued != UploadList.end()) {
         // What the server has of it is about to be replaced.
         file->ApplyData(**queued);

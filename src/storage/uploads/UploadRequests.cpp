@@ -94,8 +94,8 @@ bool IsOwnTransfer(const DFile& queued)
 
 int OwnTransferCount()
 {
-    return static_cast<int>(std::ranges::count_if(FileWizard::UploadList,
-                                                  [](const DFilePtr& queued) { return IsOwnTransfer(*queued); }));
+    return static_cast<int>(std::ranges::count_if(
+        FileWizard::UploadList, [](const DFilePtr& queued) { return IsOwnTransfer(*queued); }));
 }
 
 void SaveToServer(const DFilePtr& file, bool isUpdate)
