@@ -352,6 +352,10 @@ TEST_F(UploadQueue, AFileGoesUpOnlyUnderTheAccountThatQueuedItAndWaitsForItsSign
     EXPECT_EQ(m_server.RequestCount("/api/file/upload"), 2);
     ASSERT_EQ(FileWizard::UploadList.size(), 1U);
     EXPECT_FALSE(GetDFileFromUploadList(ByLocalId(hers)));
+    const TestWindow window(R"(import QtQuick; import Velanto.Ui; import Velanto.Storage
+        Item { UploadsWindowButton {} DialogLayer { anchors.fill: parent } })");
+    window.Click("Uploads");
+    window.WaitFor("No uploads waiting");
 
     // Kept through a restart, it goes up once she is back.
     SwitchToDevice("first");
@@ -361,6 +365,35 @@ TEST_F(UploadQueue, AFileGoesUpOnlyUnderTheAccountThatQueuedItAndWaitsForItsSign
     ASSERT_TRUE(FinishUploads());
     EXPECT_EQ(m_server.RequestCount("/api/file/upload"), 3);
     EXPECT_TRUE(IsLocalDataReady(*AsAnotherDeviceSees(queued->Id)));
+}
+
+TEST_F(UploadQueue, AFailedFileIsAskedAboutOnlyToTheAccountThatQueuedIt)
+{
+    const TestWindow window(
+        "import QtQuick; import Velanto.Ui\nItem { DialogLayer { anchors.fill: parent } }");
+    const QString question = STR::AnErrorOccuredWhileUploadingAMediaFile();
+    m_server.FailOnce("/api/file/upload", Failure::Status500);
+    ApplicationContainer::IsLoggedIn = true;
+    const int hers = ImportPicture(Qt::red)->CacheId;
+    window.WaitFor(question);
+
+    // Her question is still open when Burak signs in, and his answer does nothing to her file.
+    ApplicationContainer::IsLoggedIn = false;
+    StepFrames(2);
+    m_server.SignIn(Burak);
+    window.Click("Yes");
+    StepSeconds(2);
+    EXPECT_EQ(m_server.RequestCount("/api/file/upload"), 1);
+    EXPECT_FALSE(window.Find(question));
+    EXPECT_EQ(FileWizard::HeldBackCount(), 0);
+
+    m_server.SignIn(Ayse);
+    window.WaitFor(question);
+    window.Click("Yes");
+    ASSERT_TRUE(FinishUploads());
+    const int id = ReadRecordFile(DFilePath_CacheId(*ByLocalId(hers)))->Id;
+    ASSERT_NE(id, 0);
+    EXPECT_TRUE(IsLocalDataReady(*AsAnotherDeviceSees(id)));
 }
 
 TEST_F(UploadQueue, AQueueStoredWithoutOwnersGoesUpUnderTheFirstAccountThatSignsIn)
