@@ -382,7 +382,7 @@ TEST_F(UploadQueue, AFailedFileIsAskedAboutOnlyToTheAccountThatQueuedIt)
     StepFrames(2);
     m_server.SignIn(Burak);
     window.Click("Yes");
-    StepSeconds(2);
+    (void)StepUntil([&] { return m_server.RequestCount("/api/file/upload") > 1; }, 3);
     EXPECT_EQ(m_server.RequestCount("/api/file/upload"), 1);
     EXPECT_FALSE(window.Find(question));
     EXPECT_EQ(FileWizard::HeldBackCount(), 0);
