@@ -134,7 +134,7 @@ void FileWizard::Forget(const DFile& file, int account)
 {
     for (std::vector<FailedTransfer>* held : {&s_failed, &s_asked})
         std::erase_if(*held, [&](const FailedTransfer& other) {
-            return (other.QueuedBy == 0 || other.QueuedBy == account) && IsSameFile(*other.File, file);
+            return IsQueuedBy(other.QueuedBy, account) && IsSameFile(*other.File, file);
         });
 }
 
@@ -171,8 +171,11 @@ void FileWizard::Update()
 void FileWizard::OnAccountChanged()
 {
     // A transfer in progress goes on only under the account that queued it, which has signed out.
-    if (DFileInProgress && !IsOwnTransfer(*DFileInProgress)) {
+    // It stays queued, as it was.
+    if (const DFilePtr stopped = DFileInProgress; stopped && !IsOwnTransfer(*stopped)) {
         RestartLoop();
+        if (stopped->Format == FileFormat::mp4)
+            stopped->DataBytes = {};
         EventManager::OnFileUploadStopped.Raise();
     }
     // A question about failed transfers that is still open is that account's: its answer changes nothing

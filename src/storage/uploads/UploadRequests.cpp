@@ -16,11 +16,6 @@ namespace Dravik::VelantoConnect {
 
 namespace {
 
-bool IsQueuedBy(int queuedBy, int account)
-{
-    return queuedBy == 0 || queuedBy == account;
-}
-
 /// Among the transfers of that account.
 DFilePtr FindQueued(const DFile& file, int account = ApplicationContainer::SignedInUserId())
 {
@@ -80,6 +75,11 @@ bool IsSameFile(const DFile& first, const DFile& second)
 bool CanUpload()
 {
     return ApplicationContainer::IsLoggedIn && ConnectionStatus::DataServerConnection;
+}
+
+bool IsQueuedBy(int queuedBy, int account)
+{
+    return queuedBy == 0 || queuedBy == account;
 }
 
 bool IsOwnTransfer(int queuedBy)

@@ -15,10 +15,12 @@ bool IsSameFile(const DFile& first, const DFile& second);
 /// A user is signed in and the data server answers.
 bool CanUpload();
 
-/// Whether a transfer that this account queued belongs to that of the signed-in account, or to nobody's
-/// while nobody is signed in. One queued by nobody belongs to everyone, until the next sign-in takes it.
-/// The queue holds the transfers of every account that uses the device, and shows, counts, offers and
-/// sends only those of the signed-in one.
+/// The queue keeps the transfers of every account that uses the device, and shows, counts, offers and sends
+/// only those of the signed-in account. A transfer that nobody queued (0) is every account's, until the next
+/// sign-in takes it.
+bool IsQueuedBy(int queuedBy, int account);
+/// Whether a transfer queued by that account is the signed-in account's; while nobody is signed in, only
+/// those that nobody queued are.
 bool IsOwnTransfer(int queuedBy);
 bool IsOwnTransfer(const DFile& queued);
 /// The queued transfers of the signed-in account, the one in progress included.
