@@ -3,10 +3,14 @@
 #include "core/text/STR.h"
 #include "home/list/PresentListController.h"
 #include "server/data/DataServer.h"
+#include "storage/files/MediaPaths.h"
 #include "storage/presents/PresentFiles.h"
+#include "storage/uploads/FileWizard.h"
 #include "support/TestEnvironment.h"
 #include "support/app/EditingApp.h"
 #include "support/home/HomeSteps.h"
+#include "support/storage/SampleMedia.h"
+#include "ui/progress/ProgressBar.h"
 
 namespace Dravik::VelantoConnect::Testing {
 namespace {
@@ -105,6 +109,41 @@ TEST(SharedDevice, AnAccountNeverSeesPlaysCopiesOrSendsAnotherAccountsUnsavedEdi
     PresentData edits;
     ASSERT_TRUE(FileManager::FromStoredJson(edits, CachePath({.Id = tourId})));
     EXPECT_TRUE(SceneNames(edits).contains(Draft));
+}
+
+/// Ayşe adds a photo while the server holds back its upload, and signs out; then Burak uses the same device.
+TEST(SharedDevice, AFileQueuedBeforeASignOutGoesUpOnlyUnderItsOwner)
+{
+    LocalServerFixture server({Ayse, Burak});
+    const EditingApp app(server, {.Device = "shared"});
+    server.FailAlways("/api/file/upload", Failure::Silence);
+    app.OpenScene("Transport", "Roads");
+    app.Click(STR::Medias());
+    app.Click("Add Photo");
+    app.Fill("fileName", WritePicture("photo.jpg", Qt::darkCyan));
+    app.Press(Qt::Key_Return);
+    ASSERT_TRUE(StepUntil([] { return !ProgressBar::instance; }));
+    ASSERT_TRUE(StepUntil([&] { return server.RequestCount("/api/file/upload") == 1; }));
+    SignOut(app);
+    server.StopFailing();
+
+    SignInAs(app, Burak);
+    (void)StepUntil([&] { return server.RequestCount("/api/file/upload") > 1; }, 3);
+    EXPECT_EQ(server.RequestCount("/api/file/upload"), 1);
+    app.Click("Uploads");
+    app.WaitFor("No uploads waiting");
+    app.Click("Close");
+
+    SignOut(app);
+    SignInAs(app, Ayse);
+    ASSERT_TRUE(StepUntil([] { return FileWizard::UploadList.empty() && !FileWizard::DFileInProgress; }));
+    EXPECT_EQ(server.RequestCount("/api/file/upload"), 2);
+    OpenInEditor(app, "Tour");
+    const DFilePtr photo = SceneNamed("Roads")->Medias.at(0)->MediaDatas.at(0);
+    const int id = ReadRecordFile(DFilePath_CacheId(*photo))->Id;
+    ASSERT_NE(id, 0);
+    const auto download = RunTask(Process(DataServer_GetFile{id}));
+    EXPECT_TRUE(download) << download.Message.toStdString();
 }
 
 } // namespace
