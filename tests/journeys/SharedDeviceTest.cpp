@@ -3,6 +3,7 @@
 #include "core/text/STR.h"
 #include "home/list/PresentListController.h"
 #include "server/data/DataServer.h"
+#include "server/session/ConnectionStatus.h"
 #include "storage/files/MediaPaths.h"
 #include "storage/presents/PresentFiles.h"
 #include "storage/uploads/FileWizard.h"
@@ -111,25 +112,29 @@ TEST(SharedDevice, AnAccountNeverSeesPlaysCopiesOrSendsAnotherAccountsUnsavedEdi
     EXPECT_TRUE(SceneNames(edits).contains(Draft));
 }
 
-/// Ayşe adds a photo while the server holds back its upload, and signs out; then Burak uses the same device.
+/// Ayşe adds a photo while the data server cannot be reached, and signs out; then Burak signs in on the same
+/// device, and the server is back.
 TEST(SharedDevice, AFileQueuedBeforeASignOutGoesUpOnlyUnderItsOwner)
 {
     LocalServerFixture server({Ayse, Burak});
     const EditingApp app(server, {.Device = "shared"});
-    server.FailAlways("/api/file/upload", Failure::Silence);
+    server.FailAlways(ConnectionTestEndPoint, Failure::DroppedConnection);
+    ASSERT_TRUE(StepUntil([] { return !ConnectionStatus::DataServerConnection; }));
     app.OpenScene("Transport", "Roads");
     app.Click(STR::Medias());
     app.Click("Add Photo");
     app.Fill("fileName", WritePicture("photo.jpg", Qt::darkCyan));
     app.Press(Qt::Key_Return);
     ASSERT_TRUE(StepUntil([] { return !ProgressBar::instance; }));
-    ASSERT_TRUE(StepUntil([&] { return server.RequestCount("/api/file/upload") == 1; }));
+    StepSeconds(1);
+    ASSERT_EQ(FileWizard::UploadList.size(), 1U);
     SignOut(app);
     server.StopFailing();
 
     SignInAs(app, Burak);
-    (void)StepUntil([&] { return server.RequestCount("/api/file/upload") > 1; }, 3);
-    EXPECT_EQ(server.RequestCount("/api/file/upload"), 1);
+    ASSERT_TRUE(StepUntil([] { return ConnectionStatus::DataServerConnection; }));
+    (void)StepUntil([&] { return server.RequestCount("/api/file/upload") > 0; }, 3);
+    EXPECT_EQ(server.RequestCount("/api/file/upload"), 0);
     app.Click("Uploads");
     app.WaitFor("No uploads waiting");
     app.Click("Close");
@@ -137,7 +142,7 @@ TEST(SharedDevice, AFileQueuedBeforeASignOutGoesUpOnlyUnderItsOwner)
     SignOut(app);
     SignInAs(app, Ayse);
     ASSERT_TRUE(StepUntil([] { return FileWizard::UploadList.empty() && !FileWizard::DFileInProgress; }));
-    EXPECT_EQ(server.RequestCount("/api/file/upload"), 2);
+    EXPECT_EQ(server.RequestCount("/api/file/upload"), 1);
     OpenInEditor(app, "Tour");
     const DFilePtr photo = SceneNamed("Roads")->Medias.at(0)->MediaDatas.at(0);
     const int id = ReadRecordFile(DFilePath_CacheId(*photo))->Id;
