@@ -432,7 +432,8 @@ TEST_F(FileActions, TheWindowKeepsDrawingWhileALargeBackupIsMadeAndRestored)
     OpenHome();
 
     // From the choice of the folder to the end of the wait screen, the longest frame is a small part.
-    const auto chooseAndMeasure = [&](const QString& item, const QString& folder, const QString& waitText) {
+    const auto chooseAndMeasure = [&](const QString& item, const QString& folder, const QString& waitText,
+                                      const std::function<void()>& eachFrame = {}) {
         m_window.Click("Data on this device");
         m_window.Click(item);
         m_window.Fill("fileName", folder);
@@ -446,6 +447,8 @@ TEST_F(FileActions, TheWindowKeepsDrawingWhileALargeBackupIsMadeAndRestored)
             if (sawWaitScreen && !isWaiting)
                 break;
             sawWaitScreen |= isWaiting;
+            if (eachFrame)
+                eachFrame();
             frame.start();
             StepFrames(1);
             longest = std::max(longest, frame.elapsed());
@@ -455,8 +458,32 @@ TEST_F(FileActions, TheWindowKeepsDrawingWhileALargeBackupIsMadeAndRestored)
                     whole.elapsed());
         EXPECT_LT(longest * 4, whole.elapsed()) << "The work held the window for most of its time.";
     };
-    chooseAndMeasure(STR::CreateDatabaseBackup(), backups, STR::CreatingBackup());
+    // Halfway through the copy the program writes to the data, as the upload queue may: the backup has the
+    // data as it is at its end.
+    bool hasChanged = false;
+    const auto changeHalfway = [&] {
+        const QStringList building = QDir(backups).entryList({"*-unfinished-*"}, QDir::Dirs);
+        if (hasChanged || building.isEmpty()
+            || !QFileInfo::exists(backups + '/' + building[0] + "/c/bulk/5000"))
+            return;
+        hasChanged = true;
+        FileManager::DeleteFile(bulk + "0");
+        FileManager::WriteAllBytes(bulk + "0", QByteArray(4096, 'n'));
+        QFile inPlace(bulk + "1");
+        ASSERT_TRUE(inPlace.open(QIODevice::ReadWrite) && inPlace.write("changed") == 7);
+        FileManager::WriteAllBytes(bulk + "new", "new");
+        ASSERT_TRUE(QFile::remove(bulk + "9999"));
+    };
+    chooseAndMeasure(STR::CreateDatabaseBackup(), backups, STR::CreatingBackup(), changeHalfway);
+    ASSERT_TRUE(hasChanged);
     ExpectWarning(STR::BackupSucceed());
+    const auto bulkFiles = [](const QString& folder) {
+        QHash<QString, QByteArray> files;
+        for (const QString& name : QDir(folder).entryList(QDir::Files))
+            files[name] = FileManager::ReadAllBytes(folder + '/' + name);
+        return files;
+    };
+    const QHash<QString, QByteArray> backedUp = bulkFiles(bulk);
     const PresentPtr after = Publish("After");
     ASSERT_TRUE(FileManager::DeleteDirectory(bulk));
 
@@ -464,7 +491,8 @@ TEST_F(FileActions, TheWindowKeepsDrawingWhileALargeBackupIsMadeAndRestored)
     chooseAndMeasure(STR::RestoreDatabase(), backups + '/' + backup, STR::RestoringDatabase());
     m_window.WaitFor("presentation:Before");
     EXPECT_FALSE(ReadLocalCopy(after->Id));
-    EXPECT_EQ(QDir(bulk).entryList(QDir::Files).size(), 20000);
+    EXPECT_EQ(backedUp.size(), 20000);
+    EXPECT_TRUE(bulkFiles(bulk) == backedUp);
 }
 
 TEST_F(FileActions, AnEarlierVersionsBackupIsRestoredThroughTheWindowOnlyOnceTheUserSaysSo)

@@ -191,9 +191,15 @@ void WalkFrom(const QString& folder, const FileVisitor& visitFile, const FolderV
     Walk(root.Get(), {}, visitFile, visitFolder);
 }
 
+FolderFile FileOf(const QString& path, const struct stat& status)
+{
+    return {path, status.st_size, status.st_ino,
+            std::int64_t(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec};
+}
+
 /// Copies one regular file, opened without following a link and without waiting for a writer, so that
-/// nothing takes the place of the file that was looked at. Gives the bytes copied and their SHA-256, or
-/// nothing when the file has been removed meanwhile.
+/// nothing takes the place of the file that was looked at. Gives the file as it was opened, with the size
+/// copied, and the SHA-256 of the bytes; or nothing when the file has been removed meanwhile.
 class FileCopier
 {
 public:
@@ -202,8 +208,8 @@ public:
         , m_buffer(1 << 20)
     {}
 
-    std::optional<std::int64_t> Copy(int sourceFolder, const char* sourceName, int targetFolder,
-                                     const char* targetName, const QString& path, QByteArray& sha256)
+    std::optional<FolderFile> Copy(int sourceFolder, const char* sourceName, int targetFolder,
+                                   const char* targetName, const QString& path, QByteArray& sha256)
     {
         const Descriptor source(
             ::openat(sourceFolder, sourceName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
@@ -222,9 +228,9 @@ public:
             ::openat(targetFolder, targetName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (!target)
             throw FileError("Hedef dosya yazılamadı: " + path + ": " + SystemError(errno));
-        std::int64_t size = 0;
+        FolderFile copied = FileOf(path, status);
         try {
-            size = CopyBytes(source.Get(), target.Get(), path);
+            copied.Size = CopyBytes(source.Get(), target.Get(), path);
         } catch (const FileError&) {
             ::unlinkat(targetFolder, targetName, 0);
             throw;
@@ -233,7 +239,7 @@ public:
         unsigned int length = 0;
         EVP_DigestFinal_ex(m_digest.get(), reinterpret_cast<unsigned char*>(sha256.data()), &length);
         sha256.truncate(length);
-        return size;
+        return copied;
     }
 
 private:
@@ -274,8 +280,7 @@ void MoveOneFile(const QString& source, const QString& target)
 void CopyOneFile(const QString& source, const QString& target)
 {
     QByteArray sha256;
-    if (!FileCopier().Copy(AT_FDCWD, QFile::encodeName(source).constData(), AT_FDCWD,
-                           QFile::encodeName(target).constData(), source, sha256))
+    if (!FileManager::CopyRegularFile(source, target, sha256))
         throw FileError("Böyle bir dosya bulunamadı: " + source);
 }
 
@@ -362,7 +367,7 @@ bool FileManager::CopyDirectory(const QString& source, const QString& target)
 void FileManager::VisitFiles(const QString& folder, const std::function<void(const FolderFile&)>& visit)
 {
     WalkFrom(folder, [&](int, const char*, const QString& path, const struct stat& status) {
-        visit({path, status.st_size});
+        visit(FileOf(path, status));
     });
 }
 
@@ -392,12 +397,19 @@ void FileManager::CopyFiles(const QString& source, const QString& target,
         if (take && !take(path))
             return;
         openTarget(path.left(std::max<qsizetype>(path.lastIndexOf('/'), 0)));
-        const auto size = copier.Copy(folder, name, targetFolder.Get(), name, path, sha256);
-        if (size && copied)
-            copied({path, *size}, sha256);
+        const auto file = copier.Copy(folder, name, targetFolder.Get(), name, path, sha256);
+        if (file && copied)
+            copied(*file, sha256);
     };
     // Without a choice, empty folders are copied too.
     WalkFrom(source, copyFile, take ? FolderVisitor() : FolderVisitor(openTarget));
+}
+
+std::optional<FolderFile> FileManager::CopyRegularFile(const QString& source, const QString& target,
+                                                       QByteArray& sha256)
+{
+    return FileCopier().Copy(AT_FDCWD, QFile::encodeName(source).constData(), AT_FDCWD,
+                             QFile::encodeName(target).constData(), source, sha256);
 }
 
 void FileManager::WriteAllText(const QString& path, const QString& text)

@@ -36,6 +36,15 @@ struct FolderFile
 {
     QString Path;
     std::int64_t Size = 0;
+    /// These tell one content of the file from a later one without reading it: a file written anew and
+    /// renamed into place has another inode, and one written in place a later time of change (in ns).
+    std::uint64_t Inode = 0;
+    std::int64_t Changed = 0;
+
+    bool IsSameVersion(const FolderFile& other) const
+    {
+        return Size == other.Size && Inode == other.Inode && Changed == other.Changed;
+    }
 };
 
 /// Reads and writes local files. An operation that returns a bool logs its failure and says whether it
@@ -75,6 +84,10 @@ public:
     static void CopyFiles(const QString& source, const QString& target,
                           const std::function<bool(const QString& path)>& take,
                           const std::function<void(const FolderFile&, const QByteArray& sha256)>& copied);
+    /// Copies one regular file in the same way, following no link at its last step, and gives what it copied;
+    /// nothing when there is no such file.
+    static std::optional<FolderFile> CopyRegularFile(const QString& source, const QString& target,
+                                                     QByteArray& sha256);
 
     static void WriteAllText(const QString& path, const QString& text);
     static void WriteAllBytes(const QString& path, const QByteArray& bytes);

@@ -194,26 +194,100 @@ struct BackupPlaces
     QString Target;
 };
 
-/// Copies the data folder into the building folder, lists what it copied there, and gives the backup its
-/// name. May run on any thread; leaves the building folder to the caller.
-std::optional<Refusal> BuildBackup(const BackupPlaces& places)
+/// A file of the data as it was copied into the backup, with the SHA-256 of what was copied.
+struct CopiedFile
 {
+    FolderFile File;
+    QByteArray Sha256;
+};
+
+struct BackupCopy
+{
+    std::optional<Refusal> Refused;
+    std::vector<CopiedFile> Files;
+};
+
+Refusal CopyFailure(const std::runtime_error& error)
+{
+    return {.Detail = "The backup could not be copied: " + QString::fromUtf8(error.what())};
+}
+
+/// Copies the data folder into the building folder. May run on any thread.
+BackupCopy CopyData(const BackupPlaces& places)
+{
+    BackupCopy copy;
     try {
-        BackupContents contents;
-        FileManager::CopyFiles(places.Data, places.Building, {},
-                               [&](const FolderFile& file, const QByteArray& sha256) {
-                                   contents.Files.push_back({file.Path, file.Size, sha256.toHex()});
-                               });
-        QString error;
-        if (!WriteFileSafely(QDir(places.Building).filePath(ContentsFile),
-                             Json::ToText(contents, JsonStyle::Indented), &error))
-            return Refusal{.Detail = "The backup's list could not be written: " + error};
-        if (!QDir().rename(places.Building, places.Target))
-            return Refusal{.Detail = "The backup could not be named " + places.Target};
-        return std::nullopt;
+        FileManager::CopyFiles(
+            places.Data, places.Building, {},
+            [&](const FolderFile& file, const QByteArray& sha256) { copy.Files.push_back({file, sha256}); });
     } catch (const std::runtime_error& error) {
-        return Refusal{.Detail = "The backup could not be copied: " + QString::fromUtf8(error.what())};
+        copy.Refused = CopyFailure(error);
     }
+    return copy;
+}
+
+/// The program goes on while the data is copied on a pool thread, and may write to the data meanwhile, as
+/// the upload queue does. This runs on the UI thread, where nothing else writes to it, and copies again
+/// what changed, so that the backup holds the data of one moment. It costs one look at every file and the
+/// copies of the few that changed.
+void CatchUp(const BackupPlaces& places, BackupCopy& copy)
+{
+    if (copy.Refused)
+        return;
+    try {
+        QHash<QString, std::size_t> copied;
+        copied.reserve(qsizetype(copy.Files.size()));
+        for (std::size_t i = 0; i < copy.Files.size(); ++i)
+            copied.insert(copy.Files[i].File.Path, i);
+        std::vector<bool> isCurrent(copy.Files.size());
+        QStringList changed;
+        FileManager::VisitFiles(places.Data, [&](const FolderFile& now) {
+            if (const auto at = copied.constFind(now.Path);
+                at != copied.cend() && copy.Files[*at].File.IsSameVersion(now))
+                isCurrent[*at] = true;
+            else
+                changed.append(now.Path);
+        });
+        std::vector<CopiedFile> current;
+        for (std::size_t i = 0; i < copy.Files.size(); ++i) {
+            if (isCurrent[i])
+                current.push_back(std::move(copy.Files[i]));
+            else if (!QFile::remove(QDir(places.Building).filePath(copy.Files[i].File.Path)))
+                throw FileError("Cannot remove an outdated copy: " + copy.Files[i].File.Path);
+        }
+        for (const QString& path : changed) {
+            const QString target = QDir(places.Building).filePath(path);
+            QByteArray sha256;
+            if (!QDir().mkpath(QFileInfo(target).path()))
+                throw FileError("Cannot make the folder of " + target);
+            if (auto file = FileManager::CopyRegularFile(QDir(places.Data).filePath(path), target, sha256)) {
+                file->Path = path;
+                current.push_back({std::move(*file), std::move(sha256)});
+            }
+        }
+        copy.Files = std::move(current);
+    } catch (const std::runtime_error& error) {
+        copy.Refused = CopyFailure(error);
+    }
+}
+
+/// Lists the files of the copy in the building folder, and gives the backup its name. May run on any thread;
+/// leaves the building folder to the caller.
+std::optional<Refusal> ListAndName(const BackupPlaces& places, const BackupCopy& copy)
+{
+    if (copy.Refused)
+        return copy.Refused;
+    BackupContents contents;
+    contents.Files.reserve(copy.Files.size());
+    for (const auto& [file, sha256] : copy.Files)
+        contents.Files.push_back({file.Path, file.Size, sha256.toHex()});
+    QString error;
+    if (!WriteFileSafely(QDir(places.Building).filePath(ContentsFile),
+                         Json::ToText(contents, JsonStyle::Indented), &error))
+        return Refusal{.Detail = "The backup's list could not be written: " + error};
+    if (!QDir().rename(places.Building, places.Target))
+        return Refusal{.Detail = "The backup could not be named " + places.Target};
+    return std::nullopt;
 }
 
 /// What a restore needs to know, read on the UI thread beforehand.
@@ -319,7 +393,7 @@ PreparedRestore PrepareRestore(const RestorePlaces& places, bool acceptEarlierVe
     } catch (const FolderEntryError& error) {
         return refused({Refusal::Entry, error.Path, error.What, QString::fromUtf8(error.what())});
     } catch (const std::runtime_error& error) {
-        return refused({.Detail = "The backup could not be copied: " + QString::fromUtf8(error.what())});
+        return refused(CopyFailure(error));
     }
 }
 
@@ -422,8 +496,10 @@ Task<> BackupCovered(QString parentFolder)
         Araclar::uyariPenceresi(*problem);
         co_return;
     }
-    const std::optional<Refusal> refused = co_await InBackground([places] {
-        auto refused = BuildBackup(places);
+    BackupCopy copy = co_await InBackground([places] { return CopyData(places); });
+    CatchUp(places, copy);
+    const std::optional<Refusal> refused = co_await InBackground([places, copy = std::move(copy)] {
+        auto refused = ListAndName(places, copy);
         // What was copied of a backup that failed may be many files.
         if (refused)
             RemoveQuietly(places.Building);
@@ -472,7 +548,9 @@ std::optional<QString> LocalData::CreateBackup(const QString& parentFolder, cons
     BackupPlaces places;
     if (const auto problem = PlanBackup(parentFolder, now, places))
         return problem;
-    return FinishBackup(places, BuildBackup(places));
+    BackupCopy copy = CopyData(places);
+    CatchUp(places, copy);
+    return FinishBackup(places, ListAndName(places, copy));
 }
 
 std::optional<QString> LocalData::RestoreDatabase(const QString& backupFolder, bool acceptEarlierVersion)
