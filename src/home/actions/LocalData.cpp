@@ -15,7 +15,6 @@
 #include "ui/files/FileDialogs.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
