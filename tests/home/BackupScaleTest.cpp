@@ -18,6 +18,7 @@ namespace Dravik::VelantoConnect::Testing {
 TEST(BackupScale, DISABLED_AMillionFilesAreCheckedInSeconds)
 {
     const int count = qEnvironmentVariableIntValue("VELANTO_BACKUP_FILES") ?: 1'000'000;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QString root = qEnvironmentVariable("VELANTO_BACKUP_TEST", TempFolder()) + "/scale";
     PathOf::Initialize(root + "/device");
     PathOf::CreatePaths();
@@ -31,6 +32,10 @@ TEST(BackupScale, DISABLED_AMillionFilesAreCheckedInSeconds)
 
     ASSERT_FALSE(LocalData::CreateBackup(root, {{2024, 1, 1}, {}, Qt::UTC}));
     std::printf("backed up in %.1f s\n", timer.restart() / 1000.0);
+    int seen = 0;
+    FileManager::VisitFiles(PathOf::Data, [&](const FolderFile&) { ++seen; });
+    std::printf("a look at all %d files of the data, as a backup takes at its end on the UI thread: %.1f s\n",
+                seen, timer.restart() / 1000.0);
     const QString backup = root + "/Velanto Database Backup 1.1.2024 0.0.0";
     std::printf("the list holds %lld bytes\n", QFileInfo(backup + "/VelantoBackup.json").size());
 
@@ -50,6 +55,8 @@ TEST(BackupScale, DISABLED_AMillionFilesAreCheckedInSeconds)
     const double looked = timer.restart() / 1000.0;
     std::printf("a list with one wrong size refused in %.1f s\n", looked);
     EXPECT_LT(looked, 20);
+    if (qEnvironmentVariableIsSet("VELANTO_BACKUP_CHECK_ONLY"))
+        return;
 
     // The last file's content changed: refused once every file has been copied and checked.
     files.replace(files.size() - 1, last);
