@@ -120,6 +120,9 @@ QString SystemError(int error)
 
 [[noreturn]] void ThrowUnreadable(int error, const QString& path)
 {
+    // The folder that the walk began with is not one of its entries.
+    if (path.isEmpty())
+        throw FileError("Klasör okunamadı: " + SystemError(error));
     // A link that takes the place of a file or a folder after it was looked at refuses to open.
     if (error == ELOOP || error == ENOTDIR)
         ThrowNotAFile(S_IFLNK, path);
