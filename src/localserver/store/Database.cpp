@@ -22,14 +22,58 @@ constexpr int BusyTimeoutMilliseconds = 10'000;
 
 } // namespace
 
-SqlRows::SqlRows(sqlite3* connection, const char* sql)
-    : m_connection(connection)
-    , m_statement(nullptr, &sqlite3_finalize)
+/// A text that more users than this hold at once gets statements that are not kept.
+constexpr std::size_t KeptPerText = 4;
+
+StatementCache::~StatementCache()
 {
-    sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr));
-    m_statement.reset(statement);
+    for (const auto& [sql, statements] : m_kept) {
+        for (sqlite3_stmt* statement : statements)
+            sqlite3_finalize(statement);
+    }
 }
+
+sqlite3_stmt* StatementCache::Take(std::string_view sql)
+{
+    {
+        const std::scoped_lock lock(m_mutex);
+        const auto kept = m_kept.find(sql);
+        if (kept != m_kept.end() && !kept->second.empty()) {
+            sqlite3_stmt* statement = kept->second.back();
+            kept->second.pop_back();
+            return statement;
+        }
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(m_connection, sql.data(), static_cast<int>(sql.size()), &statement, nullptr)
+        != SQLITE_OK)
+        ThrowLastError(m_connection);
+    ++m_compiledCount;
+    return statement;
+}
+
+void StatementCache::Give(std::string_view sql, sqlite3_stmt* statement)
+{
+    // A reset gives the error of the last step again, which its user has had already.
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    {
+        const std::scoped_lock lock(m_mutex);
+        auto kept = m_kept.find(sql);
+        if (kept == m_kept.end())
+            kept = m_kept.try_emplace(std::string(sql)).first;
+        if (kept->second.size() < KeptPerText) {
+            kept->second.push_back(statement);
+            return;
+        }
+    }
+    sqlite3_finalize(statement);
+}
+
+SqlRows::SqlRows(StatementCache& cache, const char* sql)
+    : m_connection(cache.Connection())
+    , m_statement(cache.Take(sql), GiveBack{&cache, sql})
+{}
 
 void SqlRows::Bind(qint64 value)
 {
@@ -75,15 +119,24 @@ void SqlRows::Check(int result) const
 }
 
 Database::Database(const QString& path)
-    : m_connection(nullptr, &sqlite3_close)
+    : m_connection(Open(path))
+    , m_statements(m_connection.get())
     , m_folder(QFileInfo(path).absolutePath())
 {
-    sqlite3* connection = nullptr;
-    const int result = sqlite3_open(path.toUtf8().constData(), &connection);
-    m_connection.reset(connection);
-    if (result != SQLITE_OK || sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds) != SQLITE_OK
+    sqlite3* connection = m_connection.get();
+    if (sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds) != SQLITE_OK
         || sqlite3_exec(connection, DatabaseSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
         ThrowLastError(connection);
+}
+
+std::unique_ptr<sqlite3, int (*)(sqlite3*)> Database::Open(const QString& path)
+{
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(path.toUtf8().constData(), &opened);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, &sqlite3_close);
+    if (result != SQLITE_OK)
+        ThrowLastError(opened);
+    return connection;
 }
 
 void Database::WriteBlob(const char* table, const char* column, qint64 row, QIODevice& source)
