@@ -128,22 +128,21 @@ PresentUpdateResponse Save(const ApiCall& call, int id, PresentDataWeb present, 
     return {.PresentInfo = LoadInfo(call, id)};
 }
 
-SceneDataWeb PlacedScene(const ApiCall& call, int presentId, int sceneId)
+StoredPresentAnswer::PlacedScene PlacedScene(const ApiCall& call, int presentId, int sceneId)
 {
-    SceneDataWeb scene = LoadScene(call, sceneId);
+    StoredPresentAnswer::PlacedScene placed{.Scene = ReadScene(call, sceneId)};
     SqlRows placement =
         call.Store.Query("SELECT is_linked, is_data_bound FROM placements WHERE present = ? AND scene = ?",
                          presentId, sceneId);
     if (placement.Next())
-        ScenePlacement{placement.Int(0) != 0, placement.Int(1) != 0}.ApplyTo(scene);
-    return scene;
+        placed.Placement = ScenePlacement{placement.Int(0) != 0, placement.Int(1) != 0};
+    return placed;
 }
 
-/// Puts each scene's content in its place in the tree. A scene that the tree shows several times is read
-/// once, and the whole is measured first.
-void FillScenes(const ApiCall& call, PresentDataWeb& present, qint64 formBytes)
+/// Reads each scene of the tree once, once the whole answer has been measured.
+void ReadScenes(const ApiCall& call, StoredPresentAnswer& answer, qint64 formBytes)
 {
-    const std::vector<SceneDataWeb*> scenes = ScenesOf(present);
+    const std::vector<SceneDataWeb*> scenes = ScenesOf(answer.Present);
     std::map<int, qint64> sizes;
     qint64 bytes = formBytes;
     for (const SceneDataWeb* scene : scenes) {
@@ -154,12 +153,9 @@ void FillScenes(const ApiCall& call, PresentDataWeb& present, qint64 formBytes)
         RequireAnswerFits(bytes);
     }
 
-    std::map<int, SceneDataWeb> placed;
-    for (SceneDataWeb* scene : scenes) {
-        auto [found, isNew] = placed.try_emplace(scene->Id);
-        if (isNew)
-            found->second = PlacedScene(call, present.Id, scene->Id);
-        *scene = found->second;
+    for (const SceneDataWeb* scene : scenes) {
+        if (!answer.Scenes.contains(scene->Id))
+            answer.Scenes.emplace(scene->Id, PlacedScene(call, answer.Present.Id, scene->Id));
     }
 }
 
@@ -177,16 +173,32 @@ PresentUpdateResponse Answer(const ApiCall& call, const DataServer_UpdatePresent
     return Save(call, request.Present.Id, request.Present, SaveKind::Update);
 }
 
-PresentGetResponse Answer(const ApiCall& call, const DataServer_GetPresent& request)
+PresentGetResponse StoredPresentAnswer::Finish()
+{
+    // A scene that the tree shows several times is taken apart once.
+    std::map<int, SceneDataWeb> placed;
+    for (const auto& [id, stored] : Scenes) {
+        SceneDataWeb scene = stored.Scene.TakeApart();
+        if (stored.Placement)
+            stored.Placement->ApplyTo(scene);
+        placed.emplace(id, std::move(scene));
+    }
+    for (SceneDataWeb* scene : ScenesOf(Present))
+        *scene = placed.at(scene->Id);
+    return {.Present = std::move(Present)};
+}
+
+StoredPresentAnswer Answer(const ApiCall& call, const DataServer_GetPresent& request)
 {
     RequireReader(call, Resource::Present, request.PresentId);
     SqlRows row = call.Store.Query("SELECT form FROM presents WHERE id = ?", request.PresentId);
     row.Next();
     const QByteArray form = row.Bytes(0);
-    auto present = Json::FromText<PresentDataWeb>(form);
-    present.ApplyInfoData(LoadInfo(call, request.PresentId));
-    FillScenes(call, present, form.size());
-    return {.Present = std::move(present)};
+    // The tree names the scenes to read.
+    StoredPresentAnswer answer{.Present = Json::FromText<PresentDataWeb>(form)};
+    answer.Present.ApplyInfoData(LoadInfo(call, request.PresentId));
+    ReadScenes(call, answer, form.size());
+    return answer;
 }
 
 PresentInfoResponse Answer(const ApiCall& call, const DataServer_GetPresentInfo& request)

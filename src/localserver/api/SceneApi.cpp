@@ -73,17 +73,41 @@ qint64 SceneAnswerBytes(const ApiCall& call, int sceneId)
     return FieldBytes + (row.Next() ? row.Int64(0) : 0);
 }
 
-SceneDataWeb LoadScene(const ApiCall& call, int sceneId)
+SceneDataWeb StoredScene::TakeApart() const
+{
+    auto scene = Json::FromText<SceneDataWeb>(Form);
+    scene.Id = Id;
+    scene.UserId = UserId;
+    scene.Name = Name;
+    scene.Date = Date;
+    return scene;
+}
+
+StoredScene ReadScene(const ApiCall& call, int sceneId)
 {
     SqlRows row =
         call.Store.Query("SELECT owner, name, date, coalesce(form, '{}') FROM scenes WHERE id = ?", sceneId);
     row.Next();
-    auto scene = Json::FromText<SceneDataWeb>(row.Bytes(3));
-    scene.Id = sceneId;
-    scene.UserId = row.Int(0);
-    scene.Name = row.Text(1);
-    scene.Date = row.Int64(2);
-    return scene;
+    return {
+        .Id = sceneId, .UserId = row.Int(0), .Name = row.Text(1), .Date = row.Int64(2), .Form = row.Bytes(3)};
+}
+
+SceneDataWeb LoadScene(const ApiCall& call, int sceneId)
+{
+    return ReadScene(call, sceneId).TakeApart();
+}
+
+SceneGetListResponse StoredSceneListAnswer::Finish() const
+{
+    std::vector<SceneDataWeb> distinct;
+    distinct.reserve(Scenes.size());
+    for (const StoredScene& scene : Scenes)
+        distinct.push_back(scene.TakeApart());
+    SceneGetListResponse response;
+    response.Scenes.reserve(Order.size());
+    for (const std::size_t index : Order)
+        response.Scenes.push_back(distinct[index]);
+    return response;
 }
 
 void StoreScene(const ApiCall& call, SceneDataWeb scene)
@@ -111,13 +135,13 @@ NewSceneResponse Answer(const ApiCall& call, const DataServer_GetNewScene& reque
                                     request.Name, FileTime::Now())};
 }
 
-SceneGetResponse Answer(const ApiCall& call, const DataServer_GetScene& request)
+StoredSceneAnswer Answer(const ApiCall& call, const DataServer_GetScene& request)
 {
     RequireReader(call, Resource::Scene, request.SceneId);
-    return {.Scene = LoadScene(call, request.SceneId)};
+    return {ReadScene(call, request.SceneId)};
 }
 
-SceneGetListResponse Answer(const ApiCall& call, const DataServer_GetScenes& request)
+StoredSceneListAnswer Answer(const ApiCall& call, const DataServer_GetScenes& request)
 {
     // Each scene is read once, however often it is named; the answer gives it as often.
     std::map<int, qint64> sizes;
@@ -132,16 +156,16 @@ SceneGetListResponse Answer(const ApiCall& call, const DataServer_GetScenes& req
         RequireAnswerFits(bytes);
     }
 
-    std::map<int, SceneDataWeb> loaded;
-    SceneGetListResponse response;
-    response.Scenes.reserve(request.SceneIds.size());
+    std::map<int, std::size_t> loaded;
+    StoredSceneListAnswer answer;
+    answer.Order.reserve(request.SceneIds.size());
     for (const int id : request.SceneIds) {
-        auto [scene, isNew] = loaded.try_emplace(id);
+        auto [index, isNew] = loaded.try_emplace(id, answer.Scenes.size());
         if (isNew)
-            scene->second = LoadScene(call, id);
-        response.Scenes.push_back(scene->second);
+            answer.Scenes.push_back(ReadScene(call, id));
+        answer.Order.push_back(index->second);
     }
-    return response;
+    return answer;
 }
 
 SceneUpdateResponse Answer(const ApiCall& call, const DataServer_UpdateScene& request)

@@ -71,8 +71,8 @@ void AnswerFromStore(const Backend& backend, const Request& request, Response& r
                      const ContentReader& body)
 {
     const auto [credentials, message] = ReadMessage<Message>(backend, request, body);
-    SetJson(response,
-            AsUser(backend, credentials, [&](const ApiCall& call) { return Answer(call, message); }));
+    SetJson(response, Finished(AsUser(backend, credentials,
+                                      [&](const ApiCall& call) { return Answer(call, message); })));
 }
 
 template <DataServerMessage... Messages>
