@@ -1,6 +1,7 @@
 #include "platform/json/JsonWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -13,27 +14,84 @@ namespace {
 constexpr std::size_t IndentWidth = 4;
 constexpr std::size_t LongestNumber = 32;
 
-bool NeedsEscape(char c)
+/// How an ASCII character stands in a JSON string: as it is, or escaped. Eight bytes, so that one copy of a
+/// whole form writes it, and `Length` says how many of them count.
+struct AsciiForm
 {
-    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < ' ';
+    std::array<char, 7> Bytes{};
+    unsigned char Length = 1;
+};
+static_assert(sizeof(AsciiForm) == 8);
+
+constexpr std::array<AsciiForm, 0x80> AsciiForms = [] {
+    std::array<AsciiForm, 0x80> forms{};
+    constexpr std::string_view Digits = "0123456789abcdef";
+    for (std::size_t c = 0; c < forms.size(); ++c) {
+        if (c < 0x20)
+            forms[c] = {{'\\', 'u', '0', '0', Digits[c >> 4], Digits[c & 0xF]}, 6};
+        else
+            forms[c] = {{static_cast<char>(c)}, 1};
+    }
+    for (const auto [c, letter] : {std::pair{'"', '"'}, {'\\', '\\'}, {'\n', 'n'}, {'\r', 'r'}, {'\t', 't'}})
+        forms[static_cast<std::size_t>(c)] = {{'\\', letter}, 2};
+    return forms;
+}();
+
+/// The most bytes that one byte takes in a JSON string, and the room beyond
+/// them that a whole `AsciiForm` needs.
+constexpr std::size_t LongestEscape = 6;
+constexpr std::size_t FormSlack = sizeof(AsciiForm);
+/// Strings are written a piece at a time, so that a long one needs no room for its worst case.
+constexpr std::size_t PieceLength = 1 << 14;
+
+char* WriteAscii(char* out, std::size_t c)
+{
+    const AsciiForm& form = AsciiForms[c];
+    std::memcpy(out, &form, sizeof form);
+    return out + form.Length;
 }
 
-QByteArray Escaped(char c)
+constexpr std::uint64_t ByteLanes = 0x0101010101010101;
+
+/// Whether any of eight bytes is below `limit`, which is at most 0x80.
+bool AnyBelow(std::uint64_t bytes, std::uint64_t limit)
 {
-    switch (c) {
-    case '"':
-        return "\\\"";
-    case '\\':
-        return "\\\\";
-    case '\n':
-        return "\\n";
-    case '\r':
-        return "\\r";
-    case '\t':
-        return "\\t";
-    default:
-        return "\\u00" + QByteArray(1, c).toHex();
+    return ((bytes - ByteLanes * limit) & ~bytes & (ByteLanes * 0x80)) != 0;
+}
+
+/// Whether any of eight bytes needs an escape: one below a space, a quote or a backslash.
+bool AnyNeedsEscape(std::uint64_t bytes)
+{
+    return AnyBelow(bytes, ' ') || AnyBelow(bytes ^ (ByteLanes * '"'), 1)
+           || AnyBelow(bytes ^ (ByteLanes * '\\'), 1);
+}
+
+/// Writes UTF-8 as it stands in a JSON string; bytes that are not ASCII pass as they are.
+char* WriteEscaped(char* out, std::string_view bytes)
+{
+    std::size_t at = 0;
+    const auto one = [&] {
+        const auto c = static_cast<unsigned char>(bytes[at++]);
+        if (c < 0x80)
+            out = WriteAscii(out, c);
+        else
+            *out++ = static_cast<char>(c);
+    };
+    // Eight bytes at once where none needs an escape.
+    for (std::uint64_t eight = 0; at + 8 <= bytes.size();) {
+        std::memcpy(&eight, bytes.data() + at, 8);
+        if (AnyNeedsEscape(eight)) {
+            for (int count = 0; count < 8; ++count)
+                one();
+        } else {
+            std::memcpy(out, &eight, 8);
+            out += 8;
+            at += 8;
+        }
     }
+    while (at < bytes.size())
+        one();
+    return out;
 }
 
 template <typename T>
@@ -169,13 +227,10 @@ void JsonWriter::AppendQuoted(std::string_view text)
 {
     Append("\"");
     while (!text.empty()) {
-        const auto plainLength =
-            static_cast<std::size_t>(std::ranges::find_if(text, NeedsEscape) - text.begin());
-        Append(text.substr(0, plainLength));
-        if (plainLength == text.size())
-            break;
-        Append(Escaped(text[plainLength]).constData());
-        text.remove_prefix(plainLength + 1);
+        const std::size_t length = std::min(text.size(), PieceLength);
+        char* const begin = Room(LongestEscape * length + FormSlack);
+        m_size += static_cast<std::size_t>(WriteEscaped(begin, text.substr(0, length)) - begin);
+        text.remove_prefix(length);
     }
     Append("\"");
 }
