@@ -175,12 +175,21 @@ PresentUpdateResponse Answer(const ApiCall& call, const DataServer_UpdatePresent
 
 PresentGetResponse StoredPresentAnswer::Finish()
 {
-    // A scene that the tree shows several times is taken apart once.
+    // A scene that the tree shows several times is taken apart once. Scenes often hold the same extra data,
+    // which then takes each placement once.
     std::map<int, SceneDataWeb> placed;
+    std::map<std::tuple<QString, bool, bool>, QString> placedExtras;
     for (const auto& [id, stored] : Scenes) {
         SceneDataWeb scene = stored.Scene.TakeApart();
-        if (stored.Placement)
-            stored.Placement->ApplyTo(scene);
+        if (const std::optional<ScenePlacement>& placement = stored.Placement) {
+            auto [extra, isNew] =
+                placedExtras.try_emplace({scene.ExtraData, placement->IsLinked, placement->IsDataBound});
+            if (isNew) {
+                placement->ApplyTo(scene);
+                extra->second = scene.ExtraData;
+            }
+            scene.ExtraData = extra->second;
+        }
         placed.emplace(id, std::move(scene));
     }
     for (SceneDataWeb* scene : ScenesOf(Present))
