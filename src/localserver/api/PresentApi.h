@@ -25,8 +25,35 @@ struct StoredPresentAnswer
     PresentGetResponse Finish();
 };
 
-PresentUpdateResponse Answer(const ApiCall& call, const DataServer_AddPresent& request);
-PresentUpdateResponse Answer(const ApiCall& call, const DataServer_UpdatePresent& request);
+/// A presentation to store, made ready from the request before the transaction: its form, each scene
+/// reduced to its id, and what each place of its tree stores of its scene.
+struct PresentToStore
+{
+    struct Place
+    {
+        int SceneId = 0;
+        ScenePlacement Placement;
+        std::vector<MediaBoxDataWeb> Boxes;
+        /// The index of what it stores in `Contents`; places of one scene that hold the same share one.
+        std::size_t Content = 0;
+    };
+
+    bool IsUpdate = false;
+    /// Its own fields; the tree's scenes hold only their ids.
+    PresentDataWeb Present;
+    /// A new presentation's form has the id 0, which its own replaces.
+    QByteArray Form;
+    std::vector<int> FileIds;
+    bool IsDataSource = false;
+    std::vector<Place> Places;
+    std::vector<SceneToStore> Contents;
+
+    static PresentToStore Of(PresentDataWeb present, bool isUpdate);
+};
+
+PresentToStore Prepare(const DataServer_AddPresent& request);
+PresentToStore Prepare(const DataServer_UpdatePresent& request);
+PresentUpdateResponse Answer(const ApiCall& call, const PresentToStore& save);
 StoredPresentAnswer Answer(const ApiCall& call, const DataServer_GetPresent& request);
 PresentInfoResponse Answer(const ApiCall& call, const DataServer_GetPresentInfo& request);
 PresentsInfoListResponse Answer(const ApiCall& call, const DataServer_GetMyPresents& request);

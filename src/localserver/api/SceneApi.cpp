@@ -36,9 +36,9 @@ void RequireOwnBox(const ApiCall& call, int boxId)
 
 } // namespace
 
-void RequireOwnBoxes(const ApiCall& call, const SceneDataWeb& scene)
+void RequireOwnBoxes(const ApiCall& call, const std::vector<MediaBoxDataWeb>& boxes)
 {
-    for (const MediaBoxDataWeb& box : scene.Medias) {
+    for (const MediaBoxDataWeb& box : boxes) {
         if (box.Id != 0)
             RequireOwnBox(call, box.Id);
     }
@@ -110,23 +110,34 @@ SceneGetListResponse StoredSceneListAnswer::Finish() const
     return response;
 }
 
-void StoreScene(const ApiCall& call, SceneDataWeb scene)
+SceneToStore SceneToStore::Of(SceneDataWeb scene)
 {
-    // Without what differs from one save to the next, equal content is equal text.
     ScenePlacement().ApplyTo(scene);
     scene.UserId = 0;
     scene.Date = 0;
-    const QByteArray form = Json::ToText(scene, JsonStyle::Compact);
-    if (call.Store.HasRow("SELECT 1 FROM scenes WHERE id = ? AND form = ?", scene.Id, form))
+    return {.Id = scene.Id,
+            .Name = scene.Name,
+            .Form = Json::ToText(scene, JsonStyle::Compact),
+            .FileIds = FilesOf(scene)};
+}
+
+void StoreScene(const ApiCall& call, const SceneToStore& scene)
+{
+    if (call.Store.HasRow("SELECT 1 FROM scenes WHERE id = ? AND form = ?", scene.Id, scene.Form))
         return;
 
     const qint64 now = FileTime::Now();
-    SetFileUses(call, Resource::Scene, scene.Id, FilesOf(scene));
-    call.Store.Run("UPDATE scenes SET name = ?, date = ?, form = ? WHERE id = ?", scene.Name, now, form,
+    SetFileUses(call, Resource::Scene, scene.Id, scene.FileIds);
+    call.Store.Run("UPDATE scenes SET name = ?, date = ?, form = ? WHERE id = ?", scene.Name, now, scene.Form,
                    scene.Id);
     call.Store.Run("UPDATE presents SET date = max(date + 1, ?) WHERE id IN (SELECT present FROM placements "
                    "WHERE scene = ?)",
                    now, scene.Id);
+}
+
+void StoreScene(const ApiCall& call, SceneDataWeb scene)
+{
+    StoreScene(call, SceneToStore::Of(std::move(scene)));
 }
 
 NewSceneResponse Answer(const ApiCall& call, const DataServer_GetNewScene& request)
@@ -172,7 +183,7 @@ SceneUpdateResponse Answer(const ApiCall& call, const DataServer_UpdateScene& re
 {
     RequireOwner(call, Resource::Scene, request.Scene.Id);
     SceneDataWeb scene = request.Scene;
-    RequireOwnBoxes(call, scene);
+    RequireOwnBoxes(call, scene.Medias);
     for (MediaBoxDataWeb& box : scene.Medias) {
         if (box.Id == 0)
             box.Id = NewMediaBoxId(call);

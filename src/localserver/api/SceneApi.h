@@ -56,10 +56,25 @@ struct StoredSceneListAnswer
 
 /// Throws a `Refusal` unless each media box that the scene names is the user's own; 0, a new box, passes.
 /// Every route that stores a scene asks this first.
-void RequireOwnBoxes(const ApiCall& call, const SceneDataWeb& scene);
+void RequireOwnBoxes(const ApiCall& call, const std::vector<MediaBoxDataWeb>& boxes);
+
+/// What is stored of a scene, made from what a request holds, so that it can be written before the
+/// transaction.
+struct SceneToStore
+{
+    int Id = 0;
+    QString Name;
+    /// Without the placement, the owner and the date, which differ from one save to the next, so that equal
+    /// content is equal text.
+    QByteArray Form;
+    std::vector<int> FileIds;
+
+    static SceneToStore Of(SceneDataWeb scene);
+};
 
 /// The caller has checked that the user owns it. A change gives every presentation that shows the scene a
 /// newer date, which is what makes devices fetch those again.
+void StoreScene(const ApiCall& call, const SceneToStore& scene);
 void StoreScene(const ApiCall& call, SceneDataWeb scene);
 
 NewSceneResponse Answer(const ApiCall& call, const DataServer_GetNewScene& request);

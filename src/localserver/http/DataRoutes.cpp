@@ -71,8 +71,15 @@ void AnswerFromStore(const Backend& backend, const Request& request, Response& r
                      const ContentReader& body)
 {
     const auto [credentials, message] = ReadMessage<Message>(backend, request, body);
-    SetJson(response, Finished(AsUser(backend, credentials,
-                                      [&](const ApiCall& call) { return Answer(call, message); })));
+    // What a request stores is made ready before its transaction, and what it answers is finished after it.
+    if constexpr (requires { Prepare(message); }) {
+        const auto prepared = Prepare(message);
+        SetJson(response, Finished(AsUser(backend, credentials,
+                                          [&](const ApiCall& call) { return Answer(call, prepared); })));
+    } else {
+        SetJson(response, Finished(AsUser(backend, credentials,
+                                          [&](const ApiCall& call) { return Answer(call, message); })));
+    }
 }
 
 template <DataServerMessage... Messages>
