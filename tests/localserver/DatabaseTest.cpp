@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <future>
 #include <thread>
 
 namespace Dravik::VelantoConnect::Testing {
@@ -150,6 +151,67 @@ TEST(Database, ThreadsShareTheKeptStatements)
     }
     threads.clear();
     EXPECT_EQ(wrong, 0);
+}
+
+TEST(Database, ReadsGoBesideAWriteAndSeeOnlyWhatWasKept)
+{
+    Database store(DatabasePath());
+    store.Run("CREATE TABLE accounts (id INTEGER PRIMARY KEY, balance INTEGER)");
+    store.Run("INSERT INTO accounts VALUES (1, 100), (2, 0)");
+    const auto balances = [&store] {
+        return store.InReadTransaction([&] { return store.Ids("SELECT balance FROM accounts ORDER BY id"); });
+    };
+
+    // A read while a write is under way neither waits for it nor sees it.
+    std::promise<void> written;
+    std::promise<void> read;
+    std::jthread writer([&] {
+        store.InTransaction([&] {
+            store.Run("UPDATE accounts SET balance = balance - 10 WHERE id = 1");
+            written.set_value();
+            read.get_future().wait();
+            store.Run("UPDATE accounts SET balance = balance + 10 WHERE id = 2");
+            return true;
+        });
+    });
+    written.get_future().wait();
+    EXPECT_EQ(balances(), (std::vector<int>{100, 0}));
+    read.set_value();
+    writer.join();
+    EXPECT_EQ(balances(), (std::vector<int>{90, 10}));
+
+    // A read that tries to write fails, and its connection reads on.
+    EXPECT_THROW(store.InReadTransaction([&] {
+        store.Run("DELETE FROM accounts");
+        return true;
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(balances(), (std::vector<int>{90, 10}));
+
+    // Many readers beside many writes always see whole transfers.
+    std::atomic<bool> isDone = false;
+    std::atomic<int> torn = 0;
+    std::vector<std::jthread> readers;
+    for (int thread = 0; thread < 6; ++thread) {
+        readers.emplace_back([&] {
+            while (!isDone) {
+                const std::vector<int> seen = balances();
+                if (seen.size() != 2 || seen[0] + seen[1] != 100)
+                    ++torn;
+            }
+        });
+    }
+    for (int transfer = 0; transfer < 90; ++transfer) {
+        store.InTransaction([&] {
+            store.Run("UPDATE accounts SET balance = balance - 1 WHERE id = 1");
+            store.Run("UPDATE accounts SET balance = balance + 1 WHERE id = 2");
+            return true;
+        });
+    }
+    isDone = true;
+    readers.clear();
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(balances(), (std::vector<int>{0, 100}));
 }
 
 } // namespace

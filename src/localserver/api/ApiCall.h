@@ -14,6 +14,10 @@ struct ApiCall
     int UserId = 0;
 };
 
+/// Marks a request that only reads. It runs in a read transaction, beside the others and beside a write.
+template <typename Message>
+inline constexpr bool OnlyReads = false;
+
 /// An answer read in its transaction whose remaining work, such as taking the stored texts apart, is done
 /// after it, so that nobody waits for the database meanwhile.
 template <typename T>

@@ -46,6 +46,15 @@ struct StoredPreviewAnswer
     }
 };
 
+template <>
+inline constexpr bool OnlyReads<DataServer_GetFile> = true;
+template <>
+inline constexpr bool OnlyReads<DataServer_GetPreview> = true;
+template <>
+inline constexpr bool OnlyReads<DataServer_FileDataList> = true;
+template <>
+inline constexpr bool OnlyReads<DataServer_GetUserFiles> = true;
+
 UploadFileResponse UploadFile(const ApiCall& call, const PostedFile& file);
 DataServerResponse UpdateFile(const ApiCall& call, const PostedFile& file);
 

@@ -51,6 +51,15 @@ struct PresentToStore
     static PresentToStore Of(PresentDataWeb present, bool isUpdate);
 };
 
+template <>
+inline constexpr bool OnlyReads<DataServer_GetPresent> = true;
+template <>
+inline constexpr bool OnlyReads<DataServer_GetPresentInfo> = true;
+template <>
+inline constexpr bool OnlyReads<DataServer_GetMyPresents> = true;
+template <>
+inline constexpr bool OnlyReads<DataServer_GetMyPresentsV1> = true;
+
 PresentToStore Prepare(const DataServer_AddPresent& request);
 PresentToStore Prepare(const DataServer_UpdatePresent& request);
 PresentUpdateResponse Answer(const ApiCall& call, const PresentToStore& save);

@@ -77,6 +77,11 @@ struct SceneToStore
 void StoreScene(const ApiCall& call, const SceneToStore& scene);
 void StoreScene(const ApiCall& call, SceneDataWeb scene);
 
+template <>
+inline constexpr bool OnlyReads<DataServer_GetScene> = true;
+template <>
+inline constexpr bool OnlyReads<DataServer_GetScenes> = true;
+
 NewSceneResponse Answer(const ApiCall& call, const DataServer_GetNewScene& request);
 StoredSceneAnswer Answer(const ApiCall& call, const DataServer_GetScene& request);
 StoredSceneListAnswer Answer(const ApiCall& call, const DataServer_GetScenes& request);

@@ -17,14 +17,19 @@ using httplib::ContentReader;
 using httplib::Request;
 using httplib::Response;
 
-/// The only way to an `ApiCall`: runs `work` in one transaction, as the user whom the credentials prove.
-template <typename Work>
+/// The only way to an `ApiCall`: runs `work` in one transaction, as the user whom the credentials prove. A
+/// request that only reads does so beside the others.
+template <typename Work, bool onlyReads = false>
 auto AsUser(const Backend& backend, const DataServerRequest& credentials, Work work)
 {
-    return backend.Store.InTransaction([&] {
+    const auto asUser = [&] {
         backend.Users.Authenticate(credentials);
         return work(ApiCall{backend.Store, backend.Users, credentials.UserId});
-    });
+    };
+    if constexpr (onlyReads)
+        return backend.Store.InReadTransaction(asUser);
+    else
+        return backend.Store.InTransaction(asUser);
 }
 
 /// The body as it came, held once: its length has been checked against the route's limit.
@@ -77,8 +82,9 @@ void AnswerFromStore(const Backend& backend, const Request& request, Response& r
         SetJson(response, Finished(AsUser(backend, credentials,
                                           [&](const ApiCall& call) { return Answer(call, prepared); })));
     } else {
-        SetJson(response, Finished(AsUser(backend, credentials,
-                                          [&](const ApiCall& call) { return Answer(call, message); })));
+        const auto answer = [&](const ApiCall& call) { return Answer(call, message); };
+        SetJson(response,
+                Finished(AsUser<decltype(answer), OnlyReads<Message>>(backend, credentials, answer)));
     }
 }
 

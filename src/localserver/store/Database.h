@@ -84,14 +84,17 @@ private:
     int m_boundCount = 0;
 };
 
-/// The SQLite file. Values reach it only as parameters; a failure throws `std::runtime_error`.
+/// The SQLite file. Values reach it only as parameters; a failure throws `std::runtime_error`. One connection
+/// writes, one transaction at a time; reads have connections of their own, which go beside each other and
+/// beside the writer, each seeing the file as the last write before it left it.
 class Database
 {
 public:
     /// Makes the file and its tables when they are not there.
     explicit Database(const QString& path);
+    ~Database();
 
-    /// Runs `work` while no other thread can, and keeps all of its writes or, when it throws, none.
+    /// Runs `work` while no other thread can write, and keeps all of its writes or, when it throws, none.
     template <typename Work>
     auto InTransaction(Work work)
     {
@@ -107,10 +110,21 @@ public:
         }
     }
 
+    /// Runs `work`, which only reads, in a transaction of its own beside the others. A write in it fails.
+    template <typename Work>
+    auto InReadTransaction(Work work)
+    {
+        const ReadTurn turn(*this);
+        Run("BEGIN");
+        auto result = work();
+        Run("COMMIT");
+        return result;
+    }
+
     template <typename... Values>
     SqlRows Query(const char* sql, const Values&... values)
     {
-        SqlRows rows(m_statements, sql);
+        SqlRows rows(Current().Statements, sql);
         (rows.Bind(values), ...);
         return rows;
     }
@@ -145,8 +159,8 @@ public:
         return LastId();
     }
 
-    /// How many statements have been compiled: a text that is asked for again is not compiled again.
-    int CompiledStatements() const { return m_statements.CompiledCount(); }
+    /// How many statements the writer has compiled: a text that is asked for again is not compiled again.
+    int CompiledStatements() const { return m_writer->Statements.CompiledCount(); }
 
     /// Where the file is, for temporary files that should be on the same disk.
     QString Folder() const { return m_folder; }
@@ -155,15 +169,43 @@ public:
     void WriteBlob(const char* table, const char* column, qint64 row, QIODevice& source);
 
 private:
-    static std::unique_ptr<sqlite3, int (*)(sqlite3*)> Open(const QString& path);
+    struct Connection
+    {
+        explicit Connection(const QString& path);
+        Connection(const Connection&) = delete;
+        Connection& operator=(const Connection&) = delete;
+
+        std::unique_ptr<sqlite3, int (*)(sqlite3*)> Handle;
+        /// Ends before the connection, which closes only once its statements are gone.
+        StatementCache Statements;
+    };
+
+    /// Lends the calling thread a reading connection while it lasts; the transaction in it ends with it.
+    class ReadTurn
+    {
+    public:
+        explicit ReadTurn(Database& database);
+        ~ReadTurn();
+        ReadTurn(const ReadTurn&) = delete;
+        ReadTurn& operator=(const ReadTurn&) = delete;
+
+    private:
+        Database& m_database;
+        std::unique_ptr<Connection> m_reader;
+    };
+
+    /// The reading connection that this thread has been lent, else the writer.
+    Connection& Current();
     int LastId() const;
     void RollBack();
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
-    /// Ends before the connection, which closes only once its statements are gone.
-    StatementCache m_statements;
+    QString m_path;
+    std::unique_ptr<Connection> m_writer;
     QString m_folder;
     std::mutex m_mutex;
+    /// Reading connections not lent; one is opened whenever all are.
+    std::mutex m_readersMutex;
+    std::vector<std::unique_ptr<Connection>> m_readers;
 };
 
 } // namespace Dravik::VelantoConnect
