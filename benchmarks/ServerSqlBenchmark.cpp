@@ -396,11 +396,14 @@ TEST(ServerSqlBenchmark, TheServerAgainstTheSqlOfItsAnswers)
     const double listAtMany = ServerMicroseconds(port, work.ListRequest, ManyClients, 3);
     const double getAtOne = ServerMicroseconds(port, work.GetRequest, 1, 2);
     const double listAtOne = ServerMicroseconds(port, work.ListRequest, 1, 2);
+    // What HTTP alone takes of one client's time: an answer that asks nothing of the database.
+    const QByteArray test = "GET " + QByteArray(ConnectionTestEndPoint) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const double emptyAtOne = ServerMicroseconds(port, test, 1, 1);
     floorGet = std::min(floorGet, floor.Microseconds([&] { floor.Get(work); }, 1.5));
     floorList = std::min(floorList, floor.Microseconds([&] { floor.List(work); }, 1.5));
     std::printf("The floor: get %.0f a second, the list %.0f a second\n", 1e6 / floorGet, 1e6 / floorList);
-    std::printf("One client: the list %.0f a second, %.2f of the floor's\n", 1e6 / listAtOne,
-                floorList / listAtOne);
+    std::printf("One client: the list %.0f a second, %.2f of the floor's; an empty answer %.0f µs\n",
+                1e6 / listAtOne, floorList / listAtOne, emptyAtOne);
 
     Report({"server-get-vs-sql", getAtMany, floorGet, 1.6, "µs"});
     Report({"server-list-vs-sql", listAtMany, floorList, 1.6, "µs"});
