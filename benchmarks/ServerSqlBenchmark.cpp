@@ -397,7 +397,8 @@ TEST(ServerSqlBenchmark, TheServerAgainstTheSqlOfItsAnswers)
     const double getAtOne = ServerMicroseconds(port, work.GetRequest, 1, 2);
     const double listAtOne = ServerMicroseconds(port, work.ListRequest, 1, 2);
     // What HTTP alone takes of one client's time: an answer that asks nothing of the database.
-    const QByteArray test = "GET " + QByteArray(ConnectionTestEndPoint) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const QByteArray test =
+        "GET " + QByteArray(ConnectionTestEndPoint) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     const double emptyAtOne = ServerMicroseconds(port, test, 1, 1);
     floorGet = std::min(floorGet, floor.Microseconds([&] { floor.Get(work); }, 1.5));
     floorList = std::min(floorList, floor.Microseconds([&] { floor.List(work); }, 1.5));
