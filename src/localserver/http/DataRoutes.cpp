@@ -17,19 +17,42 @@ using httplib::ContentReader;
 using httplib::Request;
 using httplib::Response;
 
-/// The only way to an `ApiCall`: runs `work` in one transaction, as the user whom the credentials prove. A
-/// request that only reads does so beside the others.
-template <typename Work, bool onlyReads = false>
+/// The only way to an `ApiCall`: runs `work` in one transaction, as the user whom the credentials prove.
+template <typename Work>
 auto AsUser(const Backend& backend, const DataServerRequest& credentials, Work work)
 {
-    const auto asUser = [&] {
+    return backend.Store.InTransaction([&] {
         backend.Users.Authenticate(credentials);
         return work(ApiCall{backend.Store, backend.Users, credentials.UserId});
-    };
-    if constexpr (onlyReads)
-        return backend.Store.InReadTransaction(asUser);
-    else
-        return backend.Store.InTransaction(asUser);
+    });
+}
+
+/// The same for a request that only reads, which does so beside the others and beside a write.
+template <typename Work>
+auto AsReader(const Backend& backend, const DataServerRequest& credentials, Work work)
+{
+    return backend.Store.InReadTransaction([&] {
+        backend.Users.Authenticate(credentials);
+        return work(ApiCall{backend.Store, backend.Users, credentials.UserId});
+    });
+}
+
+/// The answer to a message: what it stores is made ready before its transaction, and what it answers is
+/// finished after it.
+template <DataServerMessage Message>
+auto AnswerOf(const Backend& backend, const DataServerRequest& credentials, const Message& message)
+{
+    if constexpr (requires { Prepare(message); }) {
+        const auto prepared = Prepare(message);
+        return Finished(
+            AsUser(backend, credentials, [&](const ApiCall& call) { return Answer(call, prepared); }));
+    } else if constexpr (OnlyReads<Message>) {
+        return Finished(
+            AsReader(backend, credentials, [&](const ApiCall& call) { return Answer(call, message); }));
+    } else {
+        return Finished(
+            AsUser(backend, credentials, [&](const ApiCall& call) { return Answer(call, message); }));
+    }
 }
 
 /// The body as it came, held once: its length has been checked against the route's limit.
@@ -76,16 +99,7 @@ void AnswerFromStore(const Backend& backend, const Request& request, Response& r
                      const ContentReader& body)
 {
     const auto [credentials, message] = ReadMessage<Message>(backend, request, body);
-    // What a request stores is made ready before its transaction, and what it answers is finished after it.
-    if constexpr (requires { Prepare(message); }) {
-        const auto prepared = Prepare(message);
-        SetJson(response, Finished(AsUser(backend, credentials,
-                                          [&](const ApiCall& call) { return Answer(call, prepared); })));
-    } else {
-        const auto answer = [&](const ApiCall& call) { return Answer(call, message); };
-        SetJson(response,
-                Finished(AsUser<decltype(answer), OnlyReads<Message>>(backend, credentials, answer)));
-    }
+    SetJson(response, AnswerOf(backend, credentials, message));
 }
 
 template <DataServerMessage... Messages>
