@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Dravik::VelantoConnect {
 
@@ -37,10 +42,10 @@ constexpr std::array<AsciiForm, 0x80> AsciiForms = [] {
     return forms;
 }();
 
-/// The most bytes that one byte takes in a JSON string, and the room beyond
-/// them that a whole `AsciiForm` needs.
+/// The most bytes that one byte takes in a JSON string, and the room beyond them that a whole `AsciiForm`
+/// or a block of sixteen needs.
 constexpr std::size_t LongestEscape = 6;
-constexpr std::size_t FormSlack = sizeof(AsciiForm);
+constexpr std::size_t FormSlack = 16;
 /// Strings are written a piece at a time, so that a long one needs no room for its worst case.
 constexpr std::size_t PieceLength = 1 << 14;
 
@@ -51,46 +56,44 @@ char* WriteAscii(char* out, std::size_t c)
     return out + form.Length;
 }
 
-constexpr std::uint64_t ByteLanes = 0x0101010101010101;
-
-/// Whether any of eight bytes is below `limit`, which is at most 0x80.
-bool AnyBelow(std::uint64_t bytes, std::uint64_t limit)
-{
-    return ((bytes - ByteLanes * limit) & ~bytes & (ByteLanes * 0x80)) != 0;
-}
-
-/// Whether any of eight bytes needs an escape: one below a space, a quote or a backslash.
-bool AnyNeedsEscape(std::uint64_t bytes)
-{
-    return AnyBelow(bytes, ' ') || AnyBelow(bytes ^ (ByteLanes * '"'), 1)
-           || AnyBelow(bytes ^ (ByteLanes * '\\'), 1);
-}
-
 /// Writes UTF-8 as it stands in a JSON string; bytes that are not ASCII pass as they are.
 char* WriteEscaped(char* out, std::string_view bytes)
 {
-    std::size_t at = 0;
-    const auto one = [&] {
-        const auto c = static_cast<unsigned char>(bytes[at++]);
+    const char* in = bytes.data();
+    const char* const end = in + bytes.size();
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: the plain runs between escapes are copied sixteen bytes at once, and what
+    // lies beyond a run is written again. The last block read may reach sixteen bytes beyond the one at hand.
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    const auto load = [](const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+    const auto store = [](char* at, __m128i block) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), block);
+    };
+    for (; end - in >= 32; in += 16) {
+        const __m128i block = load(in);
+        const __m128i isControl = _mm_cmpeq_epi8(_mm_max_epu8(block, lastControl), lastControl);
+        auto escapes = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash)), isControl)));
+        std::size_t plain = 0;
+        for (; escapes != 0; escapes &= escapes - 1) {
+            const auto at = static_cast<std::size_t>(std::countr_zero(escapes));
+            store(out, load(in + plain));
+            out = WriteAscii(out + (at - plain), static_cast<unsigned char>(in[at]));
+            plain = at + 1;
+        }
+        store(out, load(in + plain));
+        out += 16 - plain;
+    }
+#endif
+    for (; in < end; ++in) {
+        const auto c = static_cast<unsigned char>(*in);
         if (c < 0x80)
             out = WriteAscii(out, c);
         else
             *out++ = static_cast<char>(c);
-    };
-    // Eight bytes at once where none needs an escape.
-    for (std::uint64_t eight = 0; at + 8 <= bytes.size();) {
-        std::memcpy(&eight, bytes.data() + at, 8);
-        if (AnyNeedsEscape(eight)) {
-            for (int count = 0; count < 8; ++count)
-                one();
-        } else {
-            std::memcpy(out, &eight, 8);
-            out += 8;
-            at += 8;
-        }
     }
-    while (at < bytes.size())
-        one();
     return out;
 }
 
