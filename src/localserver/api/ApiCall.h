@@ -14,6 +14,24 @@ struct ApiCall
     int UserId = 0;
 };
 
+/// Marks a request that only reads. It runs in a read transaction, beside the others and beside a write.
+template <typename Message>
+inline constexpr bool OnlyReads = false;
+
+/// An answer read in its transaction whose remaining work, such as taking the stored texts apart, is done
+/// after it, so that nobody waits for the database meanwhile.
+template <typename T>
+concept UnfinishedAnswer = requires(T answer) { std::move(answer).Finish(); };
+
+template <typename T>
+auto Finished(T&& answer)
+{
+    if constexpr (UnfinishedAnswer<T>)
+        return std::forward<T>(answer).Finish();
+    else
+        return std::forward<T>(answer);
+}
+
 /// The largest answer that the server builds: room for the largest presentation that can be saved, with its
 /// scenes. A small request can name a large scene many times, so an answer is measured before it is built.
 inline constexpr qint64 MaxAnswerBytes = 256 << 20;

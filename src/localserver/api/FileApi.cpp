@@ -58,20 +58,18 @@ DataServerResponse UpdateFile(const ApiCall& call, const PostedFile& file)
     return {};
 }
 
-DownloadFileResponse Answer(const ApiCall& call, const DataServer_GetFile& request)
+StoredFileAnswer Answer(const ApiCall& call, const DataServer_GetFile& request)
 {
     const SqlRows file = ReadFile(call, "SELECT format, data, preview FROM files WHERE id = ?", request.Id);
-    return {.FileFormat = static_cast<FileFormat>(file.Int(0)),
-            .Data = file.Bytes(1).toBase64(),
-            .PreviewData = file.Bytes(2).toBase64()};
+    return {.Format = static_cast<FileFormat>(file.Int(0)), .Data = file.Bytes(1), .Preview = file.Bytes(2)};
 }
 
-FilePreviewResponse Answer(const ApiCall& call, const DataServer_GetPreview& request)
+StoredPreviewAnswer Answer(const ApiCall& call, const DataServer_GetPreview& request)
 {
     const SqlRows file =
         ReadFile(call, "SELECT format, preview, description FROM files WHERE id = ?", request.Id);
-    return {.FileFormat = static_cast<FileFormat>(file.Int(0)),
-            .PreviewData = file.Bytes(1).toBase64(),
+    return {.Format = static_cast<FileFormat>(file.Int(0)),
+            .Preview = file.Bytes(1),
             .Description = file.Text(2)};
 }
 

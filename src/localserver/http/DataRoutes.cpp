@@ -27,6 +27,34 @@ auto AsUser(const Backend& backend, const DataServerRequest& credentials, Work w
     });
 }
 
+/// The same for a request that only reads, which does so beside the others and beside a write.
+template <typename Work>
+auto AsReader(const Backend& backend, const DataServerRequest& credentials, Work work)
+{
+    return backend.Store.InReadTransaction([&] {
+        backend.Users.Authenticate(credentials);
+        return work(ApiCall{backend.Store, backend.Users, credentials.UserId});
+    });
+}
+
+/// The answer to a message: what it stores is made ready before its transaction, and what it answers is
+/// finished after it.
+template <DataServerMessage Message>
+auto AnswerOf(const Backend& backend, const DataServerRequest& credentials, const Message& message)
+{
+    if constexpr (requires { Prepare(message); }) {
+        const auto prepared = Prepare(message);
+        return Finished(
+            AsUser(backend, credentials, [&](const ApiCall& call) { return Answer(call, prepared); }));
+    } else if constexpr (OnlyReads<Message>) {
+        return Finished(
+            AsReader(backend, credentials, [&](const ApiCall& call) { return Answer(call, message); }));
+    } else {
+        return Finished(
+            AsUser(backend, credentials, [&](const ApiCall& call) { return Answer(call, message); }));
+    }
+}
+
 /// The body as it came, held once: its length has been checked against the route's limit.
 QByteArray ReadBody(const Request& request, const ContentReader& body)
 {
@@ -71,8 +99,7 @@ void AnswerFromStore(const Backend& backend, const Request& request, Response& r
                      const ContentReader& body)
 {
     const auto [credentials, message] = ReadMessage<Message>(backend, request, body);
-    SetJson(response,
-            AsUser(backend, credentials, [&](const ApiCall& call) { return Answer(call, message); }));
+    SetJson(response, AnswerOf(backend, credentials, message));
 }
 
 template <DataServerMessage... Messages>
