@@ -1,15 +1,20 @@
 #include "localserver/api/ApiCall.h"
 
 #include "localserver/Refusal.h"
+#include "localserver/api/AnswerBudget.h"
 
 namespace Dravik::VelantoConnect {
 
 void RequireAnswerFits(qint64 bytes)
 {
-    if (bytes > MaxAnswerBytes)
-        throw Refusal(Refusal::TooLarge,
-                      QString("The answer would be larger than %1 MiB: ask for less at once.")
-                          .arg(MaxAnswerBytes >> 20));
+    const std::shared_ptr<AnswerBudget::Share> share = AnswerBudget::Current();
+    const qint64 most = share ? std::min(MaxAnswerBytes, share->Budget().Bytes()) : MaxAnswerBytes;
+    if (bytes > most)
+        throw Refusal(
+            Refusal::TooLarge,
+            QString("The answer would be larger than %1 MiB: ask for less at once.").arg(most >> 20));
+    if (share && !share->GrowTo(bytes))
+        throw AnswerBudget::NoRoom(bytes);
 }
 
 } // namespace Dravik::VelantoConnect

@@ -18,7 +18,9 @@ struct ApiCall
 /// scenes. A small request can name a large scene many times, so an answer is measured before it is built.
 inline constexpr qint64 MaxAnswerBytes = 256 << 20;
 
-/// Throws a `Refusal` when an answer of about `bytes` would be larger than `MaxAnswerBytes`.
+/// Throws a `Refusal` when an answer of about `bytes` would be larger than `MaxAnswerBytes`, or than the
+/// whole budget of answers, and an `AnswerBudget::NoRoom` when the budget has no room for it beside the
+/// answers being built or sent meanwhile. The request's share of the budget holds `bytes` from then on.
 void RequireAnswerFits(qint64 bytes);
 
 } // namespace Dravik::VelantoConnect

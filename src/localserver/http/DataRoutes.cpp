@@ -70,9 +70,21 @@ template <DataServerMessage Message>
 void AnswerFromStore(const Backend& backend, const Request& request, Response& response,
                      const ContentReader& body)
 {
+    // An answer that finds no room in the budget waits for room outside the transaction, a few times at most,
+    // and is then measured and built again.
+    constexpr int Attempts = 3;
     const auto [credentials, message] = ReadMessage<Message>(backend, request, body);
-    SetJson(response,
-            AsUser(backend, credentials, [&](const ApiCall& call) { return Answer(call, message); }));
+    for (int attempt = 1;; ++attempt) {
+        const AnswerBudget::Scope scope(std::make_shared<AnswerBudget::Share>(backend.Answers));
+        try {
+            SetJson(response,
+                    AsUser(backend, credentials, [&](const ApiCall& call) { return Answer(call, message); }));
+            return;
+        } catch (const AnswerBudget::NoRoom& noRoom) {
+            if (attempt == Attempts || !backend.Answers.WaitForRoom(noRoom.Bytes()))
+                throw;
+        }
+    }
 }
 
 template <DataServerMessage... Messages>
@@ -98,18 +110,21 @@ void AddPasswordRoute(httplib::Server& server, const Backend& backend)
     backend.Bodies.Set(Message::EndPoint, BodyLimits::Few);
 }
 
-/// The service is asked outside the transaction, so that a slow one holds nobody else up, and only while
-/// the user and the server have calls to spare, so that silent ones leave workers for everyone else.
+/// The service is asked outside the transaction, so that a slow one holds nobody else up, and on a thread of
+/// its own, so that silent ones hold no worker. A user has a few calls under way at most.
 template <DataServerMessage Message>
 void AddWfsRoute(httplib::Server& server, const Backend& backend)
 {
-    server.Post(Message::EndPoint,
-                [&](const Request& request, Response& response, const ContentReader& body) {
-                    const auto [credentials, message] = ReadMessage<Message>(backend, request, body);
-                    AsUser(backend, credentials, [](const ApiCall&) { return true; });
-                    const OutsideCalls::Turn turn(backend.Outside, credentials.UserId);
-                    SetJson(response, WfsGateway(backend.Options.WfsTimeoutSeconds).Answer(message));
-                });
+    server.Post(Message::EndPoint, [&](const Request& request, Response&, const ContentReader& body) {
+        auto [credentials, message] = ReadMessage<Message>(backend, request, body);
+        AsUser(backend, credentials, [](const ApiCall&) { return true; });
+        const auto turn = std::make_shared<const OutsideCalls::Turn>(backend.Outside, credentials.UserId);
+        AnswerLater(request,
+                    [turn, timeout = backend.Options.WfsTimeoutSeconds, message = std::move(message)](
+                        Response& response, const std::function<bool()>& hasAskerGone) {
+                        SetJson(response, WfsGateway(timeout, hasAskerGone).Answer(message));
+                    });
+    });
     backend.Bodies.Set(Message::EndPoint, BodyLimits::List);
 }
 
