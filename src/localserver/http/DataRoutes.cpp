@@ -17,15 +17,26 @@ using httplib::ContentReader;
 using httplib::Request;
 using httplib::Response;
 
-/// The only way to an `ApiCall`: runs `work` in one transaction, as the user whom the credentials prove.
+/// The only way to an `ApiCall`: runs `work` in one transaction, as the user whom the credentials prove. A
+/// save takes the database in its turn, in the order in which saves come to it: under load, those that a
+/// plain mutex lets pass first would keep others waiting many times as long.
 template <typename Work>
-auto AsUser(const Backend& backend, const DataServerRequest& credentials, Work work)
+auto AsUser(const Backend& backend, const DataServerRequest& credentials, Work work, bool isSave = false)
 {
+    std::unique_lock turn(backend.SaveTurns, std::defer_lock);
+    if (isSave)
+        turn.lock();
     return backend.Store.InTransaction([&] {
         backend.Users.Authenticate(credentials);
         return work(ApiCall{backend.Store, backend.Users, credentials.UserId});
     });
 }
+
+/// The routes that store what a user has made.
+template <DataServerMessage Message>
+constexpr bool IsSave =
+    std::is_same_v<Message, DataServer_AddPresent> || std::is_same_v<Message, DataServer_UpdatePresent>
+    || std::is_same_v<Message, DataServer_UpdateScene>;
 
 /// The body as it came, held once: its length has been checked against the route's limit.
 QByteArray ReadBody(const Request& request, const ContentReader& body)
@@ -78,7 +89,9 @@ void AnswerFromStore(const Backend& backend, const Request& request, Response& r
         const AnswerBudget::Scope scope(std::make_shared<AnswerBudget::Share>(backend.Answers));
         try {
             SetJson(response,
-                    AsUser(backend, credentials, [&](const ApiCall& call) { return Answer(call, message); }));
+                    AsUser(
+                        backend, credentials, [&](const ApiCall& call) { return Answer(call, message); },
+                        IsSave<Message>));
             return;
         } catch (const AnswerBudget::NoRoom& noRoom) {
             if (attempt == Attempts || !backend.Answers.WaitForRoom(noRoom.Bytes()))
@@ -140,24 +153,24 @@ template <typename Reply>
 void AddFileRoute(httplib::Server& server, const Backend& backend, const char* endPoint,
                   Reply (*store)(const ApiCall&, const PostedFile&))
 {
-    server.Post(
-        endPoint, [&backend, store](const Request& request, Response& response, const ContentReader& body) {
-            // An unknown sender's file is not written anywhere, where the credentials come first.
-            const auto checkSender = [&](const PostedForm& fields) {
-                if (fields.Bytes("UserId") && fields.Bytes("SessionToken"))
-                    AsUser(backend, CredentialsIn(fields), [](const ApiCall&) { return true; });
-            };
-            const PostedForm form(request, body, {"Data"}, backend.Store.Folder(), checkSender);
-            const DataServerRequest credentials = CredentialsIn(form);
-            const PostedFile file{.Id = form.Int("Id"),
-                                  .Format = static_cast<FileFormat>(form.Int("Format")),
-                                  .Name = form.Text("Name"),
-                                  .Description = form.Text("Description"),
-                                  .Data = form.File("Data"),
-                                  .Preview = form.Bytes("PreviewData").value_or(QByteArray())};
-            SetJson(response,
-                    AsUser(backend, credentials, [&](const ApiCall& call) { return store(call, file); }));
-        });
+    server.Post(endPoint, [&backend, store](const Request& request, Response& response,
+                                            const ContentReader& body) {
+        // An unknown sender's file is not written anywhere, where the credentials come first.
+        const auto checkSender = [&](const PostedForm& fields) {
+            if (fields.Bytes("UserId") && fields.Bytes("SessionToken"))
+                AsUser(backend, CredentialsIn(fields), [](const ApiCall&) { return true; });
+        };
+        const PostedForm form(request, body, {"Data"}, backend.Store.Folder(), checkSender);
+        const DataServerRequest credentials = CredentialsIn(form);
+        const PostedFile file{.Id = form.Int("Id"),
+                              .Format = static_cast<FileFormat>(form.Int("Format")),
+                              .Name = form.Text("Name"),
+                              .Description = form.Text("Description"),
+                              .Data = form.File("Data"),
+                              .Preview = form.Bytes("PreviewData").value_or(QByteArray())};
+        SetJson(response,
+                AsUser(backend, credentials, [&](const ApiCall& call) { return store(call, file); }, true));
+    });
     backend.Bodies.Set(endPoint, MaxRequestBytes, true);
 }
 

@@ -94,6 +94,10 @@ public:
         new_task_queue = [] { return new httplib::ThreadPool(1); };
     }
 
+    /// The library's own queue of connections that wait to be accepted holds 5, and a client beyond those
+    /// waits a second or more before it tries again; many clients at once would wait that long in turns.
+    void WidenAcceptQueue() const { ::listen(svr_sock_, SOMAXCONN); }
+
 private:
     bool process_and_close_socket(socket_t socket) override
     {
@@ -170,12 +174,14 @@ bool WriteWholeAnswer(httplib::Stream& stream, httplib::Response& response)
     return isWritten;
 }
 
-int Bind(httplib::Server& server, const ListenOptions& options)
+int Bind(GuardedServer& server, const ListenOptions& options)
 {
     const std::string host = options.Host.toStdString();
-    if (options.Port == 0)
-        return server.bind_to_any_port(host);
-    return server.bind_to_port(host, options.Port) ? options.Port : -1;
+    const int port = options.Port == 0 ? server.bind_to_any_port(host)
+                                       : (server.bind_to_port(host, options.Port) ? options.Port : -1);
+    if (port >= 0)
+        server.WidenAcceptQueue();
+    return port;
 }
 
 } // namespace
@@ -228,9 +234,10 @@ void ServeHttp(Database& database, const DeploymentSecrets& secrets, const Liste
     SignInThrottle throttle;
     OutsideCalls outside;
     AnswerBudget answers(options.AnswerBudgetBytes);
+    Turns saveTurns;
     GuardedServer server(limits);
     Configure(server, limits);
-    const Backend backend{database, accounts, options, limits, throttle, outside, answers};
+    const Backend backend{database, accounts, options, limits, throttle, outside, answers, saveTurns};
     AddAccountRoutes(server, backend);
     AddDataRoutes(server, backend);
 
