@@ -1,4 +1,5 @@
 #include "localserver/Refusal.h"
+#include "model/messages/WfsMessages.h"
 #include "platform/json/Json.h"
 #include "server/session/ApplicationContainer.h"
 #include "support/TestEnvironment.h"
@@ -264,6 +265,20 @@ TEST(MapServiceCalls, ACallEndsAtItsTimeOutWithItsRedirects)
         EXPECT_LT(timer.elapsed(), 3000) << kind;
         EXPECT_TRUE(service.WaitForOpen(0, 1s)) << kind;
     }
+
+    // A large answer comes whole through the thread that waited for it.
+    const QByteArray features = "<kml>" + QByteArray(3 << 20, 'k') + "</kml>";
+    const MapService large([&](int socket, int, const std::atomic<bool>&) {
+        MapService::Send(socket, "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(features.size())
+                                     + "\r\nConnection: close\r\n\r\n" + features);
+    });
+    QByteArray request = credentials.chopped(1) + R"(,"Url":"http://127.0.0.1:)"
+                         + QByteArray::number(large.Port()) + R"(/wfs","Version":"1.0.0","TypeName":"a"})";
+    RawClient reader(port);
+    reader.Send(Post("/api/wfs/feature", request));
+    const QByteArray read = reader.Receive(10s, true);
+    ASSERT_EQ(ErrorNumberIn(read), 0);
+    EXPECT_EQ(Json::FromText<GetFeatureResponse>(read.mid(read.indexOf("\r\n\r\n") + 4)).Content, features);
 
     // A service that redirects again and again at once is followed five times.
     const MapService looping(redirect(0ms));
