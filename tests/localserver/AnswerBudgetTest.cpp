@@ -1,4 +1,5 @@
 #include "localserver/Refusal.h"
+#include "model/messages/FileMessages.h"
 #include "model/messages/SceneMessages.h"
 #include "platform/json/Json.h"
 #include "platform/system/Files.h"
@@ -155,6 +156,43 @@ TEST(LocalServerAnswers, LargeAnswersAtOnceKeepToOneBudgetAndNobodyWaitsLong)
         EXPECT_GT((outcomes[{200, 0}]), 0);
         EXPECT_EQ((outcomes[{200, 0}] + outcomes[{200, Refusal::Busy}]), atOnce);
     }
+}
+
+TEST(LocalServerAnswers, AFilesDownloadKeepsToTheBudget)
+{
+    LocalServerFixture server({Ayse}, {.Arguments = {"--answer-memory", "40"}});
+    server.SignIn();
+    const int port = PortOf(server);
+    const DataServerRequest credentials = ApplicationContainer::Credentials();
+    const QByteArray boundary = "b0undary";
+    const auto part = [&](const QByteArray& name, const QByteArray& value) {
+        return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value
+               + "\r\n";
+    };
+    const auto upload = [&](qsizetype bytes) {
+        RawClient client(port);
+        client.Send(Post("/api/file/upload",
+                         part("UserId", QByteArray::number(credentials.UserId))
+                             + part("SessionToken", credentials.SessionToken.toUtf8())
+                             + part("UserToken", credentials.UserToken.toUtf8())
+                             + part("ApplicationId", credentials.ApplicationId.toUtf8()) + part("Format", "1")
+                             + part("Name", "big.png") + part("Data", QByteArray(bytes, 'y')) + "--"
+                             + boundary + "--\r\n",
+                         "multipart/form-data; boundary=" + boundary));
+        const QByteArray answer = client.Receive(30s, true);
+        return Json::FromText<UploadFileResponse>(answer.mid(answer.indexOf("\r\n\r\n") + 4)).Id;
+    };
+    QByteArray signedIn = Json::ToText(credentials, JsonStyle::Compact);
+    signedIn.chop(1);
+    const auto download = [&](int id) {
+        return Ask(port, "127.0.0.2",
+                   Post("/api/file/download", signedIn + R"(,"Id":)" + QByteArray::number(id) + "}"));
+    };
+    // As Base64, 24 MiB fit in the budget of 40 MiB, and 36 MiB do not.
+    const Answered fits = download(upload(24 << 20));
+    EXPECT_EQ(fits.Error, 0);
+    EXPECT_GT(fits.Bytes, 32 << 20);
+    EXPECT_EQ(download(upload(36 << 20)).Error, Refusal::TooLarge);
 }
 
 } // namespace Dravik::VelantoConnect::Testing

@@ -17,4 +17,18 @@ void RequireAnswerFits(qint64 bytes)
         throw AnswerBudget::NoRoom(bytes);
 }
 
+void HoldAnswerMemory(qint64 bytes)
+{
+    const std::shared_ptr<AnswerBudget::Share> share = AnswerBudget::Current();
+    if (!share)
+        return;
+    if (bytes > share->Budget().Bytes())
+        throw Refusal(Refusal::TooLarge,
+                      QString("The answer would be larger than %1 MiB, all that the server "
+                              "gives to answers at once.")
+                          .arg(share->Budget().Bytes() >> 20));
+    if (!share->GrowTo(bytes))
+        throw AnswerBudget::NoRoom(bytes);
+}
+
 } // namespace Dravik::VelantoConnect

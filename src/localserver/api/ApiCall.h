@@ -23,4 +23,9 @@ inline constexpr qint64 MaxAnswerBytes = 256 << 20;
 /// answers being built or sent meanwhile. The request's share of the budget holds `bytes` from then on.
 void RequireAnswerFits(qint64 bytes);
 
+/// Holds `bytes` of the answers' budget for an answer that has no bound of its own, such as a stored file,
+/// which is as large as the server took it. Throws an `AnswerBudget::NoRoom` when the budget has no room for
+/// it at the moment, and a `Refusal` when it is larger than the whole budget.
+void HoldAnswerMemory(qint64 bytes);
+
 } // namespace Dravik::VelantoConnect
