@@ -36,7 +36,14 @@ auto Finished(T&& answer)
 /// scenes. A small request can name a large scene many times, so an answer is measured before it is built.
 inline constexpr qint64 MaxAnswerBytes = 256 << 20;
 
-/// Throws a `Refusal` when an answer of about `bytes` would be larger than `MaxAnswerBytes`.
+/// Throws a `Refusal` when an answer of about `bytes` would be larger than `MaxAnswerBytes`, or than the
+/// whole budget of answers, and an `AnswerBudget::NoRoom` when the budget has no room for it beside the
+/// answers being built or sent meanwhile. The request's share of the budget holds `bytes` from then on.
 void RequireAnswerFits(qint64 bytes);
+
+/// Holds `bytes` of the answers' budget for an answer that has no bound of its own, such as a stored file,
+/// which is as large as the server took it. Throws an `AnswerBudget::NoRoom` when the budget has no room for
+/// it at the moment, and a `Refusal` when it is larger than the whole budget.
+void HoldAnswerMemory(qint64 bytes);
 
 } // namespace Dravik::VelantoConnect

@@ -60,6 +60,10 @@ DataServerResponse UpdateFile(const ApiCall& call, const PostedFile& file)
 
 StoredFileAnswer Answer(const ApiCall& call, const DataServer_GetFile& request)
 {
+    // The file and its preview go out as Base64, four bytes for every three.
+    HoldAnswerMemory(
+        ReadFile(call, "SELECT length(data) + length(preview) FROM files WHERE id = ?", request.Id).Int64(0)
+        * 4 / 3);
     const SqlRows file = ReadFile(call, "SELECT format, data, preview FROM files WHERE id = ?", request.Id);
     return {.Format = static_cast<FileFormat>(file.Int(0)), .Data = file.Bytes(1), .Preview = file.Bytes(2)};
 }
