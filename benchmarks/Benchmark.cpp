@@ -2,7 +2,10 @@
 
 #include "platform/loop/FrameLoop.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -17,6 +20,15 @@
 #include <limits>
 
 namespace Dravik::VelantoConnect::Benchmark {
+
+void DrawFrame(QQuickWindow* window)
+{
+    FrameLoop::Step();
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window, &request);
+    if (QOpenGLContext* context = QOpenGLContext::currentContext())
+        context->functions()->glFinish();
+}
 
 double BestMilliseconds(const std::function<void()>& work, int runs)
 {
