@@ -26,6 +26,7 @@
 #include "ui/theme/Markup.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 namespace Dravik::VelantoConnect::Testing {
@@ -204,14 +205,22 @@ TEST(TileScanPlayback, APoseGathersWhatTheStreamerAsksForWhenAFrameShowsIt)
     }
 }
 
-TEST(TileScanPlayback, APresentationPlaysOfflineOnTheTilesOfEitherScan)
+void ExpectEitherScanToPlayOffline(QSize size)
 {
-    for (const QSize size : {QSize(1600, 900), QSize(1024, 768)}) {
-        for (const bool isLinear : {true, false}) {
-            EXPECT_EQ(TilesMissedOffline(size, isLinear), QStringList())
-                << size.width() << " x " << size.height() << (isLinear ? ", linear" : ", with transitions");
-        }
+    for (const bool isLinear : {true, false}) {
+        EXPECT_EQ(TilesMissedOffline(size, isLinear), QStringList())
+            << size.width() << " x " << size.height() << (isLinear ? ", linear" : ", with transitions");
     }
+}
+
+TEST(TileScanPlayback, APresentationPlaysOfflineOnTheTilesOfEitherScanInAWideWindow)
+{
+    ExpectEitherScanToPlayOffline({1600, 900});
+}
+
+TEST(TileScanPlayback, APresentationPlaysOfflineOnTheTilesOfEitherScanInANarrowWindow)
+{
+    ExpectEitherScanToPlayOffline({1024, 768});
 }
 
 TEST_F(TileScan, CachesThePlayedScenesAndNotTheHiddenOnes)
@@ -251,12 +260,23 @@ TEST_F(TileScan, NeverHasMoreDownloadsOpenThanTheLimit)
 
 TEST_F(TileScan, KeepsAsManyDownloadsOpenAsTheChosenLimitAgainstASlowServer)
 {
-    const auto slowly = [](const ReceivedRequest& request) {
-        FakeAnswer answer = FakeTileServer::Tile(request);
-        answer.DelayMilliseconds = 250;
-        return answer;
+    // Each tile comes 250 ms after the client has as many downloads open as it may: on a loaded machine
+    // opening them all can take longer than that. Should it never get there, the tiles come after a while.
+    const auto slowly = [](const FakeHttpServer& server, int mostOpen) {
+        auto opened = std::make_shared<bool>(false);
+        auto clock = std::make_shared<QElapsedTimer>();
+        return [&server, mostOpen, opened, clock](const ReceivedRequest& request) {
+            if (!clock->isValid())
+                clock->start();
+            FakeAnswer answer = FakeTileServer::Tile(request);
+            answer.DelayMilliseconds = 250;
+            answer.HoldUntil = [&server, mostOpen, opened, clock] {
+                return *opened = *opened || server.OpenRequests() >= mostOpen || clock->hasExpired(10'000);
+            };
+            return answer;
+        };
     };
-    tiles.SetHandler(slowly);
+    tiles.SetHandler(slowly(tiles, 30));
     Static::IsMobile = false;
     UserSettings::SetParallelDownloadLimit(ParallelDownloadLimit::HIGH);
     scanner.StartCompleteScan();
@@ -283,7 +303,7 @@ TEST_F(TileScan, KeepsAsManyDownloadsOpenAsTheChosenLimitAgainstASlowServer)
         }
         ++zoom;
         FakeTileServer server;
-        server.SetHandler(slowly);
+        server.SetHandler(slowly(server, mostOpen));
         Static::IsMobile = isMobile;
         UserSettings::SetParallelDownloadLimit(choice);
         EXPECT_TRUE(RunTask(CacheZoomTiles(list, InitConfig::ParallelDownloadLimit())));
