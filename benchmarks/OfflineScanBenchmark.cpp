@@ -1,8 +1,8 @@
 #include "Benchmark.h"
 
+#include "core/scenes/GroupListView.h"
 #include "core/state/Static.h"
 #include "core/text/STR.h"
-#include "core/scenes/GroupListView.h"
 #include "map/offline/TileCollector.h"
 #include "map/offline/TileScanner.h"
 #include "map/tiles/MapsConfig.h"
@@ -110,8 +110,8 @@ TEST(OfflineScanBenchmark, APoseOfAFlightAgainstAFrameOfTheWindow)
     std::printf("%d poses in %zu flights\n", poseCount, visits.size() - 1);
 
     constexpr double Micro = 1000;
-    Benchmark::Report(
-        {"scan-sample", scan / poseCount * Micro, frames / FramesPerRun * Micro, 0.3, QString::fromUtf8("µs")});
+    Benchmark::Report({"scan-sample", scan / poseCount * Micro, frames / FramesPerRun * Micro, 0.3,
+                       QString::fromUtf8("µs")});
 }
 
 } // namespace Dravik::VelantoConnect

@@ -87,8 +87,8 @@ PresentPtr OpenTurkey()
     present->StartCam = {};
     MapSettings::SetCameraRotate(true);
     const auto area = [](Vector2 southWest, Vector2 northEast) {
-        return MakeMarker(MarkerType::Polygon, {southWest, {northEast.x, southWest.y}, northEast,
-                                                {southWest.x, northEast.y}});
+        return MakeMarker(MarkerType::Polygon,
+                          {southWest, {northEast.x, southWest.y}, northEast, {southWest.x, northEast.y}});
     };
     AddScene({area({-2500, -1850}, {4420, 1000})});
     AddScene({MakeMarker(MarkerType::Point, {{-1415, 565}})});

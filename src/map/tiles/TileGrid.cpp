@@ -25,7 +25,8 @@ std::pair<double, double> DistancesOf(int zoomLevel)
     // The level is rounded to the nearest, so each reaches half a level either way.
     const double level = Static::IsMobile ? ratiosMobile : ratios;
     const double nearest = zoomLevel >= max_zoom_level ? 0 : std::exp2(level - zoomLevel - 0.5);
-    const double farthest = zoomLevel <= min_zoom_level ? GroundBounds::Infinity : std::exp2(level - zoomLevel + 0.5);
+    const double farthest =
+        zoomLevel <= min_zoom_level ? GroundBounds::Infinity : std::exp2(level - zoomLevel + 0.5);
     return {nearest, farthest};
 }
 

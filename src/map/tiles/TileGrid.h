@@ -19,8 +19,8 @@ int ZoomLevelAt(double distance);
 /// The least and the most distance from the ground at which a camera calls for that level, both included.
 std::pair<double, double> DistancesOf(int zoomLevel);
 
-/// The columns (x) and rows (y) of a level's tiles that cover the ground, and a margin; empty where the ground
-/// lies beyond the map.
+/// The columns (x) and rows (y) of a level's tiles that cover the ground, and a margin; empty where the
+/// ground lies beyond the map.
 QRect TileRange(const GroundBounds& ground, int zoomLevel);
 
 /// The tiles of a level that cover what the camera sees, and a margin, nearest to the camera first.
