@@ -30,6 +30,7 @@ constexpr int TestRefreshFrames = 2;
 constexpr bool Cancellable = true;
 /// The replay leaves the rest of each frame to the window, which keeps it fluent.
 constexpr qint64 ReplayMillisecondsPerFrame = 4;
+constexpr qint64 CountMilliseconds = 100;
 
 QSizeF WindowSize()
 {
@@ -141,13 +142,24 @@ Task<> TileScanner::ScanProcess(std::vector<MapTileVector3> targetCameraTransfor
 
     JumpTo(targetCameraTransforms.front());
     DProgress::RemoveProcess();
-    // Flights take no frame of their own: a frame would draw the whole window for each.
+    // Flights take no frame of their own, and the overlay counts them a few times a second: each change of
+    // the count draws the whole window.
     QElapsedTimer frame;
+    QElapsedTimer count;
     frame.start();
+    count.start();
+    int uncounted = 0;
+    const auto countFlights = [&uncounted, &count] {
+        for (; uncounted > 0; --uncounted)
+            DProgress::RemoveProcess();
+        count.restart();
+    };
     for (std::size_t index = 1; index < targetCameraTransforms.size(); ++index) {
         const MapTileVector3& target = targetCameraTransforms[index];
         const FlightPath path = ScanTowardsTarget(target);
-        DProgress::RemoveProcess();
+        ++uncounted;
+        if (TestMode || count.hasExpired(CountMilliseconds))
+            countFlights();
         if (TestMode) {
             co_await ShowFlight(path, target.Rotation);
         } else if (frame.hasExpired(ReplayMillisecondsPerFrame)) {
@@ -155,6 +167,7 @@ Task<> TileScanner::ScanProcess(std::vector<MapTileVector3> targetCameraTransfor
             frame.restart();
         }
     }
+    countFlights();
     Log::Info(QString("The scan looked at %1 stretches of flights.").arg(m_allTiles->Poses()));
 }
 
