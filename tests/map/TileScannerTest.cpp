@@ -27,6 +27,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 namespace Dravik::VelantoConnect::Testing {
@@ -77,6 +78,53 @@ TEST(ScanRoute, VisitsEveryOtherPoseAfterEachUnlessItIsLinear)
     };
     EXPECT_EQ(headings(true), (std::vector{0, 1, 2}));
     EXPECT_EQ(headings(false), (std::vector{0, 1, 2, 1, 0, 2, 2, 0, 1}));
+}
+
+TEST(TileScanPlayback, AFlightGathersTheTilesOfEveryMomentOfItAndOfEverySway)
+{
+    MapCamera start;
+    start.Pitch = MapCamera::PresenterPitchDegrees;
+    start.Viewport = {0, 0, 1600, 900};
+    const struct
+    {
+        Vector3d From;
+        Vector3d To;
+        double FromHeading;
+        double ToHeading;
+    } flights[] = {
+        // Up from a pin and far away, down to one, and a short turn that stays in view.
+        {{Ankara.x, 2, Ankara.y}, {Ankara.x + 3000, 700, Ankara.y - 800}, 0, 40},
+        {{Ankara.x + 3000, 30000, Ankara.y}, {Ankara.x - 1415, 2, Ankara.y + 565}, 355, 10},
+        {{Ankara.x, 5000, Ankara.y}, {Ankara.x + 100, 4000, Ankara.y + 50}, 0, 180},
+    };
+    QRandomGenerator random(7);
+    for (const auto& [from, to, fromHeading, toHeading] : flights) {
+        start.SetPose(from);
+        start.Heading = fromHeading;
+        MapCamera scan = start;
+        TileCollector collector(start, start.Viewport.size());
+        collector.CollectFlightTo(scan, to, toHeading, 1);
+        EXPECT_EQ(scan.Pose(), to);
+
+        // The presenter's frames may fall at any moment of the flight, its sway anywhere in its swing.
+        const FlightPath path(start, to);
+        MapCamera presenter = start;
+        int missing = 0;
+        constexpr int Moments = 20000;
+        for (int moment = 0; moment <= Moments; ++moment) {
+            const double progress = double(moment) / Moments;
+            presenter.Position = path.PositionAt(progress);
+            presenter.Altitude = path.AltitudeAt(progress);
+            presenter.Heading = LerpAngle(fromHeading, toHeading, progress)
+                                + random.bounded(1.0) * PresentCamera::SwayDegrees;
+            TileSet tiles;
+            const TileSet& gathered =
+                collector.ByLevel().at(TileGrid::GetTilesInViewport(presenter, tiles, 1));
+            missing += int(std::ranges::count_if(
+                tiles, [&](const TileIdentifier& tile) { return !gathered.contains(tile); }));
+        }
+        EXPECT_EQ(missing, 0) << from.y << " to " << to.y;
+    }
 }
 
 /// Six scenes over Turkey, as a new user makes them: the whole country, a single pin and four regions, on a
