@@ -82,48 +82,55 @@ TEST(ScanRoute, VisitsEveryOtherPoseAfterEachUnlessItIsLinear)
 
 TEST(TileScanPlayback, AFlightGathersTheTilesOfEveryMomentOfItAndOfEverySway)
 {
-    MapCamera start;
-    start.Pitch = MapCamera::PresenterPitchDegrees;
-    start.Viewport = {0, 0, 1600, 900};
     const struct
     {
         Vector3d From;
         Vector3d To;
         double FromHeading;
         double ToHeading;
+        QSize Window;
     } flights[] = {
         // Up from a pin and far away, down to one, and a short turn that stays in view.
-        {{Ankara.x, 2, Ankara.y}, {Ankara.x + 3000, 700, Ankara.y - 800}, 0, 40},
-        {{Ankara.x + 3000, 30000, Ankara.y}, {Ankara.x - 1415, 2, Ankara.y + 565}, 355, 10},
-        {{Ankara.x, 5000, Ankara.y}, {Ankara.x + 100, 4000, Ankara.y + 50}, 0, 180},
+        {{Ankara.x, 2, Ankara.y}, {Ankara.x + 3000, 700, Ankara.y - 800}, 0, 40, {1600, 900}},
+        {{Ankara.x + 3000, 30000, Ankara.y}, {Ankara.x - 1415, 2, Ankara.y + 565}, 355, 10, {1600, 900}},
+        {{Ankara.x, 5000, Ankara.y}, {Ankara.x + 100, 4000, Ankara.y + 50}, 0, 180, {1600, 900}},
+        // A target that the scan's wide view sees and a narrow window does not: the presenter rises.
+        {{Ankara.x, 1000, Ankara.y}, {Ankara.x + 778, 800, Ankara.y}, 0, 0, {1024, 768}},
     };
     QRandomGenerator random(7);
-    for (const auto& [from, to, fromHeading, toHeading] : flights) {
-        start.SetPose(from);
-        start.Heading = fromHeading;
-        MapCamera scan = start;
-        TileCollector collector(start, start.Viewport.size());
+    const auto swayed = [&random](double heading) {
+        return heading + random.bounded(1.0) * PresentCamera::SwayDegrees;
+    };
+    for (const auto& [from, to, fromHeading, toHeading, window] : flights) {
+        MapCamera scan;
+        scan.Pitch = MapCamera::PresenterPitchDegrees;
+        scan.Viewport = {{}, QSizeF(window).expandedTo({window.height() * 16.0 / 9, 0})};
+        scan.SetPose(from);
+        scan.Heading = fromHeading;
+        MapCamera presenter = scan;
+        presenter.Viewport = {{}, QSizeF(window)};
+        presenter.Heading = swayed(fromHeading);
+
+        TileCollector collector(scan, window);
         collector.CollectFlightTo(scan, to, toHeading, 1);
         EXPECT_EQ(scan.Pose(), to);
 
         // The presenter's frames may fall at any moment of the flight, its sway anywhere in its swing.
-        const FlightPath path(start, to);
-        MapCamera presenter = start;
+        const FlightPath path(presenter, to);
         int missing = 0;
         constexpr int Moments = 20000;
         for (int moment = 0; moment <= Moments; ++moment) {
             const double progress = double(moment) / Moments;
             presenter.Position = path.PositionAt(progress);
             presenter.Altitude = path.AltitudeAt(progress);
-            presenter.Heading = LerpAngle(fromHeading, toHeading, progress)
-                                + random.bounded(1.0) * PresentCamera::SwayDegrees;
+            presenter.Heading = swayed(LerpAngle(fromHeading, toHeading, progress));
             TileSet tiles;
-            const TileSet& gathered =
-                collector.ByLevel().at(TileGrid::GetTilesInViewport(presenter, tiles, 1));
-            missing += int(std::ranges::count_if(
-                tiles, [&](const TileIdentifier& tile) { return !gathered.contains(tile); }));
+            const auto level = collector.ByLevel().find(TileGrid::GetTilesInViewport(presenter, tiles, 1));
+            missing += int(std::ranges::count_if(tiles, [&](const TileIdentifier& tile) {
+                return level == collector.ByLevel().end() || !level->second.contains(tile);
+            }));
         }
-        EXPECT_EQ(missing, 0) << from.y << " to " << to.y;
+        EXPECT_EQ(missing, 0) << from.y << " to " << to.y << " in " << window.width();
     }
 }
 
