@@ -1,9 +1,11 @@
 #include "media/video/VideoPlayback.h"
 #include "support/TestEnvironment.h"
+#include "support/media/HeldVideoLoading.h"
 #include "support/media/RecordedSoundServer.h"
 
 #include <QEventLoop>
 #include <QImage>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -216,6 +218,81 @@ TEST(VideoPlayback, AFileItCannotReadIsReportedOnce)
     EXPECT_EQ(errors, 1);
     EXPECT_FALSE(player.ErrorString().isEmpty());
     EXPECT_FALSE(player.IsPlaying());
+}
+
+// Letting a pipeline go waits for its streaming threads, and those for the file's data.
+TEST(VideoPlayback, LetsItsPipelineGoWithoutWaitingForItAndFreesItWhenItEnds)
+{
+    CountPipelines();
+    HeldVideoLoading loading;
+    QElapsedTimer clock;
+    {
+        VideoPlayback stopped;
+        VideoPlayback destroyed;
+        for (VideoPlayback* player : {&stopped, &destroyed})
+            player->SetSource(FixturePath("media/red-then-blue.mp4"));
+        QTest::qWait(300);
+        ASSERT_EQ(LivePipelines(), 2);
+        clock.start();
+        stopped.Stop();
+        EXPECT_EQ(stopped.CurrentStatus(), VideoPlayback::Status::Loading);
+    }
+    EXPECT_LT(clock.elapsed(), 50);
+    QTest::qWait(100);
+    EXPECT_EQ(LivePipelines(), 2) << "nothing was held";
+    loading.LetGo();
+    EXPECT_TRUE(WaitFor([] { return LivePipelines() == 0; })) << LivePipelines() << " live";
+}
+
+// Each pipeline was kept for the whole run, with all it had decoded.
+TEST(VideoPlayback, FreesEveryPipelineItLetsGo)
+{
+    CountPipelines();
+    {
+        VideoPlayback player;
+        player.SetSource(FixturePath("media/red-then-blue.mp4"));
+        ASSERT_TRUE(WaitForFrame(player, Qt::red));
+        // Played after lying prepared, it opens the file anew.
+        player.Play();
+        ASSERT_TRUE(WaitFor([&] { return player.Position() > 300; }));
+        player.Stop();
+        player.SetPosition(2000);
+        player.Play();
+        ASSERT_TRUE(WaitForFrame(player, Qt::blue));
+        player.SetSource(FixturePath("media/odd-size.mp4"));
+        player.Play();
+        ASSERT_TRUE(WaitFor([&] { return player.IsPlaying() && player.Position() > 100; }));
+    }
+    EXPECT_TRUE(WaitFor([] { return LivePipelines() == 0; })) << LivePipelines() << " live";
+}
+
+// Run by the test below in a program of its own, which then quits as the application does. The player goes
+// with the application object, as the application's own do.
+TEST(VideoPlayback, DISABLED_QuitsWhileOneStillLoads)
+{
+    // Never let go: the program ends while the file's data is still held back.
+    new HeldVideoLoading;
+    auto* player = new VideoPlayback(QCoreApplication::instance());
+    player->SetSource(FixturePath("media/red-then-blue.mp4"));
+    QTest::qWait(300);
+    ASSERT_EQ(player->CurrentStatus(), VideoPlayback::Status::Loading);
+}
+
+TEST(VideoPlayback, QuittingDoesNotWaitForOneThatStillLoads)
+{
+    QProcess program;
+    QElapsedTimer clock;
+    clock.start();
+    program.start(
+        QCoreApplication::applicationFilePath(),
+        {"--gtest_also_run_disabled_tests", "--gtest_filter=VideoPlayback.DISABLED_QuitsWhileOneStillLoads"});
+    const bool hasEnded = program.waitForFinished(30000);
+    if (!hasEnded)
+        program.kill();
+    ASSERT_TRUE(hasEnded) << "still running after " << clock.elapsed() << " ms";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardOutput().toStdString();
+    EXPECT_LT(clock.elapsed(), 10000);
 }
 
 namespace {

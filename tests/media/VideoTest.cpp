@@ -134,6 +134,60 @@ TEST_F(Video, TheFullScreenPlayerClosesAtTheEndOrOnEscapeButNotOnAClick)
     EXPECT_FALSE(VideoPlayerManager::IsPlaying());
 }
 
+// Letting a video go waited for its streaming threads, and those for the file's data: as long as a slow disk
+// or a hung network folder held it back, the window stood still.
+TEST_F(Video, LeavingOneThatStillLoadsNeitherWaitsForItNorKeepsIt)
+{
+    CountPipelines();
+    {
+        // GStreamer starts a few threads for the whole run when it first plays.
+        VideoPlayback first;
+        first.SetSource(ReadDataPath(*Clip()));
+        ASSERT_TRUE(StepUntil([&] { return first.CurrentStatus() == VideoPlayback::Status::Loaded; }));
+    }
+    ASSERT_TRUE(StepUntil([] { return LivePipelines() == 0; }));
+    const int threadsBefore = LiveThreads();
+    HeldVideoLoading loading;
+    const auto picture = [] { return MakeBox(MediaType::Picture, {Picture(Qt::green)}); };
+    EnterScene({picture(), MakeBox(MediaType::Video, {Clip()}), picture()});
+    // Onto the video from the picture before it, so that what is measured is leaving the video alone.
+    const auto ontoTheVideo = [&] {
+        viewer.SetOpen(true);
+        StepSeconds(1);
+        while (viewer.MediaList.Index() != 0)
+            viewer.MediaList.MovePrevious();
+        StepSeconds(1);
+        viewer.MediaList.MoveNext();
+        StepSeconds(1);
+        ASSERT_EQ(viewer.CurrentElement()->ViewName(), "VideoBox");
+    };
+
+    const std::vector<std::pair<const char*, Action>> leavings{
+        {"stepping on", [&] { viewer.MediaList.MoveNext(); }},
+        {"stepping back", [&] { viewer.MediaList.MovePrevious(); }},
+        {"closing the viewer", [&] { viewer.SetOpen(false); }},
+        {"stepping past the end", [&] { viewer.MediaList.Dispose(); }},
+    };
+    for (const auto& [what, leave] : leavings) {
+        ontoTheVideo();
+        // Each would wait for as long as the data is held.
+        ASSERT_LT(window.MillisecondsUntilDrawn(leave), 100) << what;
+    }
+    VideoPlayerManager::Play(Clip());
+    StepSeconds(1);
+    EXPECT_LT(window.MillisecondsUntilDrawn([&] { window.Press(Qt::Key_Escape); }), 100)
+        << "closing the full-screen player";
+    EXPECT_FALSE(VideoPlayerManager::IsPlaying());
+    StepSeconds(1);
+    EXPECT_GE(LivePipelines(), 5) << "they were not held";
+
+    // Once the data comes, they end and are freed, threads and all.
+    loading.LetGo();
+    EXPECT_TRUE(StepUntil([] { return LivePipelines() == 0; }, 10)) << LivePipelines() << " pipelines live";
+    EXPECT_TRUE(StepUntil([&] { return LiveThreads() <= threadsBefore; }, 10))
+        << LiveThreads() << " threads, " << threadsBefore << " before";
+}
+
 TEST_F(SignedInDevice, AVideoThatWasLeftDoesNotStartWhenItsDownloadEnds)
 {
     const DFilePtr uploaded =

@@ -6,10 +6,12 @@
 #include "platform/system/ScreenManager.h"
 #include "presenter/screen/PresenterUIController.h"
 #include "support/map/MapWindow.h"
+#include "support/media/HeldVideoLoading.h"
 #include "support/presenter/PresenterSteps.h"
 #include "support/presenter/PresenterWindow.h"
 #include "support/storage/SampleMedia.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace Dravik::VelantoConnect::Testing {
@@ -186,6 +188,31 @@ TEST_F(Presenter, OnlyTwoQuickEscapesLeave)
         StepSeconds(0.3);
     }
     EXPECT_EQ(ScreenManager::ActiveScreen(), STR::SceneHome());
+}
+
+// A video whose data a slow disk or a hung network folder holds back held the window with it.
+TEST_F(Presenter, StepsAwayFromAVideoThatStillLoadsAtOnceAndLeavesAtOnce)
+{
+    m_a->Medias.insert(m_a->Medias.begin() + 1, MakeBox(MediaType::Video, {ImportVideo()}));
+    HeldVideoLoading loading;
+    auto window = std::make_unique<PresenterWindow>();
+    window->WaitFor("Tour");
+    ASSERT_EQ(Walk(*window, Qt::Key_Right, 4), "- a a#1 a#2");
+    // Away from the video, and onto it again from the other side.
+    for (const auto& [away, back, position] :
+         {std::tuple{Qt::Key_Right, Qt::Key_Left, "a#3"}, {Qt::Key_Left, Qt::Key_Right, "a#1"}}) {
+        StepSeconds(1);
+        ASSERT_LT(window->MillisecondsUntilDrawn([&] { window->Press(away); }), 100) << "onto " << position;
+        EXPECT_EQ(PlayPosition(), position);
+        StepSeconds(1);
+        window->Press(back);
+        EXPECT_EQ(PlayPosition(), "a#2");
+    }
+    StepSeconds(1);
+    QElapsedTimer closing;
+    closing.start();
+    window.reset();
+    EXPECT_LT(closing.elapsed(), 100) << "closing the presenter";
 }
 
 TEST_F(Presenter, APreviewStartsAtTheEditorsSceneAndReturnsToTheOneOnShow)

@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QQmlComponent>
@@ -201,6 +202,20 @@ void WindowDriver::Fill(const QString& name, const QString& text) const
     if (text.isEmpty())
         Press(Qt::Key_Backspace);
     Type(text);
+}
+
+qint64 WindowDriver::MillisecondsUntilDrawn(const std::function<void()>& action) const
+{
+    bool isDrawn = false;
+    const QMetaObject::Connection drawn =
+        QObject::connect(m_window, &QQuickWindow::frameSwapped, [&isDrawn] { isDrawn = true; });
+    QElapsedTimer clock;
+    clock.start();
+    action();
+    m_window->update();
+    (void)StepUntil([&isDrawn] { return isDrawn; }, 5);
+    QObject::disconnect(drawn);
+    return clock.elapsed();
 }
 
 QImage WindowDriver::Grab() const

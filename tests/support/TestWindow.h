@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <functional>
 #include <memory>
 
 class QLockFile;
@@ -41,6 +42,9 @@ public:
     void Fill(const QString& name, const QString& text) const;
 
     QImage Grab() const;
+    /// Runs the action and gives the real time until the window has drawn its next frame: at least five
+    /// seconds when it draws none in that time.
+    qint64 MillisecondsUntilDrawn(const std::function<void()>& action) const;
     /// Saves "<name>.png" in the folder that VELANTO_SCREENSHOTS names, if it is set.
     void Screenshot(const QString& name) const;
 

@@ -118,6 +118,45 @@ TEST(Widgets, SmallOnesDoWhatTheirNamesSay)
     EXPECT_TRUE(LogContains("1/8"));
 }
 
+// The cursor followed the button only when the pointer moved: one disabled under a resting pointer kept
+// its hand until then.
+TEST(Widgets, TheHandCursorComesAndGoesWithTheButtonsAbilityToBePressed)
+{
+    DialogWindow window(R"(AppButton { objectName: "button"; x: 100; y: 100; text: "Send"
+        ChangeCursorOnPointerEnter { objectName: "cursor" } })");
+    QQuickItem* button = window.WaitFor("button");
+    QQuickItem* cursor = window.WaitFor("cursor");
+    const auto shape = [&] { return window.Window()->cursor().shape(); };
+    window.MoveTo({20, 20});
+    ASSERT_EQ(shape(), Qt::ArrowCursor);
+    window.MoveTo(window.CenterOf("button"));
+    ASSERT_EQ(shape(), Qt::PointingHandCursor);
+
+    // The button, or the cursor's own object, disabled or hidden under the pointer, and back.
+    struct Change
+    {
+        QQuickItem* Item;
+        void (QQuickItem::*Set)(bool);
+        const char* What;
+    };
+    for (const Change change : {Change{button, &QQuickItem::setEnabled, "the button disabled"},
+                                Change{cursor, &QQuickItem::setEnabled, "the cursor's object disabled"},
+                                Change{cursor, &QQuickItem::setVisible, "the cursor's object hidden"}}) {
+        (change.Item->*change.Set)(false);
+        StepFrames(2);
+        EXPECT_EQ(shape(), Qt::ArrowCursor) << change.What;
+        (change.Item->*change.Set)(true);
+        StepFrames(2);
+        EXPECT_EQ(shape(), Qt::PointingHandCursor) << change.What << " and back";
+    }
+
+    window.MoveTo({20, 20});
+    EXPECT_EQ(shape(), Qt::ArrowCursor) << "left";
+    button->setEnabled(false);
+    window.MoveTo(window.CenterOf("button"));
+    EXPECT_EQ(shape(), Qt::ArrowCursor) << "entered while disabled";
+}
+
 TEST(Widgets, OneThumbnailIsSelectedAtATime)
 {
     SelectableImageListView list;

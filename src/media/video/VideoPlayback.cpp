@@ -2,6 +2,7 @@
 
 #include "platform/system/Log.h"
 
+#include <QMutex>
 #include <QUrl>
 
 #include <gst/app/gstappsink.h>
@@ -101,42 +102,94 @@ QVideoFrame ToFrame(GstSample* sample)
     return frame;
 }
 
+/// Stops a pipeline and frees it on a thread of GStreamer's own. Stopping waits for the pipeline's streaming
+/// threads, which may be held up for as long as the file's data is; whatever the pipeline holds, its threads
+/// among it, is freed once they have stopped.
+void LetGo(GstElement* pipeline)
+{
+    gst_element_call_async(
+        pipeline,
+        [](GstElement* element, gpointer /*data*/) { gst_element_set_state(element, GST_STATE_NULL); },
+        nullptr, nullptr);
+    gst_object_unref(pipeline);
+}
+
 } // namespace
 
-/// What GStreamer calls on its own threads.
+struct VideoPlayback::Link
+{
+    QMutex Lock;
+    /// None once the pipeline has been let go.
+    VideoPlayback* Owner = nullptr;
+    /// Handed over from the streaming thread.
+    QVideoFrame Latest;
+    bool IsDeliveryQueued = false;
+};
+
+/// What GStreamer calls on its own threads. Each callback holds a reference to the pipeline's link.
 struct VideoPlaybackCallbacks
 {
+    using Link = VideoPlayback::Link;
+
+    static gpointer Hold(const std::shared_ptr<Link>& link) { return new std::shared_ptr<Link>(link); }
+
+    static void Drop(gpointer data) { delete static_cast<std::shared_ptr<Link>*>(data); }
+
+    static const std::shared_ptr<Link>& LinkOf(gpointer data)
+    {
+        return *static_cast<const std::shared_ptr<Link>*>(data);
+    }
+
+    /// A handler that drops a message owns it. Each message holds its source, so one kept would keep the
+    /// whole pipeline.
     static GstBusSyncReply OnBusMessage(GstBus* /*bus*/, GstMessage* message, gpointer data)
     {
-        auto* self = static_cast<VideoPlayback*>(data);
-        const int generation = self->m_generation;
-        const std::shared_ptr<GstMessage> held(gst_message_ref(message), gst_message_unref);
-        QMetaObject::invokeMethod(
-            self,
-            [self, held, generation] {
-                if (generation == self->m_generation)
-                    self->HandleMessage(held.get());
-            },
-            Qt::QueuedConnection);
+        const std::shared_ptr<GstMessage> held(message, gst_message_unref);
+        const std::shared_ptr<Link>& link = LinkOf(data);
+        const QMutexLocker lock(&link->Lock);
+        if (VideoPlayback* self = link->Owner) {
+            QMetaObject::invokeMethod(
+                self,
+                [self, link, held] {
+                    if (self->m_link == link)
+                        self->HandleMessage(held.get());
+                },
+                Qt::QueuedConnection);
+        }
         return GST_BUS_DROP;
     }
 
     static GstFlowReturn OnNewSample(GstAppSink* sink, gpointer data)
     {
-        return Deliver(gst_app_sink_pull_sample(sink), data);
+        return Deliver(gst_app_sink_pull_sample(sink), LinkOf(data));
     }
 
     static GstFlowReturn OnNewPreroll(GstAppSink* sink, gpointer data)
     {
-        return Deliver(gst_app_sink_pull_preroll(sink), data);
+        return Deliver(gst_app_sink_pull_preroll(sink), LinkOf(data));
     }
 
-    static GstFlowReturn Deliver(GstSample* sample, gpointer data)
+    static GstFlowReturn Deliver(GstSample* sample, const std::shared_ptr<Link>& link)
     {
-        if (sample) {
-            static_cast<VideoPlayback*>(data)->Deliver(sample);
-            gst_sample_unref(sample);
+        if (!sample)
+            return GST_FLOW_OK;
+        bool isWanted = false;
+        {
+            const QMutexLocker lock(&link->Lock);
+            isWanted = link->Owner != nullptr;
         }
+        QVideoFrame frame = isWanted ? ToFrame(sample) : QVideoFrame();
+        gst_sample_unref(sample);
+        if (!frame.isValid())
+            return GST_FLOW_OK;
+        const QMutexLocker lock(&link->Lock);
+        VideoPlayback* self = link->Owner;
+        if (!self)
+            return GST_FLOW_OK;
+        link->Latest = std::move(frame);
+        if (!std::exchange(link->IsDeliveryQueued, true))
+            QMetaObject::invokeMethod(
+                self, [self, link] { self->ShowLatestFrame(link); }, Qt::QueuedConnection);
         return GST_FLOW_OK;
     }
 };
@@ -159,6 +212,7 @@ VideoPlayback::~VideoPlayback()
 void VideoPlayback::SetSource(const QString& path)
 {
     ReleasePipeline();
+    m_path = path;
     m_error.clear();
     m_duration = m_lastPosition = 0;
     m_pendingSeek.reset();
@@ -169,19 +223,31 @@ void VideoPlayback::SetSource(const QString& path)
     m_frame = {};
     if (m_sink)
         m_sink->setVideoFrame({});
+    if (!Build())
+        return;
+    SetStatus(Status::Loading);
+    Apply();
+}
 
+bool VideoPlayback::Build()
+{
     if (!StartFailure().isEmpty()) {
         Fail(StartFailure());
-        return;
+        return false;
     }
-    m_pipeline = gst_element_factory_make("playbin", nullptr);
+    GstElement* pipeline = gst_element_factory_make("playbin", nullptr);
     GstElement* frames = gst_element_factory_make("appsink", nullptr);
-    if (!m_pipeline || !frames) {
-        if (frames)
-            gst_object_unref(frames);
+    if (!pipeline || !frames) {
+        for (GstElement* element : {pipeline, frames})
+            if (element)
+                gst_object_unref(element);
         Fail(QStringLiteral("GStreamer's playbin or appsink is missing"));
-        return;
+        return false;
     }
+    m_pipeline = pipeline;
+    m_link = std::make_shared<Link>();
+    m_link->Owner = this;
+
     // Square pixels, so that a frame's size is its shape.
     GstCaps* caps = gst_caps_from_string("video/x-raw,format=RGBA,pixel-aspect-ratio=1/1");
     g_object_set(frames, "caps", caps, "sync", TRUE, "qos", TRUE, "max-buffers", 2, "drop", TRUE,
@@ -190,10 +256,11 @@ void VideoPlayback::SetSource(const QString& path)
     GstAppSinkCallbacks callbacks{};
     callbacks.new_preroll = &VideoPlaybackCallbacks::OnNewPreroll;
     callbacks.new_sample = &VideoPlaybackCallbacks::OnNewSample;
-    gst_app_sink_set_callbacks(GST_APP_SINK(frames), &callbacks, this, nullptr);
+    gst_app_sink_set_callbacks(GST_APP_SINK(frames), &callbacks, VideoPlaybackCallbacks::Hold(m_link),
+                               &VideoPlaybackCallbacks::Drop);
 
     // The sound's output is left to playbin, which takes its clock from it.
-    g_object_set(m_pipeline, "uri", QUrl::fromLocalFile(path).toEncoded().constData(), "video-sink", frames,
+    g_object_set(m_pipeline, "uri", QUrl::fromLocalFile(m_path).toEncoded().constData(), "video-sink", frames,
                  nullptr);
     // A phone held upright records its pictures on their side and says how to turn them.
     if (GstElement* turner = gst_element_factory_make("videoflip", nullptr)) {
@@ -203,11 +270,10 @@ void VideoPlayback::SetSource(const QString& path)
         Log::Warning("GStreamer's videoflip is missing, so videos filmed upright show on their side");
     }
     GstBus* bus = gst_element_get_bus(m_pipeline);
-    gst_bus_set_sync_handler(bus, &VideoPlaybackCallbacks::OnBusMessage, this, nullptr);
+    gst_bus_set_sync_handler(bus, &VideoPlaybackCallbacks::OnBusMessage, VideoPlaybackCallbacks::Hold(m_link),
+                             &VideoPlaybackCallbacks::Drop);
     gst_object_unref(bus);
-
-    SetStatus(Status::Loading);
-    Apply();
+    return true;
 }
 
 void VideoPlayback::SetVideoSink(QVideoSink* sink)
@@ -219,7 +285,7 @@ void VideoPlayback::SetVideoSink(QVideoSink* sink)
 
 void VideoPlayback::Play()
 {
-    if (!m_pipeline || m_status == Status::Invalid)
+    if (!HasSource())
         return;
     if (m_status == Status::Ended)
         Seek(0);
@@ -236,7 +302,7 @@ void VideoPlayback::Reopen()
     // would then wait as long again for its clock. So does one that was moved since, whenever it is paused.
     // Opened anew, the stream starts counting when it plays.
     const qint64 position = Position();
-    gst_element_set_state(m_pipeline, GST_STATE_READY);
+    ReleasePipeline();
     m_wasMoved = false;
     m_busy = false;
     m_pendingSeek.reset();
@@ -247,7 +313,7 @@ void VideoPlayback::Reopen()
 
 void VideoPlayback::Pause()
 {
-    if (!m_pipeline || m_status == Status::Invalid)
+    if (!HasSource())
         return;
     m_wanted = Wanted::Paused;
     Apply();
@@ -256,20 +322,16 @@ void VideoPlayback::Pause()
 void VideoPlayback::Stop()
 {
     m_ticker.stop();
-    if (!m_pipeline || m_status == Status::Invalid)
+    if (!HasSource())
         return;
     m_wanted = Wanted::Stopped;
     m_hasPlayed = m_wasMoved = false;
-    // Going down to ready cancels whatever was under way.
+    // Letting the pipeline go cancels whatever was under way.
     m_busy = false;
     m_pendingSeek.reset();
     m_seekTarget.reset();
     m_lastPosition = 0;
     Apply();
-    {
-        const QMutexLocker lock(&m_latestLock);
-        m_latest = {};
-    }
     m_frame = {};
     if (m_sink)
         m_sink->setVideoFrame({});
@@ -280,7 +342,7 @@ void VideoPlayback::Stop()
 
 void VideoPlayback::SetPosition(qint64 milliseconds)
 {
-    if (!m_pipeline || m_status == Status::Invalid)
+    if (!HasSource())
         return;
     Seek(std::max<qint64>(0, milliseconds));
     emit positionChanged();
@@ -305,12 +367,15 @@ qint64 VideoPlayback::Position() const
 
 void VideoPlayback::Apply()
 {
-    GstState target = GST_STATE_READY;
-    if (m_wanted == Wanted::Paused)
-        target = GST_STATE_PAUSED;
-    else if (m_wanted == Wanted::Playing)
-        // Where a seek waits, it plays once it is there.
-        target = m_pendingSeek ? GST_STATE_PAUSED : GST_STATE_PLAYING;
+    if (m_wanted == Wanted::Stopped) {
+        ReleasePipeline();
+        return;
+    }
+    if (!m_pipeline && !Build())
+        return;
+    // Where a seek waits, it plays once it is there.
+    const GstState target =
+        m_wanted == Wanted::Playing && !m_pendingSeek ? GST_STATE_PLAYING : GST_STATE_PAUSED;
     m_hasPlayed = m_hasPlayed || target == GST_STATE_PLAYING;
     GstState current = GST_STATE_NULL;
     gst_element_get_state(m_pipeline, &current, nullptr, 0);
@@ -332,7 +397,8 @@ void VideoPlayback::Seek(qint64 milliseconds)
     if (m_status == Status::Ended)
         SetStatus(Status::Loaded);
     GstState state = GST_STATE_NULL;
-    gst_element_get_state(m_pipeline, &state, nullptr, 0);
+    if (m_pipeline)
+        gst_element_get_state(m_pipeline, &state, nullptr, 0);
     if (m_busy || m_status == Status::Loading || state < GST_STATE_PAUSED) {
         m_pendingSeek = milliseconds;
         return;
@@ -419,10 +485,8 @@ void VideoPlayback::Fail(const QString& reason)
 {
     if (m_status == Status::Invalid)
         return;
-    m_ticker.stop();
     m_error = reason;
-    if (m_pipeline)
-        gst_element_set_state(m_pipeline, GST_STATE_READY);
+    ReleasePipeline();
     SetStatus(Status::Invalid);
     emit errorOccurred(reason);
 }
@@ -432,38 +496,25 @@ void VideoPlayback::ReleasePipeline()
     m_ticker.stop();
     if (!m_pipeline)
         return;
-    // This waits for the streaming threads, so nothing calls back once it returns.
-    gst_element_set_state(m_pipeline, GST_STATE_NULL);
-    GstBus* bus = gst_element_get_bus(m_pipeline);
-    gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
-    gst_object_unref(bus);
-    gst_object_unref(m_pipeline);
-    m_pipeline = nullptr;
-    ++m_generation;
-    const QMutexLocker lock(&m_latestLock);
-    m_latest = {};
-}
-
-void VideoPlayback::Deliver(GstSample* sample)
-{
-    QVideoFrame frame = ToFrame(sample);
-    if (!frame.isValid())
-        return;
     {
-        const QMutexLocker lock(&m_latestLock);
-        m_latest = std::move(frame);
+        // Once this is done, nothing that the pipeline's threads do reaches this player.
+        const QMutexLocker lock(&m_link->Lock);
+        m_link->Owner = nullptr;
+        m_link->Latest = {};
     }
-    if (!m_deliveryQueued.exchange(true))
-        QMetaObject::invokeMethod(this, &VideoPlayback::ShowLatestFrame, Qt::QueuedConnection);
+    m_link.reset();
+    LetGo(std::exchange(m_pipeline, nullptr));
 }
 
-void VideoPlayback::ShowLatestFrame()
+void VideoPlayback::ShowLatestFrame(const std::shared_ptr<Link>& link)
 {
-    m_deliveryQueued = false;
+    if (link != m_link)
+        return;
     QVideoFrame frame;
     {
-        const QMutexLocker lock(&m_latestLock);
-        frame = std::exchange(m_latest, {});
+        const QMutexLocker lock(&link->Lock);
+        link->IsDeliveryQueued = false;
+        frame = std::exchange(link->Latest, {});
     }
     if (!frame.isValid())
         return;

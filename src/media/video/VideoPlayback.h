@@ -1,20 +1,18 @@
 #pragma once
 
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
 
-#include <atomic>
+#include <memory>
 #include <optional>
 
 // GStreamer's own names for its types, declared here so that its headers stay out of ours.
 // NOLINTBEGIN(bugprone-reserved-identifier)
 struct _GstElement;
 struct _GstMessage;
-struct _GstSample;
 // NOLINTEND(bugprone-reserved-identifier)
 
 namespace Dravik::VelantoConnect {
@@ -27,6 +25,11 @@ namespace Dravik::VelantoConnect {
 ///
 /// Everything is called and signalled on the thread that made it. Seeks asked for while one is still under
 /// way are joined into the last of them.
+///
+/// Stopping, opening another file and destroying it never wait for GStreamer's threads, which wait as long as
+/// a slow disk or a hung network folder holds back the file's data: the pipeline is let go to stop on a
+/// thread of GStreamer's own, and freed, with its threads, once it has stopped. A stopped player opens the
+/// file anew when it is next played, paused or moved.
 class VideoPlayback : public QObject
 {
     Q_OBJECT
@@ -72,7 +75,12 @@ private:
     enum class Wanted { Stopped, Paused, Playing };
 
     friend struct VideoPlaybackCallbacks;
+    /// What a pipeline's threads share with its player, which the pipeline may outlive.
+    struct Link;
 
+    bool HasSource() const { return m_status != Status::NoMedia && m_status != Status::Invalid; }
+    /// Makes the pipeline of the source, not yet started; false, with the player failed, when it cannot.
+    bool Build();
     void HandleMessage(_GstMessage* message);
     void OnSettled();
     void Apply();
@@ -83,11 +91,12 @@ private:
     void Fail(const QString& reason);
     void ReleasePipeline();
 
-    // On a streaming thread.
-    void Deliver(_GstSample* sample);
-    void ShowLatestFrame();
+    void ShowLatestFrame(const std::shared_ptr<Link>& link);
 
+    QString m_path;
+    /// None while stopped.
     _GstElement* m_pipeline = nullptr;
+    std::shared_ptr<Link> m_link;
     Status m_status = Status::NoMedia;
     Wanted m_wanted = Wanted::Stopped;
     /// Since it was last opened.
@@ -105,12 +114,6 @@ private:
 
     QPointer<QVideoSink> m_sink;
     QVideoFrame m_frame;
-    // Handed over from the streaming thread.
-    QMutex m_latestLock;
-    QVideoFrame m_latest;
-    std::atomic<bool> m_deliveryQueued = false;
-    /// Counts the pipelines, so that what an earlier one said is not taken for the current one's.
-    std::atomic<int> m_generation = 0;
 };
 
 } // namespace Dravik::VelantoConnect

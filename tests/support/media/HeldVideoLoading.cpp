@@ -1,10 +1,14 @@
 #include "support/media/HeldVideoLoading.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QThread>
 
 #include <gst/gst.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -25,7 +29,8 @@ struct Hold
 
 Hold& TheHold()
 {
-    static Hold hold;
+    // Never destroyed: a process may end while a thread still waits here.
+    static Hold& hold = *new Hold;
     return hold;
 }
 
@@ -54,22 +59,43 @@ GCallback AsCallback(Function* function)
     return reinterpret_cast<GCallback>(reinterpret_cast<void (*)()>(function));
 }
 
-/// GStreamer calls these hooks of a tracer on the threads that move the data, before every push. Hooks
-/// cannot be taken back, so the tracer stays for the whole process and does nothing while nothing is held.
+/// GStreamer calls the hooks of a tracer on the threads that do the work. Hooks cannot be taken back, so a
+/// tracer stays for the whole process.
+void InstallTracer(const char* name, std::initializer_list<std::pair<const char*, GCallback>> hooks)
+{
+    gst_init(nullptr, nullptr);
+    const GType type = g_type_register_static_simple(GST_TYPE_TRACER, name, sizeof(GstTracerClass), nullptr,
+                                                     sizeof(GstTracer), nullptr, GTypeFlags{});
+    auto* tracer = static_cast<GstTracer*>(g_object_new(type, nullptr));
+    gst_object_ref_sink(tracer);
+    for (const auto& [hook, callback] : hooks)
+        gst_tracing_register_hook(tracer, hook, callback);
+}
+
+/// The hooks come before every push; they do nothing while nothing is held.
 void InstallHooksOnce()
 {
     static const bool isInstalled = [] {
-        gst_init(nullptr, nullptr);
-        const GType type =
-            g_type_register_static_simple(GST_TYPE_TRACER, "VelantoHeldLoadingTracer", sizeof(GstTracerClass),
-                                          nullptr, sizeof(GstTracer), nullptr, GTypeFlags{});
-        auto* tracer = static_cast<GstTracer*>(g_object_new(type, nullptr));
-        gst_object_ref_sink(tracer);
-        gst_tracing_register_hook(tracer, "pad-push-pre", AsCallback(&BeforeBufferPush));
-        gst_tracing_register_hook(tracer, "pad-push-list-pre", AsCallback(&BeforeListPush));
+        InstallTracer("VelantoHeldLoadingTracer", {{"pad-push-pre", AsCallback(&BeforeBufferPush)},
+                                                   {"pad-push-list-pre", AsCallback(&BeforeListPush)}});
         return true;
     }();
     (void)isInstalled;
+}
+
+std::atomic<int> s_livePipelines = 0;
+
+void ForgetPipeline(gpointer /*data*/, GObject* /*pipeline*/)
+{
+    --s_livePipelines;
+}
+
+void OnElementNew(GObject* /*tracer*/, GstClockTime /*time*/, GstElement* element)
+{
+    if (!GST_IS_PIPELINE(element))
+        return;
+    ++s_livePipelines;
+    g_object_weak_ref(G_OBJECT(element), &ForgetPipeline, nullptr);
 }
 
 } // namespace
@@ -93,6 +119,31 @@ void HeldVideoLoading::LetGo()
         TheHold().IsHeld = false;
     }
     TheHold().Released.notify_all();
+}
+
+void CountPipelines()
+{
+    static const bool isInstalled = [] {
+        InstallTracer("VelantoPipelineCounter", {{"element-new", AsCallback(&OnElementNew)}});
+        g_thread_pool_set_max_unused_threads(0);
+        return true;
+    }();
+    (void)isInstalled;
+}
+
+int LivePipelines()
+{
+    return s_livePipelines;
+}
+
+int LiveThreads()
+{
+    const QDir threads("/proc/self/task");
+    return static_cast<int>(std::ranges::count_if(
+        threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot), [&](const QString& thread) {
+            QFile name(threads.filePath(thread + "/comm"));
+            return !name.open(QIODevice::ReadOnly) || !name.readAll().startsWith("Thread (pooled)");
+        }));
 }
 
 } // namespace Dravik::VelantoConnect::Testing

@@ -16,4 +16,13 @@ public:
     void LetGo();
 };
 
+/// Starts counting GStreamer's pipelines; call it before the first one that is to be counted is made. From
+/// then on, a thread of GLib's pools that has no more work ends at once.
+void CountPipelines();
+/// The pipelines made since counting started that are not yet freed.
+int LivePipelines();
+/// The threads of this process, GStreamer's among them, but not those of Qt's pool, which wait a while for
+/// more work.
+int LiveThreads();
+
 } // namespace Dravik::VelantoConnect::Testing
