@@ -2,6 +2,7 @@
 
 #include "core/files/FileManager.h"
 #include "core/scenes/SceneListView.h"
+#include "core/settings/PreferenceKeys.h"
 #include "core/state/EventManager.h"
 #include "core/state/Static.h"
 #include "core/text/STR.h"
@@ -32,6 +33,7 @@
 #include "ui/progress/DProgress.h"
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
 
 namespace Dravik::VelantoConnect {
 
@@ -440,6 +442,114 @@ TEST_F(PresentSync, AKillBetweenTheServersSaveAndTheDevicesNoteAsksNothing)
     opening.Run(GetPresentCoroutine(present->Id));
     EXPECT_FALSE(StepUntil([&] { return opening.IsIdle(); }, 3)) << "It waits for the answer.";
     opening.StopAll();
+}
+
+/// What reaches the server and what a save notes for the conflict check, byte for byte, over a presentation
+/// whose dates are fixed: the dates that a scene's form takes from the clock read as "now".
+TEST_F(PresentSync, ASaveSendsAndNotesWhatItAlwaysHas)
+{
+    const int user = ApplicationContainer::UserId();
+    const auto pin = [](const QString& name, Vector2 place) {
+        const auto marker = std::make_shared<MapMarkerData>();
+        marker->Name = name;
+        marker->Coordinates = {place};
+        return marker;
+    };
+    const PresentPtr present = MakeWithScene("Liman \"Kordon\"\n");
+    present->Properties.PresenterName = "Ayşe\\Yılmaz";
+    present->GetScenes()[0]->MapData->MapMarkers = {pin("Saat Kulesi", {1, 2}),
+                                                    pin("\"quoted\"\ttab ğüşiöç €", {3.25f, -4.5f})};
+    present->RootGroup->Groups[0]->Groups = {ToGroupData(ToSceneData({pin("İç", {5, 6})}, "Alt", user))};
+    present->RootGroup->LinkChildren();
+    const auto fixDates = [&] {
+        present->Date = 133'000'000'000'000'000;
+        std::int64_t date = 133'100'000'000'000'000;
+        present->RootGroup->Date = date++;
+        for (const GroupPtr& group : present->GetGroups())
+            group->Date = date++;
+        for (const ScenePtr& scene : present->GetScenes())
+            scene->Date = date++;
+    };
+    const auto sha = [](const QByteArray& bytes) {
+        return QString(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    };
+    // The form, without the credentials before it.
+    const auto sentForm = [&](const QByteArray& path, std::int64_t since) {
+        const QByteArray body = m_server.Requests(path).back().Body;
+        const qsizetype start = body.indexOf("\"Present\":{");
+        EXPECT_GT(start, 0);
+        QByteArray form = body.sliced(start + 10).chopped(1);
+        const QRegularExpression date(R"("Date":(\d+))");
+        for (auto match = date.globalMatch(form); match.hasNext();) {
+            const auto found = match.next();
+            const std::int64_t value = found.captured(1).toLongLong();
+            if (value >= since && value <= FileTime::Now())
+                form.replace(found.captured(0).toUtf8(), "\"Date\":\"now\"");
+        }
+        return form;
+    };
+
+    fixDates();
+    std::int64_t since = FileTime::Now();
+    Saved(present);
+    const QByteArray added = sentForm("/api/present/add", since);
+    EXPECT_EQ(sha(added), "d72cf4abeab62aff4cdc2b0a8b9bbe695c2c711a7636d62c7b688d2d3c6bf167")
+        << added.toStdString();
+
+    fixDates();
+    present->GetScenes()[0]->Name = "Edited";
+    present->IsChanged = true;
+    QString note;
+    QByteArray unsavedEdits;
+    since = FileTime::Now();
+    EXPECT_TRUE(RunTask(SaveToServerCoroutine(present, [&] {
+        note = Preferences::GetString(PreferenceKeys::SentForm(present->Id));
+        unsavedEdits = FileManager::ReadAllBytes(CachePath(*present));
+    })));
+    const QByteArray updated = sentForm("/api/present/update", since);
+    EXPECT_EQ(sha(updated), "e82c76d6a4744b6f9e1a1a8f17c915cd6d63b60905837ecbad82597b1aeac7ad")
+        << updated.toStdString();
+    EXPECT_EQ(note, "b850b162aa5d27413c8b6a4c18bccd82e5bc853ad026894f19544473625421f0 "
+                    "0a380f4b44858bb3f6e7405ca047da9e7d7b238664013a42afbd05ba736a6b6c");
+    EXPECT_EQ(note.section(' ', 1), sha(unsavedEdits));
+    // The first half is the form as sent, read back and written without its dates.
+    auto form = Json::FromText<PresentDataWeb>(QByteArray(updated).replace("\"now\"", "0"));
+    form.Date = 0;
+    const std::function<void(GroupDataWeb&)> undate = [&](GroupDataWeb& group) {
+        group.Date = 0;
+        std::ranges::for_each(group.Groups, undate);
+        for (SceneDataWeb& scene : group.Scenes)
+            scene.Date = 0;
+    };
+    undate(form.RootGroup);
+    EXPECT_EQ(note.section(' ', 0, 0), sha(Json::ToText(form, JsonStyle::Compact)));
+}
+
+TEST_F(PresentSync, TheUnsavedEditsPrintIsThatOfTheLastWriteWithoutReadingItBack)
+{
+    const auto sha = [](const QByteArray& bytes) {
+        return QString(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    };
+    const PresentPtr present = Saved(MakeWithScene("Harbour"));
+    const UnsavedEditsPrint print(*present);
+    EXPECT_EQ(print.Value(), sha({})) << "No file counts as an empty one.";
+
+    present->IsChanged = true;
+    ASSERT_TRUE(SaveToCache(*present));
+    const QByteArray written = FileManager::ReadAllBytes(CachePath(*present));
+    FileManager::WriteAllBytes(CachePath(*present), "changed by something else");
+    EXPECT_EQ(print.Value(), sha(written));
+    // What it says of a file that it has not seen written.
+    EXPECT_EQ(UnsavedEditsPrint(*present).Value(), sha("changed by something else"));
+
+    {
+        const FullDisk full;
+        present->Name = "Lost";
+        EXPECT_FALSE(SaveToCache(*present));
+    }
+    EXPECT_EQ(print.Value(), sha(written)) << "A failed write leaves the file as it was.";
+    ASSERT_TRUE(SaveToDisk(*present));
+    EXPECT_EQ(print.Value(), sha({}));
 }
 
 TEST_F(PresentSync, ASaveThatThisDeviceCannotKeepSaysSoAndLosesNothing)

@@ -1,6 +1,7 @@
 #include "platform/json/JsonWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -18,7 +19,8 @@ bool NeedsEscape(char c)
     return c == '"' || c == '\\' || static_cast<unsigned char>(c) < ' ';
 }
 
-QByteArray Escaped(char c)
+/// Without allocating: a text such as a form's nested JSON has two of these in every line.
+std::string_view Escaped(char c, std::array<char, 6>& unicode)
 {
     switch (c) {
     case '"':
@@ -32,7 +34,9 @@ QByteArray Escaped(char c)
     case '\t':
         return "\\t";
     default:
-        return "\\u00" + QByteArray(1, c).toHex();
+        constexpr char digits[] = "0123456789abcdef";
+        unicode = {'\\', 'u', '0', '0', digits[(c >> 4) & 0xf], digits[c & 0xf]};
+        return {unicode.data(), unicode.size()};
     }
 }
 
@@ -174,7 +178,8 @@ void JsonWriter::AppendQuoted(std::string_view text)
         Append(text.substr(0, plainLength));
         if (plainLength == text.size())
             break;
-        Append(Escaped(text[plainLength]).constData());
+        std::array<char, 6> unicode{};
+        Append(Escaped(text[plainLength], unicode));
         text.remove_prefix(plainLength + 1);
     }
     Append("\"");

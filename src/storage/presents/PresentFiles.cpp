@@ -8,20 +8,64 @@
 #include "core/text/STR.h"
 #include "platform/system/Files.h"
 #include "platform/system/Guarded.h"
+#include "platform/system/Log.h"
 #include "platform/system/Preferences.h"
+#include "storage/presents/Fingerprint.h"
 #include "ui/Araclar.h"
 
 namespace Dravik::VelantoConnect {
 
 namespace {
 
+std::vector<UnsavedEditsPrint*> s_prints;
+
+void NoteWrite(const QString& path, QByteArrayView bytes)
+{
+    QString print;
+    for (UnsavedEditsPrint* watch : s_prints) {
+        if (watch->Path() == path) {
+            if (print.isEmpty())
+                print = Fingerprint::Of(bytes);
+            watch->SetWritten(print);
+        }
+    }
+}
+
 bool Write(PresentData& present, const QString& path)
 {
     present.Version = InitConfig::Get().DataModelVersion;
-    return FileManager::SaveAsJson(present, path);
+    const QByteArray text =
+        Json::ToText(present, FileManager::json_beautify ? JsonStyle::Indented : JsonStyle::Compact);
+    if (QString error; !WriteFileSafely(path, text, &error)) {
+        Log::Error("SaveAsJson Failed: PresentData\nPath: " + path + "   Error: " + error);
+        return false;
+    }
+    NoteWrite(path, text);
+    return true;
 }
 
 } // namespace
+
+UnsavedEditsPrint::UnsavedEditsPrint(const PresentData& present)
+    : m_path(CachePath(present))
+{
+    s_prints.push_back(this);
+}
+
+UnsavedEditsPrint::~UnsavedEditsPrint()
+{
+    std::erase(s_prints, this);
+}
+
+QString UnsavedEditsPrint::Value() const
+{
+    if (m_written)
+        return *m_written;
+    std::optional<QByteArray> bytes;
+    Guarded(
+        [&] { bytes = FileManager::IsFileExist(m_path) ? FileManager::ReadAllBytes(m_path) : QByteArray(); });
+    return bytes ? Fingerprint::Of(*bytes) : QString();
+}
 
 QString Path(const PresentData& present)
 {
@@ -35,7 +79,10 @@ QString CachePath(const PresentData& present)
 
 bool SaveToDisk(PresentData& present)
 {
-    return Write(present, Path(present)) && FileManager::DeleteFile(CachePath(present));
+    if (!Write(present, Path(present)) || !FileManager::DeleteFile(CachePath(present)))
+        return false;
+    NoteWrite(CachePath(present), {});
+    return true;
 }
 
 bool SaveToCache(PresentData& present)

@@ -18,6 +18,28 @@ bool SaveToDisk(PresentData& present);
 /// Writes the unsaved edits.
 bool SaveToCache(PresentData& present);
 
+/// The fingerprint of a presentation's unsaved-edits file: the SHA-256 of its bytes. While one lives, the
+/// writes of that file by this program tell it what they wrote, so that a save need not read the file back.
+class UnsavedEditsPrint
+{
+public:
+    explicit UnsavedEditsPrint(const PresentData& present);
+    UnsavedEditsPrint(const UnsavedEditsPrint&) = delete;
+    UnsavedEditsPrint& operator=(const UnsavedEditsPrint&) = delete;
+    ~UnsavedEditsPrint();
+
+    /// As the last write since it was made left the file, a deletion counting as an empty file. Without
+    /// one, the file is read; empty when that fails.
+    QString Value() const;
+
+    const QString& Path() const { return m_path; }
+    void SetWritten(const QString& print) { m_written = print; }
+
+private:
+    QString m_path;
+    std::optional<QString> m_written;
+};
+
 /// The unsaved edits if there are any, else the saved copy; null without either. A file whose content cannot
 /// be read is set aside and the next one is tried. Throws when a file cannot be read at all, or cannot be set
 /// aside.
