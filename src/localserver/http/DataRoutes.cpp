@@ -55,16 +55,16 @@ auto AnswerOf(const Backend& backend, const DataServerRequest& credentials, cons
 {
     if constexpr (requires { Prepare(message); }) {
         const auto prepared = Prepare(message);
-        return Finished(
-            AsUser(
-                backend, credentials, [&](const ApiCall& call) { return Answer(call, prepared); },
-                IsSave<Message>));
+        return Finished(AsUser(
+            backend, credentials, [&](const ApiCall& call) { return Answer(call, prepared); },
+            IsSave<Message>));
     } else if constexpr (OnlyReads<Message>) {
         return Finished(
             AsReader(backend, credentials, [&](const ApiCall& call) { return Answer(call, message); }));
     } else {
         return Finished(AsUser(
-            backend, credentials, [&](const ApiCall& call) { return Answer(call, message); }, IsSave<Message>));
+            backend, credentials, [&](const ApiCall& call) { return Answer(call, message); },
+            IsSave<Message>));
     }
 }
 
