@@ -83,7 +83,77 @@ Answered Ask(int port, const char* from, const QByteArray& request)
     return answered;
 }
 
+/// The content of the whole answer to a request, which closes its connection after it.
+QByteArray ContentOf(int port, const QByteArray& request)
+{
+    RawClient client(port);
+    client.Send(request);
+    const QByteArray answer = client.Receive(60s, true);
+    return answer.mid(answer.indexOf("\r\n\r\n") + 4);
+}
+
 } // namespace
+
+TEST(LocalServerAnswers, ScenesGoOutByteForByteAsTheirRecordsWouldBeWritten)
+{
+    LocalServerFixture server({Ayse});
+    server.SignIn(Ayse);
+    const int port = PortOf(server);
+    QByteArray credentials = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
+    credentials.chop(1);
+
+    // Texts that a writer may escape in more than one way, and a scene large enough to go out in pieces.
+    const QString awkward = QString::fromUtf8("\"q\" \\ / \b\f\n\r\t \x01\x1f\x7f ğüşİı \u2028 😀 </x>");
+    std::vector<SceneDataWeb> scenes;
+    const QString quoted = QString::fromUtf8(Json::ToText(awkward, JsonStyle::Compact));
+    for (const QString& notes : {quoted, "\"" + QString(3 << 20, 'm') + "\"", quoted}) {
+        const QString mapData = R"({"obj":{"Notes":)" + notes + "}}";
+        SceneDataWeb scene{.Id = RunTask(Process(DataServer_GetNewScene{awkward}))->Id,
+                           .Name = awkward,
+                           .Description = awkward,
+                           .Notes = "notes",
+                           .Medias = {{.Id = 0, .MediaType = 2, .Properties = awkward}},
+                           .MapData = mapData,
+                           .ExternalLinks = {awkward, "https://example.org/a?b=c&d"},
+                           .ExtraData = R"({"IsConnected":true})"};
+        const auto updated = RunTask(Process(DataServer_UpdateScene{scene}));
+        ASSERT_TRUE(updated);
+        ASSERT_EQ(updated->Error.Number, 0);
+        scenes.push_back(scene);
+    }
+    // One that was only reserved, and one renamed after its content was stored.
+    const int reserved = RunTask(Process(DataServer_GetNewScene{"Reserved"}))->Id;
+    ASSERT_EQ(RunTask(Process(DataServer_RenameScene{scenes[0].Id, "Renamed \"again\""}))->Error.Number, 0);
+
+    QByteArray ids;
+    for (const int id : {scenes[1].Id, reserved, scenes[0].Id, scenes[1].Id, scenes[2].Id, scenes[0].Id})
+        ids += (ids.isEmpty() ? "" : ",") + QByteArray::number(id);
+    const QByteArray list =
+        ContentOf(port, Post("/api/scene/getlist", credentials + R"(,"SceneIds":[)" + ids + "]}"));
+    const auto listed = Json::FromText<SceneGetListResponse>(list);
+    EXPECT_EQ(Json::ToText(listed, JsonStyle::Compact), list);
+    ASSERT_EQ(listed.Scenes.size(), 6U);
+    EXPECT_EQ(listed.Scenes[0].MapData, scenes[1].MapData);
+    EXPECT_EQ(listed.Scenes[1].Name, "Reserved");
+    EXPECT_EQ(listed.Scenes[2].Name, "Renamed \"again\"");
+    EXPECT_EQ(listed.Scenes[4].ExternalLinks, scenes[2].ExternalLinks);
+
+    for (const int id : {scenes[0].Id, scenes[1].Id, scenes[2].Id, reserved}) {
+        const QByteArray one = ContentOf(
+            port, Post("/api/scene/get", credentials + R"(,"SceneId":)" + QByteArray::number(id) + "}"));
+        const auto got = Json::FromText<SceneGetResponse>(one);
+        EXPECT_EQ(Json::ToText(got, JsonStyle::Compact), one);
+        ASSERT_TRUE(got.Scene);
+        EXPECT_EQ(got.Scene->Id, id);
+        EXPECT_NE(got.Scene->UserId, 0);
+        EXPECT_NE(got.Scene->Date, 0);
+        if (id == scenes[1].Id) {
+            EXPECT_EQ(got.Scene->Description, awkward);
+            EXPECT_EQ(got.Scene->Medias.at(0).Properties, awkward);
+            EXPECT_EQ(got.Scene->MapData, scenes[1].MapData);
+        }
+    }
+}
 
 TEST(LocalServerAnswers, LargeAnswersAtOnceKeepToOneBudgetAndNobodyWaitsLong)
 {
