@@ -92,6 +92,28 @@ QByteArray ContentOf(int port, const QByteArray& request)
     return answer.mid(answer.indexOf("\r\n\r\n") + 4);
 }
 
+/// Uploads a file of `bytes` as the user who has signed in, and gives its id.
+int Upload(int port, qsizetype bytes)
+{
+    const DataServerRequest credentials = ApplicationContainer::Credentials();
+    const QByteArray boundary = "b0undary";
+    const auto part = [&](const QByteArray& name, const QByteArray& value) {
+        return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value
+               + "\r\n";
+    };
+    RawClient client(port);
+    client.Send(Post("/api/file/upload",
+                     part("UserId", QByteArray::number(credentials.UserId))
+                         + part("SessionToken", credentials.SessionToken.toUtf8())
+                         + part("UserToken", credentials.UserToken.toUtf8())
+                         + part("ApplicationId", credentials.ApplicationId.toUtf8()) + part("Format", "1")
+                         + part("Name", "big.png") + part("Data", QByteArray(bytes, 'y')) + "--" + boundary
+                         + "--\r\n",
+                     "multipart/form-data; boundary=" + boundary));
+    const QByteArray answer = client.Receive(30s, true);
+    return Json::FromText<UploadFileResponse>(answer.mid(answer.indexOf("\r\n\r\n") + 4)).Id;
+}
+
 } // namespace
 
 TEST(LocalServerAnswers, ScenesGoOutByteForByteAsTheirRecordsWouldBeWritten)
@@ -228,30 +250,78 @@ TEST(LocalServerAnswers, LargeAnswersAtOnceKeepToOneBudgetAndNobodyWaitsLong)
     }
 }
 
+TEST(LocalServerAnswers, AnAnswerWithOneLargeSceneCostsLittleMoreThanItsSize)
+{
+    LocalServerFixture server({Ayse}, {.AddressSpaceBytes = 2LL << 30});
+    server.SignIn(Ayse);
+    const int port = PortOf(server);
+    const qint64 processId = server.ProcessId();
+    QByteArray credentials = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
+    credentials.chop(1);
+
+    // A scene of 100 MiB, shown by a presentation, and a file whose download is as large.
+    SceneDataWeb scene{.Id = RunTask(Process(DataServer_GetNewScene{"Import"}))->Id,
+                       .Name = "Import",
+                       .MapData = R"({"obj":{"Notes":")" + QString(100 << 20, 'n') + R"("}})"};
+    const auto updated = RunTask(Process(DataServer_UpdateScene{scene}));
+    ASSERT_TRUE(updated);
+    const auto added = RunTask(Process(
+        DataServer_AddPresent{{.Name = "Tour", .RootGroup = {.Groups = {GroupDataWeb{.Scenes = {scene}}}}}}));
+    ASSERT_TRUE(added);
+    const int fileId = Upload(port, 75 << 20);
+
+    const QByteArray sceneId = QByteArray::number(scene.Id);
+    const std::vector<std::tuple<const char*, QByteArray, bool>> requests = {
+        {"/api/scene/get", R"(,"SceneId":)" + sceneId + "}", true},
+        {"/api/scene/getlist", R"(,"SceneIds":[)" + sceneId + "]}", true},
+        {"/api/present/get", R"(,"PresentId":)" + QByteArray::number(added->PresentInfo.value().Id) + "}",
+         false},
+        {"/api/file/download", R"(,"Id":)" + QByteArray::number(fileId) + "}", false},
+    };
+    for (const auto& [path, fields, isBounded] : requests) {
+        ForgetPeak(processId);
+        const qint64 resting = PeakMiB(processId);
+        const Answered answered = Ask(port, "127.0.0.5", Post(path, credentials + fields));
+        ASSERT_EQ(answered.Error, 0) << path;
+        const qint64 peak = PeakMiB(processId) - resting;
+        std::cout << path << ": an answer of " << (answered.Bytes >> 20) << " MiB took " << peak << " MiB"
+                  << std::endl;
+        if (isBounded)
+            EXPECT_LT(static_cast<double>(peak), 1.2 * static_cast<double>(answered.Bytes >> 20)) << path;
+    }
+}
+
+TEST(LocalServerAnswers, ASceneKeepsToTheBudget)
+{
+    LocalServerFixture server({Ayse}, {.Arguments = {"--answer-memory", "8"}});
+    server.SignIn();
+    const int port = PortOf(server);
+    QByteArray credentials = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
+    credentials.chop(1);
+    for (const int mebibytes : {4, 10}) {
+        SceneDataWeb scene{.Id = RunTask(Process(DataServer_GetNewScene{"Import"}))->Id,
+                           .Name = "Import",
+                           .MapData = R"({"obj":{"Notes":")" + QString(mebibytes << 20, 'n') + R"("}})"};
+        ASSERT_TRUE(RunTask(Process(DataServer_UpdateScene{scene})));
+        const QByteArray id = QByteArray::number(scene.Id);
+        const int error = mebibytes < 8 ? 0 : Refusal::TooLarge;
+        EXPECT_EQ(
+            Ask(port, "127.0.0.2", Post("/api/scene/get", credentials + R"(,"SceneId":)" + id + "}")).Error,
+            error);
+        EXPECT_EQ(
+            Ask(port, "127.0.0.2", Post("/api/scene/getlist", credentials + R"(,"SceneIds":[)" + id + "]}"))
+                .Error,
+            error);
+    }
+}
+
 TEST(LocalServerAnswers, AFilesDownloadKeepsToTheBudget)
 {
     LocalServerFixture server({Ayse}, {.Arguments = {"--answer-memory", "40"}});
     server.SignIn();
     const int port = PortOf(server);
     const DataServerRequest credentials = ApplicationContainer::Credentials();
-    const QByteArray boundary = "b0undary";
-    const auto part = [&](const QByteArray& name, const QByteArray& value) {
-        return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value
-               + "\r\n";
-    };
-    const auto upload = [&](qsizetype bytes) {
-        RawClient client(port);
-        client.Send(Post("/api/file/upload",
-                         part("UserId", QByteArray::number(credentials.UserId))
-                             + part("SessionToken", credentials.SessionToken.toUtf8())
-                             + part("UserToken", credentials.UserToken.toUtf8())
-                             + part("ApplicationId", credentials.ApplicationId.toUtf8()) + part("Format", "1")
-                             + part("Name", "big.png") + part("Data", QByteArray(bytes, 'y')) + "--"
-                             + boundary + "--\r\n",
-                         "multipart/form-data; boundary=" + boundary));
-        const QByteArray answer = client.Receive(30s, true);
-        return Json::FromText<UploadFileResponse>(answer.mid(answer.indexOf("\r\n\r\n") + 4)).Id;
-    };
+    const auto upload = [port](qsizetype bytes) { return Upload(port, bytes); };
     QByteArray signedIn = Json::ToText(credentials, JsonStyle::Compact);
     signedIn.chop(1);
     const auto download = [&](int id) {
