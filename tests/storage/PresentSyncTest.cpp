@@ -472,6 +472,40 @@ TEST_F(PresentSync, AKillBetweenTheServersSaveAndTheDevicesNoteAsksNothing)
     EXPECT_TRUE(OpeningAsks(present->Id)) << "It waits for the answer.";
 }
 
+/// Killed after the answer, while the device writes it down: with the saved copy written and the unsaved
+/// edits still there, or with those deleted and the note still kept. The next opening has the edit, keeps no
+/// unsaved edits and asks nothing.
+TEST_F(PresentSync, AKillWhileTheAnswerIsWrittenDownLosesAndAsksNothing)
+{
+    for (const bool areEditsDeleted : {false, true}) {
+        SCOPED_TRACE(areEditsDeleted ? "edits deleted" : "saved copy written");
+        const PresentPtr present = Saved(MakeWithScene("Harbour"));
+        present->GetScenes()[0]->Name = areEditsDeleted ? "Deleted" : "Written";
+        present->IsChanged = true;
+        const QString preferences = TempFolder() + "/preferences.json";
+        QByteArray unsavedEdits;
+        QByteArray note;
+        const auto keep = [&] {
+            Preferences::Save();
+            unsavedEdits = FileManager::ReadAllBytes(CachePath(*present));
+            note = FileManager::ReadAllBytes(preferences);
+        };
+        ASSERT_TRUE(RunTask(SaveToServerCoroutine(present, keep)));
+        ASSERT_FALSE(FileManager::IsFileExist(CachePath(*present)));
+        FileManager::WriteAllBytes(preferences, note);
+        if (!areEditsDeleted)
+            FileManager::WriteAllBytes(CachePath(*present), unsavedEdits);
+        Preferences::Open(preferences);
+
+        EXPECT_FALSE(OpeningAsks(present->Id));
+        const PresentResult opened = RunTask(GetPresentCoroutine(present->Id), 10);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ((*opened)->GetScenes()[0]->Name, present->GetScenes()[0]->Name);
+        EXPECT_FALSE((*opened)->IsChanged);
+        EXPECT_FALSE(FileManager::IsFileExist(CachePath(*present)));
+    }
+}
+
 /// The unsaved edits are written again while a save is under way, and then the program is killed as the
 /// save goes out: by this program, the save has those edits and the next opening asks nothing; by another
 /// one, whose edits the save does not have, it asks.
