@@ -614,7 +614,8 @@ TEST_F(PresentSync, ASaveSendsAndNotesWhatItAlwaysHas)
     EXPECT_EQ(sha(updated), "e82c76d6a4744b6f9e1a1a8f17c915cd6d63b60905837ecbad82597b1aeac7ad")
         << updated.toStdString();
     EXPECT_EQ(note, "b850b162aa5d27413c8b6a4c18bccd82e5bc853ad026894f19544473625421f0 "
-                    "0a380f4b44858bb3f6e7405ca047da9e7d7b238664013a42afbd05ba736a6b6c");
+                    "27f337867ec0c3da644eb12f7cf3ce504fdea21cc214dfe88f8552aac74ffe90");
+    // The second half is the unsaved-edits file as written, which also names the account that made the edits.
     EXPECT_EQ(note.section(' ', 1), sha(unsavedEdits));
     EXPECT_EQ(note.section(' ', 0, 0), PrintWithoutDates(QByteArray(updated).replace("\"now\"", "0")));
 }
