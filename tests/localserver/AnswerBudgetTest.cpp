@@ -245,8 +245,8 @@ TEST(LocalServerAnswers, LargeAnswersAtOnceKeepToOneBudgetAndNobodyWaitsLong)
         std::cout << std::endl;
         EXPECT_LT(peak, 1024);
         EXPECT_LT(slowest, 1000);
-        EXPECT_GT((outcomes[{200, 0}]), 0);
-        EXPECT_EQ((outcomes[{200, 0}] + outcomes[{200, Refusal::Busy}]), atOnce);
+        // The scene is held once however often the answers name it, and the budget counts it so.
+        EXPECT_EQ((outcomes[{200, 0}]), atOnce);
     }
 }
 

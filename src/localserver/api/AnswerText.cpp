@@ -4,13 +4,6 @@
 
 namespace Dravik::VelantoConnect {
 
-namespace {
-
-/// Pieces from this size on are shared rather than gathered.
-constexpr qsizetype SharedBytes = 64 << 10;
-
-} // namespace
-
 void AnswerText::Append(std::string_view bytes)
 {
     if (bytes.empty())
@@ -28,7 +21,7 @@ void AnswerText::Append(std::string_view bytes)
 
 void AnswerText::Append(const QByteArray& text, qsizetype from, qsizetype size)
 {
-    if (size < SharedBytes) {
+    if (size < SharedPieceBytes) {
         Append(std::string_view(text.constData() + from, static_cast<std::size_t>(size)));
         return;
     }

@@ -7,6 +7,9 @@
 
 namespace Dravik::VelantoConnect {
 
+/// Pieces from this size on are shared rather than gathered.
+inline constexpr qsizetype SharedPieceBytes = 64 << 10;
+
 /// An answer's text in pieces that go out one after the other. A large piece is a stored text as it was read,
 /// shared rather than copied however often the answer gives it, so that an answer costs about its size, or
 /// less; small pieces are gathered into one.

@@ -252,17 +252,21 @@ StoredSceneAnswer Answer(const ApiCall& call, const DataServer_GetScene& request
 
 StoredSceneListAnswer Answer(const ApiCall& call, const DataServer_GetScenes& request)
 {
-    // Each scene is read once, however often it is named; the answer gives it as often.
+    // Each scene is read once, however often it is named; the answer gives it as often, and a large one from
+    // where it was read each time, so that it costs little more than once.
     std::map<int, qint64> sizes;
     qint64 bytes = 0;
+    qint64 heldBytes = 0;
     for (const int id : request.SceneIds) {
         auto [size, isNew] = sizes.try_emplace(id);
         if (isNew) {
             RequireReader(call, Resource::Scene, id);
             size->second = SceneAnswerBytes(call, id);
+            heldBytes += size->second;
         }
         bytes += size->second;
-        RequireAnswerFits(bytes);
+        heldBytes += std::min(size->second, qint64{SharedPieceBytes});
+        RequireAnswerFits(bytes, heldBytes);
     }
 
     std::map<int, std::size_t> loaded;
