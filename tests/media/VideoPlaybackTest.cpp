@@ -330,6 +330,13 @@ TEST(VideoPlayback, NeitherOpeningNorPlayingWaitsForAFileThatIsSlowToOpen)
     clock.restart();
     player.Play();
     EXPECT_LT(clock.elapsed(), 50) << "playing";
+    clock.restart();
+    // As the time under the slider does in every frame.
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_EQ(player.Position(), 0);
+        QTest::qWait(10);
+    }
+    EXPECT_LT(clock.elapsed(), 200) << "asking where it is";
     EXPECT_TRUE(player.IsPlaying());
     EXPECT_EQ(player.CurrentStatus(), VideoPlayback::Status::Loading);
 

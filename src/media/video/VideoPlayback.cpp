@@ -390,6 +390,9 @@ qint64 VideoPlayback::Position() const
         return m_duration;
     if (!m_pipeline || m_wanted == Wanted::Stopped)
         return 0;
+    // A pipeline that is opening answers once it has opened.
+    if (m_openingTarget)
+        return m_lastPosition;
     gint64 nanoseconds = 0;
     if (gst_element_query_position(m_pipeline, GST_FORMAT_TIME, &nanoseconds) && nanoseconds >= 0)
         m_lastPosition = ToMilliseconds(nanoseconds);
@@ -503,6 +506,9 @@ void VideoPlayback::OnOpened(int result)
     }
     if (result != GST_STATE_CHANGE_ASYNC)
         m_busy = false;
+    // It may have loaded before this.
+    if (m_status != Status::Loading)
+        QueryDuration();
     // What was asked for while it opened.
     const GstState target =
         m_wanted == Wanted::Playing && !m_pendingSeek ? GST_STATE_PLAYING : GST_STATE_PAUSED;
@@ -533,8 +539,8 @@ void VideoPlayback::OnSettled()
 void VideoPlayback::QueryDuration()
 {
     gint64 nanoseconds = 0;
-    if (m_pipeline && gst_element_query_duration(m_pipeline, GST_FORMAT_TIME, &nanoseconds)
-        && nanoseconds > 0)
+    if (m_pipeline && !m_openingTarget
+        && gst_element_query_duration(m_pipeline, GST_FORMAT_TIME, &nanoseconds) && nanoseconds > 0)
         m_duration = ToMilliseconds(nanoseconds);
 }
 
