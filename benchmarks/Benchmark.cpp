@@ -2,8 +2,11 @@
 
 #include "platform/loop/FrameLoop.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QTimer>
 
 #include <malloc.h>
@@ -17,6 +20,15 @@
 #include <limits>
 
 namespace Dravik::VelantoConnect::Benchmark {
+
+void DrawFrame(QQuickWindow* window)
+{
+    FrameLoop::Step();
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window, &request);
+    if (QOpenGLContext* context = QOpenGLContext::currentContext())
+        context->functions()->glFinish();
+}
 
 double BestMilliseconds(const std::function<void()>& work, int runs)
 {

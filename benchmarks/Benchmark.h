@@ -3,6 +3,7 @@
 #include "support/ResidentMemory.h"
 #include "support/TestEnvironment.h"
 
+#include <QQuickWindow>
 #include <QString>
 
 #include <functional>
@@ -14,6 +15,9 @@
 namespace Dravik::VelantoConnect::Benchmark {
 
 using Testing::ResidentMegabytes;
+
+/// Steps one frame, has the window draw it, and waits until its pixels are finished.
+void DrawFrame(QQuickWindow* window);
 
 /// The shortest wall-clock time of several runs, in milliseconds.
 double BestMilliseconds(const std::function<void()>& work, int runs = 5);

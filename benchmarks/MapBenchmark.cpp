@@ -21,14 +21,9 @@ namespace {
 
 constexpr int FramesPerRun = 60;
 
-/// Steps one frame and waits until its pixels are finished.
 void DrawFrame(const MapWindow& window)
 {
-    FrameLoop::Step();
-    QEvent request(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(window.Window(), &request);
-    if (QOpenGLContext* context = QOpenGLContext::currentContext())
-        context->functions()->glFinish();
+    Benchmark::DrawFrame(window.Window());
 }
 
 /// The processor time, all threads, of a frame while `move` steers the camera, given the share of the run

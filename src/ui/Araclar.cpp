@@ -201,6 +201,11 @@ void Araclar::yukluIslem(const QString& varsayilan, Action islem)
     (new BeklemeEkrani)->Baslat(varsayilan, std::move(islem));
 }
 
+void Araclar::yukluGorev(const QString& varsayilan, std::function<Task<>()> gorev)
+{
+    (new BeklemeEkrani)->BaslatGorev(varsayilan, std::move(gorev));
+}
+
 void Araclar::Progress_Start(const QString& progressText, int processCount, bool isAbortable, Action onAbort,
                              bool testConnection)
 {

@@ -80,6 +80,8 @@ public:
     static VelantoConnect::Counter* Counter(const QString& counterText);
     /// Runs an action behind the wait screen, a quarter of a second from now.
     static void yukluIslem(const QString& varsayilan, Action islem);
+    /// The same for work over many frames; the wait screen stays until the task has ended.
+    static void yukluGorev(const QString& varsayilan, std::function<Task<>()> gorev);
 
     static void Progress_Start(const QString& progressText, int processCount, bool isAbortable = false,
                                Action onAbort = {}, bool testConnection = false);

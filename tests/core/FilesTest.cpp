@@ -3,13 +3,29 @@
 #include "core/files/FileManager.h"
 #include "core/files/FileSizeFormatter.h"
 #include "core/files/PathOf.h"
+#include "support/FolderEntries.h"
 #include "support/TestEnvironment.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
+
+#include <future>
 
 namespace Dravik::VelantoConnect {
 
 using namespace Testing;
+
+namespace {
+
+/// Writes the file and the folders that it needs.
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    FileManager::WriteAllBytes(path, bytes);
+}
+
+} // namespace
 
 TEST(PathOf, RecreatesWhatWasDeleted)
 {
@@ -48,6 +64,108 @@ TEST(FileManager, CopiesATreeButNotIntoItself)
     EXPECT_FALSE(FileManager::CopyDirectory(tree, tree + "/sub/copy"));
     EXPECT_FALSE(FileManager::CopyDirectory(tree + "-missing", tree + "3"));
     EXPECT_FALSE(FileManager::DeleteDirectory(tree, false));
+}
+
+TEST(FileManager, CopiesOnlyRegularFilesAndFoldersAndOpensNothingThroughALink)
+{
+    const QString outside = TempFolder() + "/outside";
+    WriteFile(outside + "/inner/secret", "not to be copied");
+    using Problem = FolderEntryError::Problem;
+    struct Case
+    {
+        const char* kind;
+        QString at, to;
+        Problem problem;
+    };
+    const std::vector<Case> cases{
+        {"link", "a/secret", outside + "/inner/secret", Problem::Link},
+        {"link", "a/inner", outside + "/inner", Problem::Link},
+        {"link", "a/nowhere", outside + "/missing", Problem::Link},
+        {"pipe", "a/b/pipe", {}, Problem::Pipe},
+        {"socket", "a/socket", {}, Problem::Socket},
+        {"device", "a/null", {}, Problem::Device},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.at.toStdString());
+        const QString tree = TempFolder() + "/odd-" + QString::number(&each - cases.data());
+        WriteFile(tree + "/a/b/file", "x");
+        if (!MakeFolderEntry(each.kind, tree + '/' + each.at, each.to)) {
+            EXPECT_STREQ(each.kind, "device") << "Only a device needs a right to make.";
+            continue;
+        }
+        try {
+            FileManager::VisitFiles(tree, [](const FolderFile&) {});
+            ADD_FAILURE() << "Walked past it.";
+        } catch (const FolderEntryError& error) {
+            EXPECT_EQ(error.What, each.problem);
+            EXPECT_EQ(error.Path, each.at);
+        }
+        // A pipe that waits for a writer must not hold the copy.
+        auto copy = std::async(std::launch::async, [&] {
+            return FileManager::CopyDirectory(tree, tree + "-copy")
+                   || FileManager::CopyFile(tree + '/' + each.at, tree + "-one");
+        });
+        ASSERT_EQ(copy.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        EXPECT_FALSE(copy.get());
+        EXPECT_FALSE(QFileInfo::exists(tree + "-copy/" + each.at));
+        EXPECT_FALSE(QFileInfo::exists(tree + "-one"));
+    }
+}
+
+TEST(FileManager, CopiesGiveTheDigestOfEachFileAndOnlyWhatIsChosen)
+{
+    const QString tree = TempFolder() + "/digests";
+    const std::vector<std::pair<QString, QByteArray>> files{
+        {"a", ""}, {"b/c", QByteArray(3 << 20, 'c')}, {"b/d/.e", "e"}, {"f", QByteArray(10, '\0')}};
+    for (const auto& [path, bytes] : files)
+        WriteFile(tree + '/' + path, bytes);
+    ASSERT_TRUE(FileManager::CreateDirectory(tree + "/empty"));
+
+    QStringList copied;
+    FileManager::CopyFiles(
+        tree, tree + "-copy", [](const QString& path) { return path != "b/d/.e"; },
+        [&](const FolderFile& file, const QByteArray& sha256) {
+            const QByteArray bytes = FileManager::ReadAllBytes(tree + "-copy/" + file.Path);
+            EXPECT_EQ(file.Size, bytes.size());
+            EXPECT_EQ(sha256, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256))
+                << qPrintable(file.Path);
+            copied << file.Path;
+        });
+    EXPECT_EQ(copied, (QStringList{"a", "b/c", "f"}));
+    EXPECT_EQ(FileManager::ReadAllBytes(tree + "-copy/b/c"), files[1].second);
+    EXPECT_FALSE(QFileInfo::exists(tree + "-copy/b/d"));
+    EXPECT_FALSE(QFileInfo::exists(tree + "-copy/empty")) << "Of a choice, only the files chosen are copied.";
+
+    ASSERT_TRUE(FileManager::CopyDirectory(tree, tree + "-all"));
+    EXPECT_TRUE(FileManager::IsDirectoryExist(tree + "-all/empty"));
+    EXPECT_EQ(FileManager::ReadAllText(tree + "-all/b/d/.e"), "e");
+}
+
+TEST(FileManager, AFileThatCannotBeReadEndsACopyInWords)
+{
+    const QString tree = TempFolder() + "/unreadable";
+    WriteFile(tree + "/a/locked", "x");
+    WriteFile(tree + "/b/closed/x", "x");
+    ASSERT_TRUE(QFile::setPermissions(tree + "/a/locked", {}));
+    ASSERT_TRUE(QFile::setPermissions(tree + "/b/closed", {}));
+    const WithoutFileRights asAUser;
+    try {
+        FileManager::CopyFiles(tree, tree + "-copy", {}, {});
+        ADD_FAILURE() << "Copied what it cannot read.";
+    } catch (const FolderEntryError& error) {
+        EXPECT_EQ(error.What, FolderEntryError::Problem::Unreadable);
+        EXPECT_EQ(error.Path, "a/locked");
+    }
+    ASSERT_TRUE(QFile::setPermissions(tree + "/a/locked", QFile::ReadOwner | QFile::WriteOwner));
+    try {
+        FileManager::VisitFiles(tree, [](const FolderFile&) {});
+        ADD_FAILURE() << "Walked through what it cannot read.";
+    } catch (const FolderEntryError& error) {
+        EXPECT_EQ(error.What, FolderEntryError::Problem::Unreadable);
+        EXPECT_EQ(error.Path, "b/closed");
+    }
+    ASSERT_TRUE(
+        QFile::setPermissions(tree + "/b/closed", QFile::ExeOwner | QFile::ReadOwner | QFile::WriteOwner));
 }
 
 TEST(FileManager, JsonOverwritesOnlyWhatTheFileMentions)

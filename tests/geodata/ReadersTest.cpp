@@ -32,8 +32,8 @@ TEST(Coordinates, AreReadTupleByTuple)
         EXPECT_EQ(DImporter::ParseGeometryPoints(text, false), two) << text;
     EXPECT_EQ(DImporter::ParseGeometryPoints("40.25 30.5 100 41.25 31.5 100", true, 3), two);
 
-    for (const char* text :
-         {"", "30.5", "30.5,x", "30.5,40.25abc", "30,40 0,41", "30,90", "nan,40", "900,40"})
+    for (const char* text : {"", "30.5", "30.5,x", "30.5,40.25abc", "30,40 0,41", "30,90", "nan,40", "900,40",
+                             "+-30.25,40.5", "30.25,-+40.5", "++30.25,40.5"})
         EXPECT_FALSE(DImporter::ParseGeometryPoints(text, false)) << text;
 }
 
@@ -42,6 +42,9 @@ TEST(Coordinates, NumbersReadAsACorrectReadingDoes)
     // Exactly what the standard reading gives, bit for bit, whatever path a form takes.
     const auto standard = [](std::string_view text) -> std::optional<double> {
         double number = 0;
+        // One sign only: after a plus, `from_chars` would still take a minus.
+        if (text.starts_with("+-"))
+            return std::nullopt;
         const char* begin = text.data() + (text.starts_with('+') ? 1 : 0);
         const auto [rest, error] = std::from_chars(begin, text.data() + text.size(), number);
         if (error != std::errc() || rest != text.data() + text.size() || !std::isfinite(number))
@@ -52,6 +55,10 @@ TEST(Coordinates, NumbersReadAsACorrectReadingDoes)
                                    "-0.0",
                                    "0.1",
                                    "+29.5",
+                                   "+-5",
+                                   "+-0.5",
+                                   "-+5",
+                                   "++5",
                                    "-179.9999999",
                                    "123456789012345.6",
                                    "9007199254740993.0",

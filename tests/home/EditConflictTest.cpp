@@ -103,6 +103,26 @@ TEST_F(EditConflict, AStoppedFetchTakesItsQuestionAway)
     EXPECT_EQ(ReadLocalCopy(m_tour->Id)->Date, m_tour->Date);
 }
 
+TEST_F(EditConflict, ATeamMatesDownloadOnTheSameDeviceLeavesTheEditsAndTheQuestionToTheirOwner)
+{
+    ASSERT_TRUE(RunTask(Process(DataServer_TogglePresentShare{m_tour->Id, true})));
+    m_server.SignIn(Burak);
+    const PresentPtr his = *RunTask(GetPresentCoroutine(m_tour->Id));
+    EXPECT_EQ(m_server.RequestCount("/api/present/get"), 1);
+    EXPECT_EQ(his->GetScenes()[0]->Name, "New");
+    EXPECT_NE(his->Properties.PresenterName, "Edited");
+    EXPECT_FALSE(SaveToCache(*his));
+    EXPECT_FALSE(HasUnsavedEdits(*m_tour));
+
+    m_server.SignIn(Ayse);
+    EXPECT_TRUE(HasUnsavedEdits(*m_tour));
+    OpenTour();
+    m_window.WaitFor("Keep My Edits");
+    StepFrames(2);
+    m_window.Press(Qt::Key_Escape);
+    EXPECT_EQ(Opened()->Properties.PresenterName, "Edited");
+}
+
 TEST_F(TeamMatesEditConflict, KeptEditsAreSavedAndTheTeamMatesNewerSceneArrivesAfterwards)
 {
     // Ayşe's "Tour" links a scene of Burak's and has unsaved edits; he has since changed that scene.

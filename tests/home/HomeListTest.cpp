@@ -308,15 +308,16 @@ TEST_F(HomeList, OfflineOnlyWhatIsReadyToPlayIsListedOnce)
     m_server.Stop();
     ApplicationContainer::IsLoggedIn = false;
 
+    // Offline nobody is signed in, so the copy that the server gave is offered, not the unsaved edits.
     OpenHome();
     m_window.Screenshot("home-offline");
-    EXPECT_EQ(ListedNames(), QStringList{"Edited"});
+    EXPECT_EQ(ListedNames(), QStringList{"Saved"});
     EXPECT_FALSE(m_window.Find("Share"));
     m_window.Click("New Presentation");
     AnswerNamePrompt(m_window, "Tour");
     ExpectWarning("Cannot connect to server.");
 
-    m_window.Click("presentation:Edited");
+    m_window.Click("presentation:Saved");
     EXPECT_TRUE(Opens(STR::ScenePresenter()));
 }
 

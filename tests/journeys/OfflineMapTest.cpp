@@ -92,7 +92,9 @@ TEST(OfflineMap, AScannedPresentationPlaysWithoutAnyServer)
         EXPECT_EQ(tiles.Requests().size(), requests);
         EXPECT_TRUE(MapCacheData::Get().IsPresentationCached(id));
     }
-    tiles.Stop();
+    // The tile service now fails whatever it is asked, and says what it was asked.
+    tiles.SetHandler([](const ReceivedRequest&) { return FakeAnswer{.Status = 404}; });
+    const std::size_t scanned = tiles.Requests().size();
     server.Stop();
 
     const AppDriver offline;
@@ -106,6 +108,7 @@ TEST(OfflineMap, AScannedPresentationPlaysWithoutAnyServer)
         ExpectBaseMapOnceLanded(offline);
         offline.Press(Qt::Key_Right);
     }
+    EXPECT_EQ(tiles.Requests().size(), scanned);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/config/InitConfig.h"
+#include "core/files/FileManager.h"
 #include "core/state/Static.h"
 #include "core/text/STR.h"
 #include "platform/system/Files.h"
@@ -72,7 +73,15 @@ TEST(Termination, SigtermKeepsEditsThatWereNotWrittenYet)
     const LocalServerFixture server({user});
     int presentId = 0;
     const Controls controls = Rehearse(server, user, presentId);
-    const auto nameOnDevice = [&] { return ReadLocalCopy(presentId)->GetScenes().front()->Name; };
+    // The newest that the program wrote: this process has nobody signed in, and so would not read the edits.
+    const auto nameOnDevice = [&] {
+        const PresentData named{.Id = presentId};
+        PresentData stored;
+        const bool isEdited = FileManager::IsFileExist(CachePath(named));
+        return FileManager::FromStoredJson(stored, isEdited ? CachePath(named) : Path(named))
+                   ? stored.GetScenes().front()->Name
+                   : QString();
+    };
     const auto isRequested = [&](const QByteArray& path) {
         return [&server, path, before = server.RequestCount(path)] {
             return server.RequestCount(path) > before;

@@ -11,6 +11,7 @@
 #include "server/session/Encyription.h"
 #include "support/TestEnvironment.h"
 #include "support/server/LocalServerFixture.h"
+#include "support/server/RawClient.h"
 
 #include <QElapsedTimer>
 #include <QUrl>
@@ -35,110 +36,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// A client that says exactly what it is told to, from any loopback address.
-class RawClient
-{
-public:
-    RawClient(int port, const char* from = "127.0.0.1")
-        : m_socket(socket(AF_INET, SOCK_STREAM, 0))
-    {
-        sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
-        inet_pton(AF_INET, from, &local.sin_addr);
-        bind(m_socket, reinterpret_cast<sockaddr*>(&local), sizeof local);
-        sockaddr_in server{.sin_family = AF_INET,
-                           .sin_port = htons(static_cast<uint16_t>(port)),
-                           .sin_addr = {},
-                           .sin_zero = {}};
-        inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-        m_isConnected = connect(m_socket, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
-    }
-    ~RawClient() { close(m_socket); }
-    RawClient(const RawClient&) = delete;
-    RawClient& operator=(const RawClient&) = delete;
-
-    bool IsConnected() const { return m_isConnected; }
-
-    bool Send(const QByteArray& bytes) const
-    {
-        for (qsizetype sent = 0; sent < bytes.size();) {
-            const ssize_t count = send(m_socket, bytes.constData() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (count <= 0)
-                return false;
-            sent += count;
-        }
-        return true;
-    }
-
-    /// What arrives within the time, up to the end of the connection.
-    QByteArray Receive(std::chrono::milliseconds within, bool untilClosed = false)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + within;
-        while (std::chrono::steady_clock::now() < deadline) {
-            pollfd entry{.fd = m_socket, .events = POLLIN, .revents = 0};
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (poll(&entry, 1, static_cast<int>(std::max<long long>(left.count(), 1))) <= 0)
-                continue;
-            char buffer[65536];
-            const ssize_t count = recv(m_socket, buffer, sizeof buffer, 0);
-            if (count <= 0) {
-                m_isClosed = true;
-                break;
-            }
-            m_received.append(buffer, count);
-            if (!untilClosed && m_received.contains("\r\n\r\n"))
-                break;
-        }
-        return m_received;
-    }
-
-    bool IsClosed() const { return m_isClosed; }
-
-private:
-    int m_socket;
-    bool m_isConnected = false;
-    bool m_isClosed = false;
-    QByteArray m_received;
-};
-
-int PortOf(const LocalServerFixture& server)
-{
-    return QUrl(server.DirectUrl()).port();
-}
-
-QByteArray Post(const QByteArray& path, const QByteArray& body, const QByteArray& type = "application/json")
-{
-    return "POST " + path + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Type: " + type
-           + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
-}
-
-/// Milliseconds until the account server's connection test answers on a new connection.
-qint64 HealthCheckMilliseconds(int port, const char* from = "127.0.0.1")
-{
-    QElapsedTimer timer;
-    timer.start();
-    RawClient client(port, from);
-    client.Send("GET /test_endpoint.php HTTP/1.1\r\nHost: x\r\n\r\n");
-    const QByteArray answer = client.Receive(5s);
-    return answer.startsWith("HTTP/1.1 200") ? timer.elapsed() : 99'999;
-}
-
 /// A data-server request with the session's credentials and `fields`, such as `"PresentId":1`.
 QByteArray SignedMessage(const QByteArray& fields)
 {
     QByteArray text = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
     text.chop(1);
     return text + "," + fields + "}";
-}
-
-/// -1 for an answer without an error record, such as none within the time.
-int ErrorNumberIn(const QByteArray& answer)
-{
-    try {
-        return Json::FromText<DataServerResponse>(answer.mid(answer.indexOf("\r\n\r\n") + 4)).Error.Number;
-    } catch (const JsonError&) {
-        return -1;
-    }
 }
 
 /// How many milliseconds each of `count` requests takes, sent `pause` apart on new connections from `from`;
@@ -681,8 +584,9 @@ TEST(LocalServerLimits, SilentMapServicesLeaveWorkersForEveryoneElse)
     EXPECT_LT(slowest, 1000);
     EXPECT_LT(HealthCheckMilliseconds(port, "127.0.0.4"), 1000);
     std::cout << "the other user's slowest answer " << slowest << " ms" << std::endl;
-    // Nothing listens on port 1, so a call that is made fails at once.
-    EXPECT_EQ(askService(Loner, "127.0.0.4", 1), Refusal::Busy);
+    // Nothing listens on port 1, so a call that is made fails at once. A user without a call gets one
+    // whatever the others hold.
+    EXPECT_EQ(askService(Loner, "127.0.0.4", 1), Refusal::ServiceFailed);
 
     for (std::thread& call : calls)
         call.join();

@@ -65,7 +65,9 @@ TEST(LocalServerSecurity, APasswordChangesOnlyWithTheOldOneAndIsNeverStored)
     server.SignIn();
     EXPECT_FALSE(RunTask(Process(DataServer_ChangePassword{"wrong", "second secret"})));
     EXPECT_TRUE(RunTask(Process(DataServer_ChangePassword{Ayse.Password, "second secret"})));
-    const QByteArray stored = ReadWholeFile(server.DatabaseFile()).value();
+    // What was written last may still be in the write-ahead log beside the file.
+    const QByteArray stored = ReadWholeFile(server.DatabaseFile()).value()
+                              + ReadWholeFile(server.DatabaseFile() + "-wal").value_or(QByteArray());
     for (const QString& secret :
          {QString("second secret"), Encyription::GetSHA512("second secret" + Encyription::GetRune()),
           ApplicationContainer::Credentials().SessionToken})

@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <random>
 
 namespace Dravik::VelantoConnect::Testing {
 namespace {
@@ -38,6 +39,101 @@ TEST(Json, WritesMembersInDeclarationOrderWithShortestFloatsAndExactDates)
     EXPECT_EQ(
         Json::ToText(std::vector<std::vector<Vector2>>{{{1, 2}}, {}}),
         "[\n    [\n        {\n            \"x\": 1,\n            \"y\": 2\n        }\n    ],\n    []\n]");
+}
+
+/// A string as JSON, by the plain rule: a quote, a backslash and what lies below a space are escaped, every
+/// other byte stands as it is.
+QByteArray Quoted(const QByteArray& utf8)
+{
+    QByteArray quoted = "\"";
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\')
+            quoted += QByteArray("\\") + c;
+        else if (c == '\n')
+            quoted += "\\n";
+        else if (c == '\r')
+            quoted += "\\r";
+        else if (c == '\t')
+            quoted += "\\t";
+        else if (byte < 0x20)
+            quoted += QString::asprintf("\\u%04x", byte).toLatin1();
+        else
+            quoted += c;
+    }
+    return quoted + "\"";
+}
+
+QByteArray Written(const QString& text)
+{
+    JsonWriter writer(JsonStyle::Compact);
+    writer.String(text);
+    return writer.Take();
+}
+
+QByteArray WrittenUtf8(const QByteArray& text)
+{
+    JsonWriter writer(JsonStyle::Compact);
+    writer.Utf8String({text.constData(), static_cast<std::size_t>(text.size())});
+    return writer.Take();
+}
+
+TEST(Json, StringsAreWrittenAsUtf8WithEveryEscapeThatJsonNeeds)
+{
+    QByteArray controls;
+    for (int c = 0; c < 0x20; ++c)
+        controls += char(c);
+    const QByteArray escapedControls =
+        "\\u0000\\u0001\\u0002\\u0003\\u0004\\u0005\\u0006\\u0007\\u0008\\t\\n"
+        "\\u000b\\u000c\\r\\u000e\\u000f\\u0010\\u0011\\u0012\\u0013\\u0014\\u0015"
+        "\\u0016\\u0017\\u0018\\u0019\\u001a\\u001b\\u001c\\u001d\\u001e\\u001f";
+    // A lone surrogate goes out as '?', as QString::toUtf8 writes it.
+    const char16_t halves[] = {u'a',   0xD800, u'b',   0xDC00, u'c',  0xD83D,
+                               0xDE00, 0xDBFF, 0xDBFF, 0xDFFF, 0xD800};
+    const struct
+    {
+        QString Text;
+        QByteArray Json;
+    } cases[] = {
+        {"", R"("")"},
+        {QString::fromLatin1(controls), "\"" + escapedControls + "\""},
+        {R"(say "hi" \ / or not)", R"("say \"hi\" \\ / or not")"},
+        {"\x7F~ plain", "\"\x7F~ plain\""},
+        {"Çağrı İğdır'da, ışık şölen: ĞÜŞİÖÇ ğüşıöç", "\"Çağrı İğdır'da, ışık şölen: ĞÜŞİÖÇ ğüşıöç\""},
+        {QString::fromUtf16(halves, std::size(halves)), "\"a?b?c\xF0\x9F\x98\x80?\xF4\x8F\xBF\xBF?\""},
+        {QString::fromUtf16(halves + 8, 1) + "\"", R"("?\"")"},
+    };
+    for (const auto& [text, json] : cases) {
+        EXPECT_EQ(Written(text), json) << json.constData();
+        EXPECT_EQ(WrittenUtf8(text.toUtf8()), json) << json.constData();
+    }
+
+    // Long texts are written in pieces: a pair of surrogates or an escape where one piece ends and the next
+    // begins, and texts of every kind of character, against the plain rule.
+    for (const int at : {16'382, 16'383, 16'384, 32'767}) {
+        for (const QString& across : {QString::fromUtf16(u"\U0001F600"), QString("\"\n"), QString("ş\x01")}) {
+            const QString text = QString(at, 'a') + across + QString(at, u'ğ');
+            EXPECT_EQ(Written(text), Quoted(text.toUtf8())) << at;
+        }
+    }
+    std::mt19937 random(40);
+    for (int round = 0; round < 20; ++round) {
+        QString text;
+        QByteArray bytes;
+        const int length = std::uniform_int_distribution(0, 70'000)(random);
+        for (int index = 0; index < length; ++index) {
+            const int kind = std::uniform_int_distribution(0, 9)(random);
+            const auto unit =
+                static_cast<char16_t>(kind < 5   ? std::uniform_int_distribution(0, 0x7F)(random)
+                                      : kind < 8 ? std::uniform_int_distribution(0x80, 0x7FF)(random)
+                                                 : std::uniform_int_distribution(0x800, 0xFFFF)(random));
+            text += QChar(unit);
+            bytes += static_cast<char>(std::uniform_int_distribution(0, 255)(random));
+        }
+        EXPECT_EQ(Written(text), Quoted(text.toUtf8())) << round;
+        // Bytes that are not UTF-8 pass as they are.
+        EXPECT_EQ(WrittenUtf8(bytes), Quoted(bytes)) << round;
+    }
 }
 
 TEST(Json, MissingNullAndUnknownMembersLeaveTheDefaults)

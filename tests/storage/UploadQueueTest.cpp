@@ -19,6 +19,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScopeGuard>
 
 #include <sys/inotify.h>
@@ -39,6 +42,13 @@ protected:
     {
         ApplicationContainer::IsLoggedIn = true;
         EXPECT_TRUE(RunTask(GetForWeb(file)));
+        return file;
+    }
+
+    static DFilePtr ByLocalId(int cacheId)
+    {
+        const auto file = std::make_shared<DFile>();
+        file->CacheId = cacheId;
         return file;
     }
 
@@ -319,6 +329,86 @@ TEST_F(UploadQueue, TheQuestionAboutSeveralFailedFilesIsAskedInTurkish)
     ASSERT_TRUE(FinishUploads());
     EXPECT_TRUE(red->HasUploaded() && green->HasUploaded());
     EXPECT_FALSE(gone->HasUploaded());
+}
+
+TEST_F(UploadQueue, AFileGoesUpOnlyUnderTheAccountThatQueuedItAndWaitsForItsSignIn)
+{
+    // Ayşe's picture is on its way when she signs out, and Burak signs in next on this device.
+    ApplicationContainer::IsLoggedIn = true;
+    m_server.FailOnce("/api/file/upload", Failure::Silence);
+    const int hers = ImportPicture(Qt::red)->CacheId;
+    ASSERT_TRUE(StepUntil([&] { return m_server.RequestCount("/api/file/upload") == 1; }));
+    ApplicationContainer::IsLoggedIn = false;
+    StepFrames(2);
+    m_server.SignIn(Burak);
+
+    QStringList counted;
+    EventManager::OnFileUploadStatusChanged.Attach(
+        &m_listener, [&](UploadStatus status) { counted << QString::number(status.FilesLeft); });
+    const DFilePtr his = ImportPicture(Qt::green);
+    ASSERT_TRUE(StepUntil([&] { return his->HasUploaded(); }));
+    StepSeconds(2);
+    EXPECT_EQ(counted.join(' '), "1 0");
+    EXPECT_EQ(m_server.RequestCount("/api/file/upload"), 2);
+    ASSERT_EQ(FileWizard::UploadList.size(), 1U);
+    EXPECT_FALSE(GetDFileFromUploadList(ByLocalId(hers)));
+    const TestWindow window(R"(import QtQuick; import Velanto.Ui; import Velanto.Storage
+        Item { UploadsWindowButton {} DialogLayer { anchors.fill: parent } })");
+    window.Click("Uploads");
+    window.WaitFor("No uploads waiting");
+
+    // Kept through a restart, it goes up once she is back.
+    SwitchToDevice("first");
+    m_server.SignIn(Ayse);
+    const DFilePtr queued = GetDFileFromUploadList(ByLocalId(hers));
+    ASSERT_TRUE(queued);
+    ASSERT_TRUE(FinishUploads());
+    EXPECT_EQ(m_server.RequestCount("/api/file/upload"), 3);
+    EXPECT_TRUE(IsLocalDataReady(*AsAnotherDeviceSees(queued->Id)));
+}
+
+TEST_F(UploadQueue, AFailedFileIsAskedAboutOnlyToTheAccountThatQueuedIt)
+{
+    const TestWindow window(
+        "import QtQuick; import Velanto.Ui\nItem { DialogLayer { anchors.fill: parent } }");
+    const QString question = STR::AnErrorOccuredWhileUploadingAMediaFile();
+    m_server.FailOnce("/api/file/upload", Failure::Status500);
+    ApplicationContainer::IsLoggedIn = true;
+    const int hers = ImportPicture(Qt::red)->CacheId;
+    window.WaitFor(question);
+
+    // Her question is still open when Burak signs in, and his answer does nothing to her file.
+    ApplicationContainer::IsLoggedIn = false;
+    StepFrames(2);
+    m_server.SignIn(Burak);
+    window.Click("Yes");
+    (void)StepUntil([&] { return m_server.RequestCount("/api/file/upload") > 1; }, 3);
+    EXPECT_EQ(m_server.RequestCount("/api/file/upload"), 1);
+    EXPECT_FALSE(window.Find(question));
+    EXPECT_EQ(FileWizard::HeldBackCount(), 0);
+
+    m_server.SignIn(Ayse);
+    window.WaitFor(question);
+    window.Click("Yes");
+    ASSERT_TRUE(FinishUploads());
+    const int id = ReadRecordFile(DFilePath_CacheId(*ByLocalId(hers)))->Id;
+    ASSERT_NE(id, 0);
+    EXPECT_TRUE(IsLocalDataReady(*AsAnotherDeviceSees(id)));
+}
+
+TEST_F(UploadQueue, AQueueStoredWithoutOwnersGoesUpUnderTheFirstAccountThatSignsIn)
+{
+    const DFilePtr picture = ImportPicture(Qt::red);
+    QJsonObject stored = QJsonDocument::fromJson(FileManager::ReadAllBytes(PathOf::UploadListFile)).object();
+    ASSERT_EQ(stored.take("QueuedBy").toArray().size(), 1);
+    FileManager::WriteAllBytes(PathOf::UploadListFile, QJsonDocument(stored).toJson());
+
+    SwitchToDevice("first");
+    m_server.SignIn(Burak);
+    ASSERT_TRUE(FinishUploads());
+    const int id = ReadRecordFile(DFilePath_CacheId(*picture))->Id;
+    ASSERT_NE(id, 0);
+    EXPECT_TRUE(IsLocalDataReady(*AsAnotherDeviceSees(id)));
 }
 
 /// Counts the times that a file in the folder was replaced, as a safe write replaces it.

@@ -12,6 +12,7 @@ namespace Dravik::VelantoConnect::Testing {
 namespace {
 
 constexpr char IsOpenProperty[] = "hasOpenRequest";
+constexpr int HoldPollMilliseconds = 5;
 
 /// Takes one request off the front of the buffer, once all of it is there.
 std::optional<ReceivedRequest> TakeRequest(QByteArray& buffer)
@@ -98,6 +99,22 @@ void FakeHttpServer::Answer(QTcpSocket* socket, const ReceivedRequest& request)
     if (answer.Behaviour == FakeAnswer::Manner::StaySilent)
         return;
 
+    if (answer.HoldUntil && !answer.HoldUntil()) {
+        auto* poll = new QTimer(socket);
+        QObject::connect(poll, &QTimer::timeout, socket, [this, socket, answer, poll] {
+            if (!answer.HoldUntil())
+                return;
+            poll->deleteLater();
+            Send(socket, answer);
+        });
+        poll->start(HoldPollMilliseconds);
+        return;
+    }
+    Send(socket, answer);
+}
+
+void FakeHttpServer::Send(QTcpSocket* socket, const FakeAnswer& answer)
+{
     QTimer::singleShot(answer.DelayMilliseconds, socket, [this, socket, answer] {
         // A drop comes in mid-answer: one before the first byte would make Qt silently send the request
         // again.

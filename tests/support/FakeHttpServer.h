@@ -30,6 +30,8 @@ struct FakeAnswer
     QByteArray ContentType = "application/json";
     Manner Behaviour = Manner::Answer;
     int DelayMilliseconds = 0;
+    /// When set, the answer waits until this holds, and then for `DelayMilliseconds`.
+    std::function<bool()> HoldUntil;
     /// Further header lines, each ending in "\r\n".
     QByteArray Headers;
 
@@ -63,6 +65,7 @@ private:
     void Serve(QTcpSocket* socket);
     void SetOpen(QTcpSocket* socket, bool open);
     void Answer(QTcpSocket* socket, const ReceivedRequest& request);
+    void Send(QTcpSocket* socket, const FakeAnswer& answer);
 
     Handler m_handler;
     std::vector<ReceivedRequest> m_requests;

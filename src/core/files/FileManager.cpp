@@ -9,9 +9,20 @@
 
 #include <QStringDecoder>
 #include <cxxabi.h>
+#include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
+#include <openssl/evp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Dravik::VelantoConnect {
+
+FolderEntryError::FolderEntryError(Problem problem, const QString& path, const QString& detail)
+    : FileError(path + ": " + detail)
+    , What(problem)
+    , Path(path)
+{}
 
 namespace {
 
@@ -62,6 +73,207 @@ struct Transfer
     }
 };
 
+/// A descriptor that closes itself.
+class Descriptor
+{
+public:
+    explicit Descriptor(int descriptor = -1)
+        : m_descriptor(descriptor)
+    {}
+    Descriptor(Descriptor&& other) noexcept
+        : m_descriptor(std::exchange(other.m_descriptor, -1))
+    {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(m_descriptor, other.m_descriptor);
+        return *this;
+    }
+    ~Descriptor()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+
+    int Get() const { return m_descriptor; }
+    explicit operator bool() const { return m_descriptor >= 0; }
+
+private:
+    int m_descriptor;
+};
+
+QString SystemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+/// What stops a walk at an entry that is not a regular file or a folder.
+[[noreturn]] void ThrowNotAFile(mode_t mode, const QString& path)
+{
+    using Problem = FolderEntryError::Problem;
+    const Problem problem = S_ISLNK(mode)                    ? Problem::Link
+                            : S_ISFIFO(mode)                 ? Problem::Pipe
+                            : S_ISSOCK(mode)                 ? Problem::Socket
+                            : S_ISCHR(mode) || S_ISBLK(mode) ? Problem::Device
+                                                             : Problem::Unreadable;
+    throw FolderEntryError(problem, path, "Ne dosya ne klasör");
+}
+
+[[noreturn]] void ThrowUnreadable(int error, const QString& path)
+{
+    // The folder that the walk began with is not one of its entries.
+    if (path.isEmpty())
+        throw FileError("Klasör okunamadı: " + SystemError(error));
+    // A link that takes the place of a file or a folder after it was looked at refuses to open.
+    if (error == ELOOP || error == ENOTDIR)
+        ThrowNotAFile(S_IFLNK, path);
+    throw FolderEntryError(FolderEntryError::Problem::Unreadable, path, SystemError(error));
+}
+
+QString Below(const QString& folder, const char* name)
+{
+    const QString decoded = QFile::decodeName(name);
+    return folder.isEmpty() ? decoded : folder + '/' + decoded;
+}
+
+/// Hears of each regular file that a walk meets: the folder that holds it, open, its name there, its path
+/// from where the walk began and what `lstat` said of it.
+using FileVisitor =
+    std::function<void(int folder, const char* name, const QString& path, const struct stat&)>;
+using FolderVisitor = std::function<void(const QString& path)>;
+
+void Walk(int folder, const QString& path, const FileVisitor& visitFile, const FolderVisitor& visitFolder)
+{
+    const std::unique_ptr<DIR, decltype(&::closedir)> listing(::fdopendir(::dup(folder)), &::closedir);
+    if (!listing)
+        ThrowUnreadable(errno, path);
+    std::vector<std::string> names;
+    while (true) {
+        errno = 0;
+        const dirent* entry = ::readdir(listing.get());
+        if (!entry)
+            break;
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.emplace_back(entry->d_name);
+    }
+    if (errno != 0)
+        ThrowUnreadable(errno, path);
+    std::ranges::sort(names);
+
+    for (const std::string& name : names) {
+        const QString entryPath = Below(path, name.c_str());
+        struct stat status{};
+        if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT)
+                continue;
+            ThrowUnreadable(errno, entryPath);
+        }
+        if (S_ISREG(status.st_mode)) {
+            visitFile(folder, name.c_str(), entryPath, status);
+        } else if (S_ISDIR(status.st_mode)) {
+            const Descriptor inner(
+                ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (!inner && errno == ENOENT)
+                continue;
+            if (!inner)
+                ThrowUnreadable(errno, entryPath);
+            if (visitFolder)
+                visitFolder(entryPath);
+            Walk(inner.Get(), entryPath, visitFile, visitFolder);
+        } else {
+            ThrowNotAFile(status.st_mode, entryPath);
+        }
+    }
+}
+
+/// Walks the folder, which may itself be reached through a link: the one that the caller named.
+void WalkFrom(const QString& folder, const FileVisitor& visitFile, const FolderVisitor& visitFolder = {})
+{
+    const Descriptor root(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!root)
+        throw FileError("Klasör açılamadı: " + folder + ": " + SystemError(errno));
+    Walk(root.Get(), {}, visitFile, visitFolder);
+}
+
+FolderFile FileOf(const QString& path, const struct stat& status)
+{
+    return {path, status.st_size, status.st_ino,
+            std::int64_t(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec};
+}
+
+/// Copies one regular file, opened without following a link and without waiting for a writer, so that
+/// nothing takes the place of the file that was looked at. Gives the file as it was opened, with the size
+/// copied, and the SHA-256 of the bytes; or nothing when the file has been removed meanwhile.
+class FileCopier
+{
+public:
+    FileCopier()
+        : m_digest(EVP_MD_CTX_new(), &EVP_MD_CTX_free)
+        , m_buffer(1 << 20)
+    {}
+
+    std::optional<FolderFile> Copy(int sourceFolder, const char* sourceName, int targetFolder,
+                                   const char* targetName, const QString& path, QByteArray& sha256)
+    {
+        const Descriptor source(
+            ::openat(sourceFolder, sourceName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        if (!source && errno == ENOENT)
+            return std::nullopt;
+        if (!source)
+            ThrowUnreadable(errno, path);
+        struct stat status{};
+        if (::fstat(source.Get(), &status) != 0)
+            ThrowUnreadable(errno, path);
+        if (!S_ISREG(status.st_mode))
+            ThrowNotAFile(status.st_mode, path);
+
+        const mode_t mode = (status.st_mode & 0777) | S_IRUSR | S_IWUSR;
+        const Descriptor target(
+            ::openat(targetFolder, targetName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (!target)
+            throw FileError("Hedef dosya yazılamadı: " + path + ": " + SystemError(errno));
+        FolderFile copied = FileOf(path, status);
+        try {
+            copied.Size = CopyBytes(source.Get(), target.Get(), path);
+        } catch (const FileError&) {
+            ::unlinkat(targetFolder, targetName, 0);
+            throw;
+        }
+        sha256 = QByteArray(EVP_MAX_MD_SIZE, Qt::Uninitialized);
+        unsigned int length = 0;
+        EVP_DigestFinal_ex(m_digest.get(), reinterpret_cast<unsigned char*>(sha256.data()), &length);
+        sha256.truncate(length);
+        return copied;
+    }
+
+private:
+    std::int64_t CopyBytes(int source, int target, const QString& path)
+    {
+        EVP_DigestInit_ex(m_digest.get(), EVP_sha256(), nullptr);
+        for (std::int64_t size = 0;;) {
+            const ssize_t read = ::read(source, m_buffer.data(), m_buffer.size());
+            if (read < 0 && errno == EINTR)
+                continue;
+            if (read < 0)
+                ThrowUnreadable(errno, path);
+            if (read == 0)
+                return size;
+            EVP_DigestUpdate(m_digest.get(), m_buffer.data(), std::size_t(read));
+            for (ssize_t written = 0; written < read;) {
+                const ssize_t step = ::write(target, m_buffer.data() + written, std::size_t(read - written));
+                if (step < 0 && errno == EINTR)
+                    continue;
+                if (step <= 0)
+                    throw FileError("Hedef dosya yazılamadı: " + path + ": " + SystemError(errno));
+                written += step;
+            }
+            size += read;
+        }
+    }
+
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> m_digest;
+    std::vector<char> m_buffer;
+};
+
 void MoveOneFile(const QString& source, const QString& target)
 {
     if (QFile file(source); !file.rename(target))
@@ -70,8 +282,9 @@ void MoveOneFile(const QString& source, const QString& target)
 
 void CopyOneFile(const QString& source, const QString& target)
 {
-    if (QFile file(source); !file.copy(target))
-        throw FileError(file.errorString());
+    QByteArray sha256;
+    if (!FileManager::CopyRegularFile(source, target, sha256))
+        throw FileError("Böyle bir dosya bulunamadı: " + source);
 }
 
 void MoveTree(const QString& source, const QString& target)
@@ -87,13 +300,7 @@ void CopyTree(const QString& source, const QString& target)
         throw FileError("Kaynak dizin bulunamadı: " + source);
     if (FileManager::IsInside(target, source))
         throw FileError("Hedef dizin kaynak dizinin içinde: " + target);
-
-    fs::create_directories(Native(target));
-    // Unlike QDir, this iterator fails on a folder that cannot be read instead of finding it empty.
-    for (const fs::directory_entry& entry : fs::directory_iterator(Native(source))) {
-        const QString name = '/' + QFile::decodeName(entry.path().filename().c_str());
-        (entry.is_directory() ? CopyTree : CopyOneFile)(source + name, target + name);
-    }
+    FileManager::CopyFiles(source, target, {}, {});
 }
 
 } // namespace
@@ -158,6 +365,54 @@ bool FileManager::CopyFile(const QString& source, const QString& target)
 bool FileManager::CopyDirectory(const QString& source, const QString& target)
 {
     return Transfer{CopyTree, "Klasör Kopyalandı", "Klasör Kopyalanamadı", Log::Error}.Run(source, target);
+}
+
+void FileManager::VisitFiles(const QString& folder, const std::function<void(const FolderFile&)>& visit)
+{
+    WalkFrom(folder, [&](int, const char*, const QString& path, const struct stat& status) {
+        visit(FileOf(path, status));
+    });
+}
+
+void FileManager::CopyFiles(const QString& source, const QString& target,
+                            const std::function<bool(const QString& path)>& take,
+                            const std::function<void(const FolderFile&, const QByteArray& sha256)>& copied)
+{
+    fs::create_directories(Native(target));
+    // The folder of the file copied last, which is most often that of the next.
+    QString openFolder = "/";
+    Descriptor targetFolder;
+    const auto openTarget = [&](const QString& folder) {
+        if (targetFolder && folder == openFolder)
+            return;
+        const QString path = folder.isEmpty() ? target : target + '/' + folder;
+        fs::create_directories(Native(path));
+        targetFolder =
+            Descriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!targetFolder)
+            throw FileError("Klasör açılamadı: " + path + ": " + SystemError(errno));
+        openFolder = folder;
+    };
+
+    FileCopier copier;
+    QByteArray sha256;
+    const auto copyFile = [&](int folder, const char* name, const QString& path, const struct stat&) {
+        if (take && !take(path))
+            return;
+        openTarget(path.left(std::max<qsizetype>(path.lastIndexOf('/'), 0)));
+        const auto file = copier.Copy(folder, name, targetFolder.Get(), name, path, sha256);
+        if (file && copied)
+            copied(*file, sha256);
+    };
+    // Without a choice, empty folders are copied too.
+    WalkFrom(source, copyFile, take ? FolderVisitor() : FolderVisitor(openTarget));
+}
+
+std::optional<FolderFile> FileManager::CopyRegularFile(const QString& source, const QString& target,
+                                                       QByteArray& sha256)
+{
+    return FileCopier().Copy(AT_FDCWD, QFile::encodeName(source).constData(), AT_FDCWD,
+                             QFile::encodeName(target).constData(), source, sha256);
 }
 
 void FileManager::WriteAllText(const QString& path, const QString& text)

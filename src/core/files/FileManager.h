@@ -18,6 +18,35 @@ public:
     {}
 };
 
+/// What stopped a walk through a folder, by its path below that folder ('/' between names): an entry that is
+/// neither a regular file nor a folder, or one that could not be read.
+class FolderEntryError : public FileError
+{
+public:
+    enum class Problem { Link, Pipe, Device, Socket, Unreadable };
+
+    FolderEntryError(Problem problem, const QString& path, const QString& detail);
+
+    Problem What;
+    QString Path;
+};
+
+/// A regular file below a folder, by its path from that folder with '/' between names.
+struct FolderFile
+{
+    QString Path;
+    std::int64_t Size = 0;
+    /// These tell one content of the file from a later one without reading it: a file written anew and
+    /// renamed into place has another inode, and one written in place a later time of change (in ns).
+    std::uint64_t Inode = 0;
+    std::int64_t Changed = 0;
+
+    bool IsSameVersion(const FolderFile& other) const
+    {
+        return Size == other.Size && Inode == other.Inode && Changed == other.Changed;
+    }
+};
+
 /// Reads and writes local files. An operation that returns a bool logs its failure and says whether it
 /// worked (having nothing to do counts as working); the others throw `FileError`. A file is only ever
 /// replaced by a completed write.
@@ -40,8 +69,25 @@ public:
     /// None of these overwrites an existing file.
     static bool MoveFile(const QString& source, const QString& target);
     static bool MoveDirectory(const QString& source, const QString& target);
+    /// These copy regular files and folders only, and follow no link below the source.
     static bool CopyFile(const QString& source, const QString& target);
     static bool CopyDirectory(const QString& source, const QString& target);
+
+    /// These go through a folder in the order of the names in each, and never through a link: a link, a pipe,
+    /// a device, a socket or something that cannot be read anywhere below it ends them with a
+    /// `FolderEntryError`; a file that is removed meanwhile is passed over. Nothing but regular files is
+    /// opened. They log nothing, so they may run on any thread.
+    static void VisitFiles(const QString& folder, const std::function<void(const FolderFile&)>& visit);
+    /// Copies the regular files that `take` accepts into the same places below `target`, or, without `take`,
+    /// every file and folder. Never writes over a file; a failed write throws `FileError` and leaves no part
+    /// of that file. `copied` hears of each file once it is whole, with the SHA-256 of its bytes.
+    static void CopyFiles(const QString& source, const QString& target,
+                          const std::function<bool(const QString& path)>& take,
+                          const std::function<void(const FolderFile&, const QByteArray& sha256)>& copied);
+    /// Copies one regular file in the same way, following no link at its last step, and gives what it copied;
+    /// nothing when there is no such file.
+    static std::optional<FolderFile> CopyRegularFile(const QString& source, const QString& target,
+                                                     QByteArray& sha256);
 
     static void WriteAllText(const QString& path, const QString& text);
     static void WriteAllBytes(const QString& path, const QByteArray& bytes);

@@ -1,6 +1,5 @@
 #include "editor/header/FileToolbar.h"
 
-#include "core/files/FileManager.h"
 #include "core/scenes/GroupListView.h"
 #include "core/scenes/SceneListView.h"
 #include "core/state/EventManager.h"
@@ -121,7 +120,7 @@ void FileToolbar::Revert()
     if (!edited)
         return;
     CommitOpenEdits();
-    FileManager::DeleteFile(CachePath(*edited));
+    DiscardUnsavedEdits(*edited);
     if (DCache::DataSourcePresent == edited)
         DCache::DataSourcePresent = nullptr;
 

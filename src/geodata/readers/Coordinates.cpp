@@ -62,10 +62,11 @@ bool TakePlainDecimal(const char*& cursor, const char* end, double& number)
     return true;
 }
 
-/// Reads the number that starts at `cursor` and moves behind it.
+/// Reads the number that starts at `cursor` and moves behind it. It has one sign at most.
 bool TakeNumber(const char*& cursor, const char* end, double& number)
 {
-    cursor += cursor != end && *cursor == '+';
+    if (cursor != end && *cursor == '+' && ++cursor != end && *cursor == '-')
+        return false;
     if (TakePlainDecimal(cursor, end, number))
         return true;
     const auto [rest, error] = std::from_chars(cursor, end, number);

@@ -6,15 +6,19 @@
 #include "core/state/Static.h"
 #include "core/text/STR.h"
 #include "model/DCache.h"
+#include "platform/loop/Background.h"
 #include "platform/system/Files.h"
+#include "platform/system/Log.h"
 #include "platform/system/ScreenManager.h"
 #include "storage/uploads/FileWizard.h"
 #include "ui/Araclar.h"
 #include "ui/files/FileDialogs.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <filesystem>
 
 namespace Dravik::VelantoConnect {
 
@@ -55,14 +59,68 @@ QString EarlierBackupQuestion()
         "finished cannot be told. Half a backup would lose presentations. Restore it all the same?");
 }
 
+QString EarlierListQuestion()
+{
+    return STR::Pick(
+        "Bu yedek uygulamanın, dosyaların içeriğini denetlemeye yarayan özetleri kaydetmeyen eski bir "
+        "sürümüyle alınmış; dosyaların bozulup bozulmadığı anlaşılamıyor. Bozuk bir dosya bir sunumu "
+        "açılmaz kılar. Yine de geri yüklensin mi?",
+        "This backup was made by an earlier version of the application, which kept no check of what the "
+        "files hold, so whether any of them is damaged cannot be told. A damaged file would leave a "
+        "presentation that does not open. Restore it all the same?");
+}
+
+QString EntryKindText(FolderEntryError::Problem problem)
+{
+    switch (problem) {
+    case FolderEntryError::Problem::Link:
+        return STR::Pick("bir bağlantı", "a link");
+    case FolderEntryError::Problem::Pipe:
+        return STR::Pick("adlandırılmış bir kanal", "a named pipe");
+    case FolderEntryError::Problem::Device:
+        return STR::Pick("bir aygıt", "a device");
+    case FolderEntryError::Problem::Socket:
+        return STR::Pick("bir soket", "a socket");
+    case FolderEntryError::Problem::Unreadable:
+        break;
+    }
+    return {};
+}
+
+QString EntryText(FolderEntryError::Problem problem, const QString& path)
+{
+    if (problem == FolderEntryError::Problem::Unreadable)
+        return STR::Pick("Yedekteki %1 okunamadı, bu yüzden hiçbir şey geri yüklenmedi. Bu cihazdaki veriler "
+                         "olduğu gibi duruyor.",
+                         "%1 in the backup could not be read, so nothing was restored. The data on this "
+                         "device is as it was.")
+            .arg(path);
+    return STR::Pick("Yedekteki %1 bir dosya değil, %2. Yedekte yalnızca dosyalar ve klasörler olur, bu "
+                     "yüzden hiçbir şey geri yüklenmedi. Bu cihazdaki veriler olduğu gibi duruyor.",
+                     "%1 in the backup is not a file but %2. A backup holds only files and folders, so "
+                     "nothing was restored. The data on this device is as it was.")
+        .arg(path, EntryKindText(problem));
+}
+
+QString DiffersText(const QString& path)
+{
+    return STR::Pick("Yedekteki %1 dosyası yedek alındığındaki hâliyle aynı değil, bu yüzden hiçbir şey geri "
+                     "yüklenmedi. Bu cihazdaki veriler olduğu gibi duruyor.",
+                     "The file %1 in the backup is not as it was when the backup was made, so nothing was "
+                     "restored. The data on this device is as it was.")
+        .arg(path);
+}
+
 /// A backup lists its files last, once they are all copied, so a folder that holds the list and each file
-/// in it at its listed size is a whole backup. Earlier versions wrote no list.
+/// in it at its listed size is a whole backup, and each file's SHA-256 (in hexadecimal) tells whether it
+/// still holds what was copied. Earlier versions wrote no list, and then a list without the SHA-256.
 struct BackupFile
 {
     QString Path;
     std::int64_t Size = 0;
+    QByteArray Sha256;
 
-    JSON_FIELDS(Path, Size)
+    JSON_FIELDS(Path, Size, Sha256)
 };
 
 struct BackupContents
@@ -74,54 +132,268 @@ struct BackupContents
 
 const QString ContentsFile = "VelantoBackup.json";
 
-BackupContents ListContents(const QString& folder)
+/// Why a backup or a restore stopped. The work on the files runs on a pool thread, where nothing may be
+/// logged and no text for the user is made, so it gives this, and the UI thread puts it into words.
+struct Refusal
 {
+    enum Kind { NotABackup, Unfinished, EarlierVersion, EarlierList, Entry, Differs, CopyFailed };
+
+    Kind What = CopyFailed;
+    /// Of the entry or the file, for `Entry` and `Differs`.
+    QString Path;
+    FolderEntryError::Problem Problem = FolderEntryError::Problem::Unreadable;
+    /// For the log.
+    QString Detail;
+
+    bool IsQuestion() const { return What == EarlierVersion || What == EarlierList; }
+};
+
+QString Words(const Refusal& refusal)
+{
+    switch (refusal.What) {
+    case Refusal::NotABackup:
+        return NotABackupText();
+    case Refusal::Unfinished:
+        return UnfinishedBackupText();
+    case Refusal::EarlierVersion:
+        return EarlierBackupQuestion();
+    case Refusal::EarlierList:
+        return EarlierListQuestion();
+    case Refusal::Entry:
+        return EntryText(refusal.Problem, refusal.Path);
+    case Refusal::Differs:
+        return DiffersText(refusal.Path);
+    case Refusal::CopyFailed:
+        break;
+    }
+    return CopyFailureText();
+}
+
+std::optional<QString> Reported(const std::optional<Refusal>& refusal)
+{
+    if (!refusal)
+        return std::nullopt;
+    if (!refusal->Detail.isEmpty())
+        Log::Error(refusal->Detail);
+    return Words(*refusal);
+}
+
+/// Removes a folder without a word to the log, for the pool thread.
+void RemoveQuietly(const QString& folder)
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(QFile::encodeName(folder).toStdString(), ignored);
+}
+
+/// What a backup needs to know, read on the UI thread beforehand.
+struct BackupPlaces
+{
+    QString Data;
+    QString Building;
+    QString Target;
+};
+
+/// A file of the data as it was copied into the backup, with the SHA-256 of what was copied.
+struct CopiedFile
+{
+    FolderFile File;
+    QByteArray Sha256;
+};
+
+struct BackupCopy
+{
+    std::optional<Refusal> Refused;
+    std::vector<CopiedFile> Files;
+};
+
+Refusal CopyFailure(const std::runtime_error& error)
+{
+    return {.Detail = "The backup could not be copied: " + QString::fromUtf8(error.what())};
+}
+
+/// Copies the data folder into the building folder. May run on any thread.
+BackupCopy CopyData(const BackupPlaces& places)
+{
+    BackupCopy copy;
+    try {
+        FileManager::CopyFiles(
+            places.Data, places.Building, {},
+            [&](const FolderFile& file, const QByteArray& sha256) { copy.Files.push_back({file, sha256}); });
+    } catch (const std::runtime_error& error) {
+        copy.Refused = CopyFailure(error);
+    }
+    return copy;
+}
+
+/// The program goes on while the data is copied on a pool thread, and may write to the data meanwhile, as
+/// the upload queue does. This runs on the UI thread, where nothing else writes to it, and copies again
+/// what changed, so that the backup holds the data of one moment. It costs one look at every file and the
+/// copies of the few that changed.
+void CatchUp(const BackupPlaces& places, BackupCopy& copy)
+{
+    if (copy.Refused)
+        return;
+    try {
+        QHash<QString, std::size_t> copied;
+        copied.reserve(qsizetype(copy.Files.size()));
+        for (std::size_t i = 0; i < copy.Files.size(); ++i)
+            copied.insert(copy.Files[i].File.Path, i);
+        std::vector<bool> isCurrent(copy.Files.size());
+        QStringList changed;
+        FileManager::VisitFiles(places.Data, [&](const FolderFile& now) {
+            if (const auto at = copied.constFind(now.Path);
+                at != copied.cend() && copy.Files[*at].File.IsSameVersion(now))
+                isCurrent[*at] = true;
+            else
+                changed.append(now.Path);
+        });
+        std::vector<CopiedFile> current;
+        for (std::size_t i = 0; i < copy.Files.size(); ++i) {
+            if (isCurrent[i])
+                current.push_back(std::move(copy.Files[i]));
+            else if (!QFile::remove(QDir(places.Building).filePath(copy.Files[i].File.Path)))
+                throw FileError("Cannot remove an outdated copy: " + copy.Files[i].File.Path);
+        }
+        for (const QString& path : changed) {
+            const QString target = QDir(places.Building).filePath(path);
+            QByteArray sha256;
+            if (!QDir().mkpath(QFileInfo(target).path()))
+                throw FileError("Cannot make the folder of " + target);
+            if (auto file = FileManager::CopyRegularFile(QDir(places.Data).filePath(path), target, sha256)) {
+                file->Path = path;
+                current.push_back({std::move(*file), std::move(sha256)});
+            }
+        }
+        copy.Files = std::move(current);
+    } catch (const std::runtime_error& error) {
+        copy.Refused = CopyFailure(error);
+    }
+}
+
+/// Lists the files of the copy in the building folder, and gives the backup its name. May run on any thread;
+/// leaves the building folder to the caller.
+std::optional<Refusal> ListAndName(const BackupPlaces& places, const BackupCopy& copy)
+{
+    if (copy.Refused)
+        return copy.Refused;
     BackupContents contents;
-    const QDir root(folder);
-    for (QDirIterator file(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-         file.hasNext();) {
-        file.next();
-        if (const QString path = root.relativeFilePath(file.filePath()); path != ContentsFile)
-            contents.Files.push_back({path, file.fileInfo().size()});
+    contents.Files.reserve(copy.Files.size());
+    for (const auto& [file, sha256] : copy.Files)
+        contents.Files.push_back({file.Path, file.Size, sha256.toHex()});
+    QString error;
+    if (!WriteFileSafely(QDir(places.Building).filePath(ContentsFile),
+                         Json::ToText(contents, JsonStyle::Indented), &error))
+        return Refusal{.Detail = "The backup's list could not be written: " + error};
+    if (!QDir().rename(places.Building, places.Target))
+        return Refusal{.Detail = "The backup could not be named " + places.Target};
+    return std::nullopt;
+}
+
+/// What a restore needs to know, read on the UI thread beforehand.
+struct RestorePlaces
+{
+    QString Backup;
+    bool IsNamedUnfinished = false;
+    QString PresentsFolder;
+    QString WorkshopTemplate;
+};
+
+RestorePlaces RestorePlacesOf(const QString& backupFolder)
+{
+    return {backupFolder, DataFolderJobs::IsUnfinishedBackup(backupFolder),
+            QDir(PathOf::PresentsFolder).dirName(), DataFolderJobs::RestoreWorkshopTemplate()};
+}
+
+/// A restore's copy, in "new" of its working folder, checked and ready to take the data folder's place;
+/// or why there is none.
+struct PreparedRestore
+{
+    std::optional<Refusal> Refused;
+    std::shared_ptr<QTemporaryDir> Workshop;
+};
+
+/// The first file of the copy that is not what the list says.
+struct FileDiffers
+{
+    QString Path;
+};
+
+std::optional<BackupContents> ReadContents(const QString& path)
+{
+    const auto text = ReadWholeFile(path);
+    return text ? Json::TryFromText<BackupContents>(*text) : std::nullopt;
+}
+
+/// Looks at everything below the backup, then copies it beside the data folder and checks the copy, so that
+/// the data folder is not touched. May run on any thread.
+PreparedRestore PrepareRestore(const RestorePlaces& places, bool acceptEarlierVersion)
+{
+    const auto refused = [](Refusal refusal) { return PreparedRestore{std::move(refusal), nullptr}; };
+    const QString listPath = QDir(places.Backup).filePath(ContentsFile);
+    std::error_code ignored;
+    const auto listType =
+        std::filesystem::symlink_status(QFile::encodeName(listPath).toStdString(), ignored).type();
+    const bool hasList =
+        listType != std::filesystem::file_type::not_found && listType != std::filesystem::file_type::none;
+    if (!hasList && places.IsNamedUnfinished)
+        return refused({Refusal::Unfinished});
+    if (!hasList && !FileManager::IsDirectoryExist(QDir(places.Backup).filePath(places.PresentsFolder)))
+        return refused({Refusal::NotABackup});
+
+    try {
+        // Only a list that is a file is read; anything else below the backup stops the walk that follows.
+        const std::optional<BackupContents> contents =
+            listType == std::filesystem::file_type::regular ? ReadContents(listPath) : std::nullopt;
+        QHash<QString, std::size_t> listed;
+        if (contents) {
+            listed.reserve(qsizetype(contents->Files.size()));
+            for (std::size_t i = 0; i < contents->Files.size(); ++i)
+                listed.insert(contents->Files[i].Path, i);
+        }
+        // Everything is looked at before anything is copied.
+        qsizetype found = 0;
+        bool isWhole = true;
+        FileManager::VisitFiles(places.Backup, [&](const FolderFile& file) {
+            if (const auto at = listed.constFind(file.Path); at != listed.cend()) {
+                ++found;
+                isWhole &= contents->Files[*at].Size == file.Size;
+            }
+        });
+        if (hasList && (!contents || !isWhole || found != listed.size()))
+            return refused({Refusal::Unfinished});
+        const bool hasDigests = contents && std::ranges::none_of(contents->Files, [](const BackupFile& file) {
+                                    return file.Sha256.isEmpty();
+                                });
+        if (!hasDigests && !acceptEarlierVersion)
+            return refused({contents ? Refusal::EarlierList : Refusal::EarlierVersion});
+
+        auto workshop = std::make_shared<QTemporaryDir>(places.WorkshopTemplate);
+        if (!workshop->isValid())
+            return refused({.Detail = "Cannot make a folder like " + places.WorkshopTemplate});
+        qsizetype copied = 0;
+        const auto take = [&](const QString& path) { return listed.contains(path); };
+        const auto check = [&](const FolderFile& file, const QByteArray& sha256) {
+            const BackupFile& entry = contents->Files[listed.value(file.Path)];
+            if (entry.Size != file.Size
+                || (hasDigests && entry.Sha256.compare(sha256.toHex(), Qt::CaseInsensitive) != 0))
+                throw FileDiffers{file.Path};
+            ++copied;
+        };
+        // A backup without a list is taken whole, as earlier versions made it.
+        if (contents)
+            FileManager::CopyFiles(places.Backup, workshop->filePath("new"), take, check);
+        else
+            FileManager::CopyFiles(places.Backup, workshop->filePath("new"), {}, {});
+        if (contents && copied != listed.size())
+            return refused({Refusal::Unfinished});
+        return {std::nullopt, std::move(workshop)};
+    } catch (const FileDiffers& differs) {
+        return refused({Refusal::Differs, differs.Path});
+    } catch (const FolderEntryError& error) {
+        return refused({Refusal::Entry, error.Path, error.What, QString::fromUtf8(error.what())});
+    } catch (const std::runtime_error& error) {
+        return refused(CopyFailure(error));
     }
-    return contents;
-}
-
-bool HoldsAll(const QString& folder, const BackupContents& contents)
-{
-    return std::ranges::all_of(contents.Files, [&](const BackupFile& listed) {
-        const QFileInfo file(QDir(folder).filePath(listed.Path));
-        return !QDir::isAbsolutePath(listed.Path) && !listed.Path.split('/').contains("..") && file.isFile()
-               && file.size() == listed.Size;
-    });
-}
-
-enum class BackupKind { Whole, Unfinished, Earlier, None };
-
-BackupKind Classify(const QString& folder)
-{
-    const QString contentsPath = QDir(folder).filePath(ContentsFile);
-    if (FileManager::IsFileExist(contentsPath)) {
-        const auto text = ReadWholeFile(contentsPath);
-        const auto contents = text ? Json::TryFromText<BackupContents>(*text) : std::nullopt;
-        return contents && HoldsAll(folder, *contents) ? BackupKind::Whole : BackupKind::Unfinished;
-    }
-    if (DataFolderJobs::IsUnfinishedBackup(folder))
-        return BackupKind::Unfinished;
-    const QString presentsFolder = QDir(PathOf::PresentsFolder).dirName();
-    return FileManager::IsDirectoryExist(QDir(folder).filePath(presentsFolder)) ? BackupKind::Earlier
-                                                                                : BackupKind::None;
-}
-
-/// Asks for a folder and hands it to `work` behind the wait screen.
-void WithChosenFolder(const QString& title, const QString& button, const QString& waitText,
-                      FileDialogs::PathAction work)
-{
-    const auto onChosen = [waitText, work](const QString& folder) {
-        if (!folder.isEmpty())
-            Araclar::yukluIslem(waitText, std::bind_front(work, folder));
-    };
-    FileDialogs::SelectFolderPanel(onChosen, {}, title, button, QDir::currentPath());
 }
 
 /// What is kept in memory describes files that are no longer there.
@@ -133,27 +405,106 @@ void ForgetOldData()
     DCache::DataSourcePresent = nullptr;
 }
 
-/// The old data is deleted only once the new has taken its place. A kill in between is set right at the
-/// next start (`DataFolderJobs::TidyUp`).
-bool ReplaceDataFolder(const QString& source, bool isListed)
+/// The old data is set aside, in the working folder, only once the new is whole and checked, and deleted
+/// with that folder. A kill in between is set right at the next start (`DataFolderJobs::TidyUp`).
+bool ReplaceDataFolder(QTemporaryDir& workshop)
 {
-    QTemporaryDir workshop(DataFolderJobs::RestoreWorkshopTemplate());
     const QString fresh = workshop.filePath("new");
     const QString old = workshop.filePath("old");
-    if (!workshop.isValid() || !FileManager::CopyDirectory(source, fresh))
-        return false;
-    if (isListed) {
-        const QString contentsPath = QDir(fresh).filePath(ContentsFile);
-        const auto contents = Json::TryFromText<BackupContents>(ReadWholeFile(contentsPath).value_or("{"));
-        if (!contents || !HoldsAll(fresh, *contents) || !FileManager::DeleteFile(contentsPath))
-            return false;
-    }
     if (!QDir().rename(DataFolder(), old))
         return false;
     if (QDir().rename(fresh, DataFolder()))
         return true;
     workshop.setAutoRemove(QDir().rename(old, DataFolder()));
     return false;
+}
+
+bool Overlaps(const QString& backupFolder)
+{
+    return FileManager::IsInside(backupFolder, PathOf::Data)
+           || FileManager::IsInside(PathOf::Data, backupFolder);
+}
+
+/// The part of a restore after its copy, on the UI thread.
+std::optional<QString> FinishRestore(PreparedRestore& prepared)
+{
+    if (const auto problem = Reported(prepared.Refused))
+        return problem;
+    if (!ReplaceDataFolder(*prepared.Workshop))
+        return CopyFailureText();
+    ForgetOldData();
+    return std::nullopt;
+}
+
+/// The wait screen's work when the user has chosen a folder to restore from.
+Task<> RestoreCovered(QString backupFolder, bool acceptEarlierVersion)
+{
+    if (Overlaps(backupFolder)) {
+        Araclar::uyariPenceresi(NotABackupText());
+        co_return;
+    }
+    PreparedRestore prepared =
+        co_await InBackground([places = RestorePlacesOf(backupFolder), acceptEarlierVersion] {
+            return PrepareRestore(places, acceptEarlierVersion);
+        });
+    if (prepared.Refused && prepared.Refused->IsQuestion() && !acceptEarlierVersion) {
+        Araclar::onayPenceresi(Words(*prepared.Refused), [backupFolder] {
+            Araclar::yukluGorev(STR::RestoringDatabase(),
+                                [backupFolder] { return RestoreCovered(backupFolder, true); });
+        });
+        co_return;
+    }
+    const std::optional<QString> problem = FinishRestore(prepared);
+    // The old data, or a copy that was not taken, goes on a pool thread: it may be many files.
+    QThreadPool::globalInstance()->start(
+        [workshop = std::move(prepared.Workshop)]() mutable { workshop.reset(); });
+    if (problem)
+        Araclar::uyariPenceresi(*problem);
+    else
+        Static::LoadHomeScreen();
+}
+
+/// Where a backup made at `now` goes, and its building folder, noted; or why it cannot be made there.
+std::optional<QString> PlanBackup(const QString& parentFolder, const QDateTime& now, BackupPlaces& places)
+{
+    const QString target = FileManager::CombinePaths(
+        {parentFolder, STR::VelantoFullBackup() + now.toUTC().toString("d.M.yyyy H.m.s")});
+    if (FileManager::IsInside(target, PathOf::Data))
+        return STR::Pick("Yedek, veri klasörünün içine alınamaz.",
+                         "A backup cannot be made inside the data folder.");
+    if (QFileInfo::exists(target))
+        return STR::Pick("Seçilen klasörde bu adla bir yedek zaten var: %1. Hiçbir şey değiştirilmedi.",
+                         "The chosen folder already holds a backup of this name: %1. Nothing was changed.")
+            .arg(QFileInfo(target).fileName());
+    // Built beside its name, which it takes only when whole.
+    places = {PathOf::Data, DataFolderJobs::BeginBackup(target), target};
+    return places.Building.isEmpty() ? std::optional(CopyFailureText()) : std::nullopt;
+}
+
+std::optional<QString> FinishBackup(const BackupPlaces& places, const std::optional<Refusal>& refused)
+{
+    DataFolderJobs::EndBackup(places.Building);
+    return Reported(refused);
+}
+
+/// The wait screen's work when the user has chosen a folder to back up into.
+Task<> BackupCovered(QString parentFolder)
+{
+    BackupPlaces places;
+    if (const auto problem = PlanBackup(parentFolder, QDateTime::currentDateTime(), places)) {
+        Araclar::uyariPenceresi(*problem);
+        co_return;
+    }
+    BackupCopy copy = co_await InBackground([places] { return CopyData(places); });
+    CatchUp(places, copy);
+    const std::optional<Refusal> refused = co_await InBackground([places, copy = std::move(copy)] {
+        auto refused = ListAndName(places, copy);
+        // What was copied of a backup that failed may be many files.
+        if (refused)
+            RemoveQuietly(places.Building);
+        return refused;
+    });
+    Araclar::uyariPenceresi(FinishBackup(places, refused).value_or(STR::BackupSucceed()));
 }
 
 void Clear()
@@ -168,31 +519,19 @@ void Clear()
 
 void LocalData::OfferBackup()
 {
-    WithChosenFolder(
-        STR::CreateDatabaseBackup(), STR::Create(), STR::CreatingBackup(), [](const QString& folder) {
-            Araclar::uyariPenceresi(
-                CreateBackup(folder, QDateTime::currentDateTime()).value_or(STR::BackupSucceed()));
-        });
+    const auto onChosen = [](const QString& folder) {
+        if (!folder.isEmpty())
+            Araclar::yukluGorev(STR::CreatingBackup(), [folder] { return BackupCovered(folder); });
+    };
+    FileDialogs::SelectFolderPanel(onChosen, {}, STR::CreateDatabaseBackup(), STR::Create(),
+                                   QDir::currentPath());
 }
 
 void LocalData::OfferRestore()
 {
-    const auto restore = [](const QString& folder, bool acceptEarlierVersion) {
-        if (const auto problem = RestoreDatabase(folder, acceptEarlierVersion))
-            Araclar::uyariPenceresi(*problem);
-        else
-            Static::LoadHomeScreen();
-    };
-    const auto onChosen = [restore](const QString& folder) {
-        if (folder.isEmpty())
-            return;
-        if (Classify(folder) != BackupKind::Earlier) {
-            Araclar::yukluIslem(STR::RestoringDatabase(), std::bind(restore, folder, false));
-            return;
-        }
-        Araclar::onayPenceresi(EarlierBackupQuestion(), [restore, folder] {
-            Araclar::yukluIslem(STR::RestoringDatabase(), std::bind(restore, folder, true));
-        });
+    const auto onChosen = [](const QString& folder) {
+        if (!folder.isEmpty())
+            Araclar::yukluGorev(STR::RestoringDatabase(), [folder] { return RestoreCovered(folder, false); });
     };
     FileDialogs::SelectFolderPanel(onChosen, {}, STR::RestoreDatabase(), STR::Restore(), QDir::currentPath());
 }
@@ -205,42 +544,20 @@ void LocalData::OfferClear()
 
 std::optional<QString> LocalData::CreateBackup(const QString& parentFolder, const QDateTime& now)
 {
-    const QString target = FileManager::CombinePaths(
-        {parentFolder, STR::VelantoFullBackup() + now.toUTC().toString("d.M.yyyy H.m.s")});
-    if (FileManager::IsInside(target, PathOf::Data))
-        return STR::Pick("Yedek, veri klasörünün içine alınamaz.",
-                         "A backup cannot be made inside the data folder.");
-    if (QFileInfo::exists(target))
-        return STR::Pick("Seçilen klasörde bu adla bir yedek zaten var: %1. Hiçbir şey değiştirilmedi.",
-                         "The chosen folder already holds a backup of this name: %1. Nothing was changed.")
-            .arg(QFileInfo(target).fileName());
-
-    // Built beside its name, which it takes only when whole.
-    const QString building = DataFolderJobs::BeginBackup(target);
-    const bool isMade =
-        !building.isEmpty() && FileManager::CopyDirectory(PathOf::Data, building)
-        && FileManager::SaveAsJson(ListContents(building), QDir(building).filePath(ContentsFile))
-        && QDir().rename(building, target);
-    DataFolderJobs::EndBackup(building);
-    return isMade ? std::nullopt : std::optional(CopyFailureText());
+    BackupPlaces places;
+    if (const auto problem = PlanBackup(parentFolder, now, places))
+        return problem;
+    BackupCopy copy = CopyData(places);
+    CatchUp(places, copy);
+    return FinishBackup(places, ListAndName(places, copy));
 }
 
 std::optional<QString> LocalData::RestoreDatabase(const QString& backupFolder, bool acceptEarlierVersion)
 {
-    const bool overlaps = FileManager::IsInside(backupFolder, PathOf::Data)
-                          || FileManager::IsInside(PathOf::Data, backupFolder);
-    const BackupKind kind = overlaps ? BackupKind::None : Classify(backupFolder);
-    if (kind == BackupKind::None)
+    if (Overlaps(backupFolder))
         return NotABackupText();
-    if (kind == BackupKind::Unfinished)
-        return UnfinishedBackupText();
-    if (kind == BackupKind::Earlier && !acceptEarlierVersion)
-        return EarlierBackupQuestion();
-    if (!ReplaceDataFolder(backupFolder, kind == BackupKind::Whole))
-        return CopyFailureText();
-
-    ForgetOldData();
-    return std::nullopt;
+    PreparedRestore prepared = PrepareRestore(RestorePlacesOf(backupFolder), acceptEarlierVersion);
+    return FinishRestore(prepared);
 }
 
 } // namespace Dravik::VelantoConnect

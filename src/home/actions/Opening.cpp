@@ -1,6 +1,5 @@
 #include "home/actions/Opening.h"
 
-#include "core/files/FileManager.h"
 #include "core/state/Static.h"
 #include "core/text/STR.h"
 #include "home/Prompts.h"
@@ -90,7 +89,7 @@ Task<> OpenForEditing(PresentPtr listed, bool isShared)
         present->Name = listed->Name;
 
     SetLastOpenTime(*present, QDateTime::currentDateTime());
-    if (!FileManager::IsFileExist(CachePath(*present)))
+    if (!HasUnsavedEdits(*present))
         SaveToDisk(*present);
     if (present->IsDataSource())
         TranslateDataSourceNames(*present);

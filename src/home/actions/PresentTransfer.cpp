@@ -13,6 +13,7 @@
 #include "storage/presents/Loader.h"
 #include "storage/presents/PresentSync.h"
 #include "storage/uploads/FileWizard.h"
+#include "storage/uploads/UploadRequests.h"
 #include "ui/Araclar.h"
 #include "ui/files/FileDialogs.h"
 #include "ui/progress/DProgress.h"
@@ -88,8 +89,8 @@ Task<> WaitForUploads(std::vector<DFilePtr> queuedBeforeImport)
     const QObject stepCounter;
     FileWizard::OnAnyFileProgressCompleted.Attach(&stepCounter, &DProgress::RemoveProcess);
 
-    while (!FileWizard::UploadList.empty() || FileWizard::DFileInProgress) {
-        DProgress::SetInfo(STR::DFilesLeft() + QString::number(FileWizard::UploadList.size()));
+    while (OwnTransferCount() > 0 || FileWizard::DFileInProgress) {
+        DProgress::SetInfo(STR::DFilesLeft() + QString::number(OwnTransferCount()));
         co_await NextFrame();
     }
 }

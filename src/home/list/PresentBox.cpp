@@ -1,7 +1,6 @@
 #include "home/list/PresentBox.h"
 
 #include "core/config/InitConfig.h"
-#include "core/files/FileManager.h"
 #include "core/files/MapCacheData.h"
 #include "core/state/EventManager.h"
 #include "core/state/Static.h"
@@ -52,7 +51,7 @@ PresentBox::PresentBox(PresentPtr present, PresentListController& list)
             BecomeDataSourcePresent();
         return;
     }
-    m_hasUnsavedEdits = IsOwn() && FileManager::IsFileExist(CachePath(*m_present));
+    m_hasUnsavedEdits = IsOwn() && HasUnsavedEdits(*m_present);
     m_needsMap = !MapCacheData::Get().IsPresentationCached(m_present->Id);
     EventManager::OnRescanRequired.Attach(this, [this](int id) { OnMapCacheChanged(id, false); });
     EventManager::OnScanCompleted.Attach(this, [this](int id) { OnMapCacheChanged(id, true); });

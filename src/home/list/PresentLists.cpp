@@ -11,6 +11,7 @@
 #include "server/session/ApplicationContainer.h"
 #include "storage/forms/ReceivedForms.h"
 #include "storage/forms/ServerForms.h"
+#include "storage/presents/PresentFiles.h"
 
 #include <QDir>
 
@@ -130,7 +131,9 @@ std::vector<PresentPtr> GetPlayablePresents()
     for (const char* pattern : {"*.dprc", "*.dprs"}) {
         for (const QFileInfo& file : QDir(PathOf::PresentsFolder).entryInfoList({pattern}, QDir::Files)) {
             const auto present = std::make_shared<PresentData>();
+            // Another account's unsaved edits are not offered, and offline nobody's are.
             if (FileManager::FromStoredJson(*present, file.filePath()) && present->IsPlayable
+                && (file.suffix() == "dprs" || AreOwnEdits(*present))
                 && std::ranges::find(presents, present->Id, &PresentData::Id) == presents.end())
                 presents.push_back(present);
         }

@@ -1,15 +1,34 @@
 #include "localserver/api/ApiCall.h"
 
 #include "localserver/Refusal.h"
+#include "localserver/api/AnswerBudget.h"
 
 namespace Dravik::VelantoConnect {
 
 void RequireAnswerFits(qint64 bytes)
 {
-    if (bytes > MaxAnswerBytes)
+    const std::shared_ptr<AnswerBudget::Share> share = AnswerBudget::Current();
+    const qint64 most = share ? std::min(MaxAnswerBytes, share->Budget().Bytes()) : MaxAnswerBytes;
+    if (bytes > most)
+        throw Refusal(
+            Refusal::TooLarge,
+            QString("The answer would be larger than %1 MiB: ask for less at once.").arg(most >> 20));
+    if (share && !share->GrowTo(bytes))
+        throw AnswerBudget::NoRoom(bytes);
+}
+
+void HoldAnswerMemory(qint64 bytes)
+{
+    const std::shared_ptr<AnswerBudget::Share> share = AnswerBudget::Current();
+    if (!share)
+        return;
+    if (bytes > share->Budget().Bytes())
         throw Refusal(Refusal::TooLarge,
-                      QString("The answer would be larger than %1 MiB: ask for less at once.")
-                          .arg(MaxAnswerBytes >> 20));
+                      QString("The answer would be larger than %1 MiB, all that the server "
+                              "gives to answers at once.")
+                          .arg(share->Budget().Bytes() >> 20));
+    if (!share->GrowTo(bytes))
+        throw AnswerBudget::NoRoom(bytes);
 }
 
 } // namespace Dravik::VelantoConnect

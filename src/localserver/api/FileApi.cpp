@@ -58,20 +58,22 @@ DataServerResponse UpdateFile(const ApiCall& call, const PostedFile& file)
     return {};
 }
 
-DownloadFileResponse Answer(const ApiCall& call, const DataServer_GetFile& request)
+StoredFileAnswer Answer(const ApiCall& call, const DataServer_GetFile& request)
 {
+    // The file and its preview go out as Base64, four bytes for every three.
+    HoldAnswerMemory(
+        ReadFile(call, "SELECT length(data) + length(preview) FROM files WHERE id = ?", request.Id).Int64(0)
+        * 4 / 3);
     const SqlRows file = ReadFile(call, "SELECT format, data, preview FROM files WHERE id = ?", request.Id);
-    return {.FileFormat = static_cast<FileFormat>(file.Int(0)),
-            .Data = file.Bytes(1).toBase64(),
-            .PreviewData = file.Bytes(2).toBase64()};
+    return {.Format = static_cast<FileFormat>(file.Int(0)), .Data = file.Bytes(1), .Preview = file.Bytes(2)};
 }
 
-FilePreviewResponse Answer(const ApiCall& call, const DataServer_GetPreview& request)
+StoredPreviewAnswer Answer(const ApiCall& call, const DataServer_GetPreview& request)
 {
     const SqlRows file =
         ReadFile(call, "SELECT format, preview, description FROM files WHERE id = ?", request.Id);
-    return {.FileFormat = static_cast<FileFormat>(file.Int(0)),
-            .PreviewData = file.Bytes(1).toBase64(),
+    return {.Format = static_cast<FileFormat>(file.Int(0)),
+            .Preview = file.Bytes(1),
             .Description = file.Text(2)};
 }
 

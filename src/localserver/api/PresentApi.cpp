@@ -13,8 +13,6 @@ namespace Dravik::VelantoConnect {
 
 namespace {
 
-enum class SaveKind { Add, Update };
-
 void CollectScenes(GroupDataWeb& group, std::vector<SceneDataWeb*>& scenes)
 {
     for (SceneDataWeb& scene : group.Scenes)
@@ -69,81 +67,81 @@ bool StoresTheSame(const SceneDataWeb& one, const SceneDataWeb& other)
 /// referred to. So is a linked scene of a new presentation: making a copy must not change the original. A
 /// scene that the tree shows many times is asked about once, and showing again what was just stored of it
 /// changes nothing, so that a long tree of one scene holds nobody up.
-void StoreScenes(const ApiCall& call, PresentDataWeb& present, SaveKind kind)
+void StoreScenes(const ApiCall& call, int presentId, const PresentToStore& save)
 {
     struct Known
     {
         bool IsOwner = false;
         bool HasContent = false;
-        const SceneDataWeb* Stored = nullptr;
+        std::optional<std::size_t> StoredContent;
     };
     std::map<int, Known> known;
-    const std::vector<SceneDataWeb*> scenes = ScenesOf(present);
-    for (const SceneDataWeb* scene : scenes) {
-        auto [found, isNew] = known.try_emplace(scene->Id);
+    for (const PresentToStore::Place& place : save.Places) {
+        auto [found, isNew] = known.try_emplace(place.SceneId);
         Known& seen = found->second;
         if (isNew) {
-            RequireReader(call, Resource::Scene, scene->Id);
-            seen.IsOwner = IsOwner(call, Resource::Scene, scene->Id);
-            seen.HasContent = HasSceneContent(call, scene->Id);
+            RequireReader(call, Resource::Scene, place.SceneId);
+            seen.IsOwner = IsOwner(call, Resource::Scene, place.SceneId);
+            seen.HasContent = HasSceneContent(call, place.SceneId);
         }
-        const bool isNewLink =
-            kind == SaveKind::Add && ScenePlacement::Of(*scene).IsLinked && seen.HasContent;
-        if (isNewLink || !seen.IsOwner || (seen.Stored && StoresTheSame(*seen.Stored, *scene)))
+        const bool isNewLink = !save.IsUpdate && place.Placement.IsLinked && seen.HasContent;
+        if (isNewLink || !seen.IsOwner || seen.StoredContent == place.Content)
             continue;
-        RequireOwnBoxes(call, *scene);
-        StoreScene(call, *scene);
+        RequireOwnBoxes(call, place.Boxes);
+        StoreScene(call, save.Contents[place.Content]);
         seen.HasContent = true;
-        seen.Stored = scene;
+        seen.StoredContent = place.Content;
     }
 
-    call.Store.Run("DELETE FROM placements WHERE present = ?", present.Id);
+    call.Store.Run("DELETE FROM placements WHERE present = ?", presentId);
     std::set<int> placed;
-    for (SceneDataWeb* scene : scenes) {
+    for (const PresentToStore::Place& place : save.Places) {
         // The first place that shows a scene says how.
-        if (placed.insert(scene->Id).second) {
-            const ScenePlacement placement = ScenePlacement::Of(*scene);
-            call.Store.Run("INSERT INTO placements VALUES (?, ?, ?, ?)", present.Id, scene->Id,
-                           placement.IsLinked, placement.IsDataBound);
-        }
-        *scene = {.Id = scene->Id};
+        if (placed.insert(place.SceneId).second)
+            call.Store.Run("INSERT INTO placements VALUES (?, ?, ?, ?)", presentId, place.SceneId,
+                           place.Placement.IsLinked, place.Placement.IsDataBound);
     }
+}
+
+/// The form names each scene by its id; its first member is the id of the presentation.
+QByteArray FormWithId(const PresentToStore& save, int id)
+{
+    constexpr std::string_view Unnumbered = R"({"Id":0,)";
+    if (save.Present.Id == id || !save.Form.startsWith(Unnumbered))
+        return save.Form;
+    return R"({"Id":)" + QByteArray::number(id) + "," + save.Form.sliced(Unnumbered.size());
 }
 
 /// Owner, date and sharing are the server's to say, whatever the form holds.
-PresentUpdateResponse Save(const ApiCall& call, int id, PresentDataWeb present, SaveKind kind)
+PresentUpdateResponse Save(const ApiCall& call, int id, const PresentToStore& save)
 {
-    present.Id = id;
-    std::vector<int> files = FileIdsIn(present.POIs.toUtf8());
-    files.insert(files.end(), {present.Intro, present.Logo});
-    SetFileUses(call, Resource::Present, id, std::move(files));
-    StoreScenes(call, present, kind);
+    SetFileUses(call, Resource::Present, id, save.FileIds);
+    StoreScenes(call, id, save);
 
-    const bool isDataSource = DeserializeObject<PresentProperties>(present.Properties).IsDataSource;
+    const PresentDataWeb& present = save.Present;
     call.Store.Run(
         "UPDATE presents SET name = ?, date = max(date + 1, ?), is_data_source = ?, properties = ?, "
         "intro = ?, logo = ?, version = ?, form = ? WHERE id = ?",
-        present.Name, FileTime::Now(), isDataSource, present.Properties, present.Intro, present.Logo,
-        present.Version, Json::ToText(present, JsonStyle::Compact), id);
+        present.Name, FileTime::Now(), save.IsDataSource, present.Properties, present.Intro, present.Logo,
+        present.Version, FormWithId(save, id), id);
     return {.PresentInfo = LoadInfo(call, id)};
 }
 
-SceneDataWeb PlacedScene(const ApiCall& call, int presentId, int sceneId)
+StoredPresentAnswer::PlacedScene PlacedScene(const ApiCall& call, int presentId, int sceneId)
 {
-    SceneDataWeb scene = LoadScene(call, sceneId);
+    StoredPresentAnswer::PlacedScene placed{.Scene = ReadScene(call, sceneId)};
     SqlRows placement =
         call.Store.Query("SELECT is_linked, is_data_bound FROM placements WHERE present = ? AND scene = ?",
                          presentId, sceneId);
     if (placement.Next())
-        ScenePlacement{placement.Int(0) != 0, placement.Int(1) != 0}.ApplyTo(scene);
-    return scene;
+        placed.Placement = ScenePlacement{placement.Int(0) != 0, placement.Int(1) != 0};
+    return placed;
 }
 
-/// Puts each scene's content in its place in the tree. A scene that the tree shows several times is read
-/// once, and the whole is measured first.
-void FillScenes(const ApiCall& call, PresentDataWeb& present, qint64 formBytes)
+/// Reads each scene of the tree once, once the whole answer has been measured.
+void ReadScenes(const ApiCall& call, StoredPresentAnswer& answer, qint64 formBytes)
 {
-    const std::vector<SceneDataWeb*> scenes = ScenesOf(present);
+    const std::vector<SceneDataWeb*> scenes = ScenesOf(answer.Present);
     std::map<int, qint64> sizes;
     qint64 bytes = formBytes;
     for (const SceneDataWeb* scene : scenes) {
@@ -154,39 +152,98 @@ void FillScenes(const ApiCall& call, PresentDataWeb& present, qint64 formBytes)
         RequireAnswerFits(bytes);
     }
 
-    std::map<int, SceneDataWeb> placed;
-    for (SceneDataWeb* scene : scenes) {
-        auto [found, isNew] = placed.try_emplace(scene->Id);
-        if (isNew)
-            found->second = PlacedScene(call, present.Id, scene->Id);
-        *scene = found->second;
+    for (const SceneDataWeb* scene : scenes) {
+        if (!answer.Scenes.contains(scene->Id))
+            answer.Scenes.emplace(scene->Id, PlacedScene(call, answer.Present.Id, scene->Id));
     }
 }
 
 } // namespace
 
-PresentUpdateResponse Answer(const ApiCall& call, const DataServer_AddPresent& request)
+PresentToStore PresentToStore::Of(PresentDataWeb present, bool isUpdate)
 {
-    const int id = call.Store.Insert("INSERT INTO presents (owner) VALUES (?)", call.UserId);
-    return Save(call, id, request.Present, SaveKind::Add);
+    PresentToStore save{.IsUpdate = isUpdate};
+    if (!isUpdate)
+        present.Id = 0;
+    save.FileIds = FileIdsIn(present.POIs.toUtf8());
+    save.FileIds.insert(save.FileIds.end(), {present.Intro, present.Logo});
+    save.IsDataSource = DeserializeObject<PresentProperties>(present.Properties).IsDataSource;
+
+    // A place whose scene holds what the place before it with the same scene holds shares its content. Each
+    // place keeps only its id, and the content of the last place of each scene is kept to compare with.
+    std::map<int, std::pair<SceneDataWeb, std::size_t>> lastOfScene;
+    for (SceneDataWeb* scene : ScenesOf(present)) {
+        Place place{.SceneId = scene->Id, .Placement = ScenePlacement::Of(*scene), .Boxes = scene->Medias};
+        auto [last, isFirst] = lastOfScene.try_emplace(scene->Id);
+        if (!isFirst && StoresTheSame(last->second.first, *scene)) {
+            place.Content = last->second.second;
+        } else {
+            place.Content = save.Contents.size();
+            save.Contents.push_back(SceneToStore::Of(*scene));
+            last->second = {std::move(*scene), place.Content};
+        }
+        save.Places.push_back(std::move(place));
+        *scene = {.Id = place.SceneId};
+    }
+    save.Form = Json::ToText(present, JsonStyle::Compact);
+    save.Present = std::move(present);
+    return save;
 }
 
-PresentUpdateResponse Answer(const ApiCall& call, const DataServer_UpdatePresent& request)
+PresentToStore Prepare(const DataServer_AddPresent& request)
 {
-    RequireOwner(call, Resource::Present, request.Present.Id);
-    return Save(call, request.Present.Id, request.Present, SaveKind::Update);
+    return PresentToStore::Of(request.Present, false);
 }
 
-PresentGetResponse Answer(const ApiCall& call, const DataServer_GetPresent& request)
+PresentToStore Prepare(const DataServer_UpdatePresent& request)
+{
+    return PresentToStore::Of(request.Present, true);
+}
+
+PresentUpdateResponse Answer(const ApiCall& call, const PresentToStore& save)
+{
+    if (save.IsUpdate) {
+        RequireOwner(call, Resource::Present, save.Present.Id);
+        return Save(call, save.Present.Id, save);
+    }
+    return Save(call, call.Store.Insert("INSERT INTO presents (owner) VALUES (?)", call.UserId), save);
+}
+
+PresentGetResponse StoredPresentAnswer::Finish()
+{
+    // A scene that the tree shows several times is taken apart once. Scenes often hold the same extra data,
+    // which then takes each placement once.
+    std::map<int, SceneDataWeb> placed;
+    std::map<std::tuple<QString, bool, bool>, QString> placedExtras;
+    for (const auto& [id, stored] : Scenes) {
+        SceneDataWeb scene = stored.Scene.TakeApart();
+        if (const std::optional<ScenePlacement>& placement = stored.Placement) {
+            auto [extra, isNew] =
+                placedExtras.try_emplace({scene.ExtraData, placement->IsLinked, placement->IsDataBound});
+            if (isNew) {
+                placement->ApplyTo(scene);
+                extra->second = scene.ExtraData;
+            }
+            scene.ExtraData = extra->second;
+        }
+        placed.emplace(id, std::move(scene));
+    }
+    for (SceneDataWeb* scene : ScenesOf(Present))
+        *scene = placed.at(scene->Id);
+    return {.Present = std::move(Present)};
+}
+
+StoredPresentAnswer Answer(const ApiCall& call, const DataServer_GetPresent& request)
 {
     RequireReader(call, Resource::Present, request.PresentId);
     SqlRows row = call.Store.Query("SELECT form FROM presents WHERE id = ?", request.PresentId);
     row.Next();
     const QByteArray form = row.Bytes(0);
-    auto present = Json::FromText<PresentDataWeb>(form);
-    present.ApplyInfoData(LoadInfo(call, request.PresentId));
-    FillScenes(call, present, form.size());
-    return {.Present = std::move(present)};
+    // The tree names the scenes to read.
+    StoredPresentAnswer answer{.Present = Json::FromText<PresentDataWeb>(form)};
+    answer.Present.ApplyInfoData(LoadInfo(call, request.PresentId));
+    ReadScenes(call, answer, form.size());
+    return answer;
 }
 
 PresentInfoResponse Answer(const ApiCall& call, const DataServer_GetPresentInfo& request)

@@ -1,13 +1,69 @@
 #pragma once
 
 #include "localserver/api/ApiCall.h"
+#include "localserver/api/SceneApi.h"
 #include "model/messages/PresentMessages.h"
+
+#include <map>
 
 namespace Dravik::VelantoConnect {
 
-PresentUpdateResponse Answer(const ApiCall& call, const DataServer_AddPresent& request);
-PresentUpdateResponse Answer(const ApiCall& call, const DataServer_UpdatePresent& request);
-PresentGetResponse Answer(const ApiCall& call, const DataServer_GetPresent& request);
+/// A presentation as the store holds it, its tree with the scenes reduced to their ids, and each scene that
+/// the tree shows once, with how the presentation places it. Only the reading is done in the transaction;
+/// the scenes are taken apart and put in their places after it.
+struct StoredPresentAnswer
+{
+    struct PlacedScene
+    {
+        StoredScene Scene;
+        std::optional<ScenePlacement> Placement;
+    };
+
+    PresentDataWeb Present;
+    std::map<int, PlacedScene> Scenes;
+
+    PresentGetResponse Finish();
+};
+
+/// A presentation to store, made ready from the request before the transaction: its form, each scene
+/// reduced to its id, and what each place of its tree stores of its scene.
+struct PresentToStore
+{
+    struct Place
+    {
+        int SceneId = 0;
+        ScenePlacement Placement;
+        std::vector<MediaBoxDataWeb> Boxes;
+        /// The index of what it stores in `Contents`; places of one scene that hold the same share one.
+        std::size_t Content = 0;
+    };
+
+    bool IsUpdate = false;
+    /// Its own fields; the tree's scenes hold only their ids.
+    PresentDataWeb Present;
+    /// A new presentation's form has the id 0, which its own replaces.
+    QByteArray Form;
+    std::vector<int> FileIds;
+    bool IsDataSource = false;
+    std::vector<Place> Places;
+    std::vector<SceneToStore> Contents;
+
+    static PresentToStore Of(PresentDataWeb present, bool isUpdate);
+};
+
+template <>
+inline constexpr bool OnlyReads<DataServer_GetPresent> = true;
+template <>
+inline constexpr bool OnlyReads<DataServer_GetPresentInfo> = true;
+template <>
+inline constexpr bool OnlyReads<DataServer_GetMyPresents> = true;
+template <>
+inline constexpr bool OnlyReads<DataServer_GetMyPresentsV1> = true;
+
+PresentToStore Prepare(const DataServer_AddPresent& request);
+PresentToStore Prepare(const DataServer_UpdatePresent& request);
+PresentUpdateResponse Answer(const ApiCall& call, const PresentToStore& save);
+StoredPresentAnswer Answer(const ApiCall& call, const DataServer_GetPresent& request);
 PresentInfoResponse Answer(const ApiCall& call, const DataServer_GetPresentInfo& request);
 PresentsInfoListResponse Answer(const ApiCall& call, const DataServer_GetMyPresents& request);
 PresentsInfoListResponse Answer(const ApiCall& call, const DataServer_GetMyPresentsV1& request);

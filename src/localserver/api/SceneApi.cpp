@@ -36,9 +36,9 @@ void RequireOwnBox(const ApiCall& call, int boxId)
 
 } // namespace
 
-void RequireOwnBoxes(const ApiCall& call, const SceneDataWeb& scene)
+void RequireOwnBoxes(const ApiCall& call, const std::vector<MediaBoxDataWeb>& boxes)
 {
-    for (const MediaBoxDataWeb& box : scene.Medias) {
+    for (const MediaBoxDataWeb& box : boxes) {
         if (box.Id != 0)
             RequireOwnBox(call, box.Id);
     }
@@ -73,36 +73,71 @@ qint64 SceneAnswerBytes(const ApiCall& call, int sceneId)
     return FieldBytes + (row.Next() ? row.Int64(0) : 0);
 }
 
-SceneDataWeb LoadScene(const ApiCall& call, int sceneId)
+SceneDataWeb StoredScene::TakeApart() const
+{
+    auto scene = Json::FromText<SceneDataWeb>(Form);
+    scene.Id = Id;
+    scene.UserId = UserId;
+    scene.Name = Name;
+    scene.Date = Date;
+    return scene;
+}
+
+StoredScene ReadScene(const ApiCall& call, int sceneId)
 {
     SqlRows row =
         call.Store.Query("SELECT owner, name, date, coalesce(form, '{}') FROM scenes WHERE id = ?", sceneId);
     row.Next();
-    auto scene = Json::FromText<SceneDataWeb>(row.Bytes(3));
-    scene.Id = sceneId;
-    scene.UserId = row.Int(0);
-    scene.Name = row.Text(1);
-    scene.Date = row.Int64(2);
-    return scene;
+    return {
+        .Id = sceneId, .UserId = row.Int(0), .Name = row.Text(1), .Date = row.Int64(2), .Form = row.Bytes(3)};
 }
 
-void StoreScene(const ApiCall& call, SceneDataWeb scene)
+SceneDataWeb LoadScene(const ApiCall& call, int sceneId)
 {
-    // Without what differs from one save to the next, equal content is equal text.
+    return ReadScene(call, sceneId).TakeApart();
+}
+
+SceneGetListResponse StoredSceneListAnswer::Finish() const
+{
+    std::vector<SceneDataWeb> distinct;
+    distinct.reserve(Scenes.size());
+    for (const StoredScene& scene : Scenes)
+        distinct.push_back(scene.TakeApart());
+    SceneGetListResponse response;
+    response.Scenes.reserve(Order.size());
+    for (const std::size_t index : Order)
+        response.Scenes.push_back(distinct[index]);
+    return response;
+}
+
+SceneToStore SceneToStore::Of(SceneDataWeb scene)
+{
     ScenePlacement().ApplyTo(scene);
     scene.UserId = 0;
     scene.Date = 0;
-    const QByteArray form = Json::ToText(scene, JsonStyle::Compact);
-    if (call.Store.HasRow("SELECT 1 FROM scenes WHERE id = ? AND form = ?", scene.Id, form))
+    return {.Id = scene.Id,
+            .Name = scene.Name,
+            .Form = Json::ToText(scene, JsonStyle::Compact),
+            .FileIds = FilesOf(scene)};
+}
+
+void StoreScene(const ApiCall& call, const SceneToStore& scene)
+{
+    if (call.Store.HasRow("SELECT 1 FROM scenes WHERE id = ? AND form = ?", scene.Id, scene.Form))
         return;
 
     const qint64 now = FileTime::Now();
-    SetFileUses(call, Resource::Scene, scene.Id, FilesOf(scene));
-    call.Store.Run("UPDATE scenes SET name = ?, date = ?, form = ? WHERE id = ?", scene.Name, now, form,
+    SetFileUses(call, Resource::Scene, scene.Id, scene.FileIds);
+    call.Store.Run("UPDATE scenes SET name = ?, date = ?, form = ? WHERE id = ?", scene.Name, now, scene.Form,
                    scene.Id);
     call.Store.Run("UPDATE presents SET date = max(date + 1, ?) WHERE id IN (SELECT present FROM placements "
                    "WHERE scene = ?)",
                    now, scene.Id);
+}
+
+void StoreScene(const ApiCall& call, SceneDataWeb scene)
+{
+    StoreScene(call, SceneToStore::Of(std::move(scene)));
 }
 
 NewSceneResponse Answer(const ApiCall& call, const DataServer_GetNewScene& request)
@@ -111,13 +146,13 @@ NewSceneResponse Answer(const ApiCall& call, const DataServer_GetNewScene& reque
                                     request.Name, FileTime::Now())};
 }
 
-SceneGetResponse Answer(const ApiCall& call, const DataServer_GetScene& request)
+StoredSceneAnswer Answer(const ApiCall& call, const DataServer_GetScene& request)
 {
     RequireReader(call, Resource::Scene, request.SceneId);
-    return {.Scene = LoadScene(call, request.SceneId)};
+    return {ReadScene(call, request.SceneId)};
 }
 
-SceneGetListResponse Answer(const ApiCall& call, const DataServer_GetScenes& request)
+StoredSceneListAnswer Answer(const ApiCall& call, const DataServer_GetScenes& request)
 {
     // Each scene is read once, however often it is named; the answer gives it as often.
     std::map<int, qint64> sizes;
@@ -132,23 +167,23 @@ SceneGetListResponse Answer(const ApiCall& call, const DataServer_GetScenes& req
         RequireAnswerFits(bytes);
     }
 
-    std::map<int, SceneDataWeb> loaded;
-    SceneGetListResponse response;
-    response.Scenes.reserve(request.SceneIds.size());
+    std::map<int, std::size_t> loaded;
+    StoredSceneListAnswer answer;
+    answer.Order.reserve(request.SceneIds.size());
     for (const int id : request.SceneIds) {
-        auto [scene, isNew] = loaded.try_emplace(id);
+        auto [index, isNew] = loaded.try_emplace(id, answer.Scenes.size());
         if (isNew)
-            scene->second = LoadScene(call, id);
-        response.Scenes.push_back(scene->second);
+            answer.Scenes.push_back(ReadScene(call, id));
+        answer.Order.push_back(index->second);
     }
-    return response;
+    return answer;
 }
 
 SceneUpdateResponse Answer(const ApiCall& call, const DataServer_UpdateScene& request)
 {
     RequireOwner(call, Resource::Scene, request.Scene.Id);
     SceneDataWeb scene = request.Scene;
-    RequireOwnBoxes(call, scene);
+    RequireOwnBoxes(call, scene.Medias);
     for (MediaBoxDataWeb& box : scene.Medias) {
         if (box.Id == 0)
             box.Id = NewMediaBoxId(call);

@@ -21,20 +21,70 @@ bool HasSceneContent(const ApiCall& call, int sceneId);
 /// About how much of an answer the scene takes, found without reading it.
 qint64 SceneAnswerBytes(const ApiCall& call, int sceneId);
 
+/// A scene as the store holds it, read inside a transaction and taken apart after it.
+struct StoredScene
+{
+    int Id = 0;
+    int UserId = 0;
+    QString Name;
+    qint64 Date = 0;
+    QByteArray Form;
+
+    SceneDataWeb TakeApart() const;
+};
+
 /// The caller has checked that the user may read it.
+StoredScene ReadScene(const ApiCall& call, int sceneId);
 SceneDataWeb LoadScene(const ApiCall& call, int sceneId);
+
+/// The answers that are finished outside the transaction.
+struct StoredSceneAnswer
+{
+    StoredScene Scene;
+
+    SceneGetResponse Finish() const { return {.Scene = Scene.TakeApart()}; }
+};
+
+struct StoredSceneListAnswer
+{
+    /// Each scene once, and in the order of the request the index of each.
+    std::vector<StoredScene> Scenes;
+    std::vector<std::size_t> Order;
+
+    SceneGetListResponse Finish() const;
+};
 
 /// Throws a `Refusal` unless each media box that the scene names is the user's own; 0, a new box, passes.
 /// Every route that stores a scene asks this first.
-void RequireOwnBoxes(const ApiCall& call, const SceneDataWeb& scene);
+void RequireOwnBoxes(const ApiCall& call, const std::vector<MediaBoxDataWeb>& boxes);
+
+/// What is stored of a scene, made from what a request holds, so that it can be written before the
+/// transaction.
+struct SceneToStore
+{
+    int Id = 0;
+    QString Name;
+    /// Without the placement, the owner and the date, which differ from one save to the next, so that equal
+    /// content is equal text.
+    QByteArray Form;
+    std::vector<int> FileIds;
+
+    static SceneToStore Of(SceneDataWeb scene);
+};
 
 /// The caller has checked that the user owns it. A change gives every presentation that shows the scene a
 /// newer date, which is what makes devices fetch those again.
+void StoreScene(const ApiCall& call, const SceneToStore& scene);
 void StoreScene(const ApiCall& call, SceneDataWeb scene);
 
+template <>
+inline constexpr bool OnlyReads<DataServer_GetScene> = true;
+template <>
+inline constexpr bool OnlyReads<DataServer_GetScenes> = true;
+
 NewSceneResponse Answer(const ApiCall& call, const DataServer_GetNewScene& request);
-SceneGetResponse Answer(const ApiCall& call, const DataServer_GetScene& request);
-SceneGetListResponse Answer(const ApiCall& call, const DataServer_GetScenes& request);
+StoredSceneAnswer Answer(const ApiCall& call, const DataServer_GetScene& request);
+StoredSceneListAnswer Answer(const ApiCall& call, const DataServer_GetScenes& request);
 SceneUpdateResponse Answer(const ApiCall& call, const DataServer_UpdateScene& request);
 SceneRenameResponse Answer(const ApiCall& call, const DataServer_RenameScene& request);
 MediaBoxDataAddResponse Answer(const ApiCall& call, const DataServer_AddMediaBox& request);

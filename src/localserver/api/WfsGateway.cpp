@@ -11,6 +11,11 @@
 #include <httplib.h>
 #include <pugixml.hpp>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace Dravik::VelantoConnect {
 
 namespace {
@@ -20,6 +25,8 @@ using Parameters = std::vector<std::pair<QByteArray, QString>>;
 constexpr qsizetype MaxAnswerBytes = 128 << 20;
 constexpr qsizetype MaxDeclarationBytes = 200;
 constexpr qsizetype MaxQuotedErrorLength = 300;
+/// A service may send a call on to another address this often.
+constexpr int MaxRedirects = 5;
 /// The application reads and writes longitude and latitude only.
 constexpr auto CoordinateSystem = "EPSG:4326";
 
@@ -42,35 +49,124 @@ QByteArray QueryOf(const QUrl& url, const Parameters& parameters)
     return items.join('&');
 }
 
-QByteArray Fetch(const QString& address, const Parameters& parameters, int timeoutSeconds)
+/// Stops the call's current request once the call's time is up or its asker has gone. The library's time-outs
+/// bound each connect and each read only, so a service that trickles its headers, or redirects again and
+/// again, would keep the call for as long as it liked.
+class CallWatch
 {
-    const QUrl url(address.trimmed());
+public:
+    CallWatch(std::chrono::seconds timeout, WfsGateway::HasAskerGone hasAskerGone)
+        : m_deadline(timeout)
+        , m_hasAskerGone(std::move(hasAskerGone))
+        , m_thread(&CallWatch::Run, this)
+    {}
+    ~CallWatch()
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_isDone = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    CallWatch(const CallWatch&) = delete;
+    CallWatch& operator=(const CallWatch&) = delete;
+
+    /// The request under way, or none.
+    void Watch(httplib::Client* client)
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_client = client;
+    }
+    bool IsOver() const { return m_isGone || m_deadline.hasExpired(); }
+    bool HasAskerGone() const { return m_isGone; }
+    /// At least a millisecond, for the library's own time-outs.
+    std::chrono::milliseconds TimeLeft() const
+    {
+        return std::max(std::chrono::milliseconds(1), std::chrono::milliseconds(m_deadline.remainingTime()));
+    }
+
+private:
+    void Run()
+    {
+        constexpr auto Step = std::chrono::milliseconds(50);
+        std::unique_lock lock(m_mutex);
+        while (!m_isDone) {
+            m_changed.wait_for(lock, std::min(Step, TimeLeft()));
+            if (m_isDone)
+                return;
+            if (!m_isGone && m_hasAskerGone && m_hasAskerGone())
+                m_isGone = true;
+            // Again at each step: a request that is still connecting is stopped once it has connected.
+            if (IsOver() && m_client)
+                m_client->stop();
+        }
+    }
+
+    const QDeadlineTimer m_deadline;
+    const WfsGateway::HasAskerGone m_hasAskerGone;
+    std::atomic<bool> m_isGone = false;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_isDone = false;
+    httplib::Client* m_client = nullptr;
+    std::thread m_thread;
+};
+
+bool IsRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+QUrl RequireWebAddress(const QUrl& url)
+{
     if ((url.scheme() != "http" && url.scheme() != "https") || url.host().isEmpty())
         throw Refusal(Refusal::Malformed, "A WFS address must begin with http:// or https://.");
+    return url;
+}
 
-    const auto origin = QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment;
-    httplib::Client client(url.toEncoded(origin).toStdString());
-    client.set_url_encode(false);
-    client.set_follow_location(true);
-    client.set_connection_timeout(timeoutSeconds);
-    client.set_read_timeout(timeoutSeconds);
-
+QByteArray Fetch(const QString& address, const Parameters& parameters, int timeoutSeconds,
+                 const WfsGateway::HasAskerGone& hasAskerGone)
+{
+    QUrl url = RequireWebAddress(QUrl(address.trimmed()));
     const QByteArray path = url.path().isEmpty() ? "/" : url.path(QUrl::FullyEncoded).toLatin1();
-    const QDeadlineTimer deadline(std::chrono::seconds{timeoutSeconds});
-    QByteArray body;
-    const auto answer =
-        client.Get((path + '?' + QueryOf(url, parameters)).toStdString(),
-                   {{"User-Agent", "VelantoConnect-LocalServer"}}, [&](const char* data, std::size_t size) {
-                       body.append(data, static_cast<qsizetype>(size));
-                       return body.size() <= MaxAnswerBytes && !deadline.hasExpired();
-                   });
-    if (body.size() > MaxAnswerBytes)
-        FailBecause("its answer is too large.");
-    if (!answer)
-        FailBecause(deadline.hasExpired() ? "it did not answer in time." : "it could not be reached.");
-    if (answer->status != 200 && !body.contains("ExceptionReport"))
-        FailBecause(QString("it answered with status %1.").arg(answer->status));
-    return body;
+    QByteArray target = path + '?' + QueryOf(url, parameters);
+
+    CallWatch watch(std::chrono::seconds{timeoutSeconds}, hasAskerGone);
+    const auto origin = QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment;
+    for (int redirects = 0;; ++redirects) {
+        httplib::Client client(url.toEncoded(origin).toStdString());
+        client.set_url_encode(false);
+        client.set_connection_timeout(watch.TimeLeft());
+        client.set_read_timeout(watch.TimeLeft());
+        client.set_write_timeout(watch.TimeLeft());
+        watch.Watch(&client);
+        QByteArray body;
+        const auto answer = client.Get(target.toStdString(), {{"User-Agent", "VelantoConnect-LocalServer"}},
+                                       [&](const char* data, std::size_t size) {
+                                           body.append(data, static_cast<qsizetype>(size));
+                                           return body.size() <= MaxAnswerBytes && !watch.IsOver();
+                                       });
+        watch.Watch(nullptr);
+        if (body.size() > MaxAnswerBytes)
+            FailBecause("its answer is too large.");
+        if (watch.HasAskerGone())
+            FailBecause("the request was given up.");
+        if (!answer || watch.IsOver())
+            FailBecause(watch.IsOver() ? "it did not answer in time." : "it could not be reached.");
+        if (IsRedirect(answer->status) && answer->has_header("Location")) {
+            if (redirects == MaxRedirects)
+                FailBecause(QString("it redirected the request more than %1 times.").arg(MaxRedirects));
+            url = RequireWebAddress(
+                url.resolved(QUrl(QString::fromStdString(answer->get_header_value("Location")))));
+            target = (url.path().isEmpty() ? "/" : url.path(QUrl::FullyEncoded).toLatin1())
+                     + (url.hasQuery() ? '?' + url.query(QUrl::FullyEncoded).toLatin1() : QByteArray());
+            continue;
+        }
+        if (answer->status != 200 && !body.contains("ExceptionReport"))
+            FailBecause(QString("it answered with status %1.").arg(answer->status));
+        return body;
+    }
 }
 
 /// The answer travels on inside JSON, so it must be UTF-8 and must not claim to be anything else.
@@ -99,11 +195,11 @@ void RejectErrorDocument(const QByteArray& xml)
 }
 
 QByteArray Ask(const DataServer_Wfs& service, const QString& operation, Parameters parameters,
-               int timeoutSeconds)
+               int timeoutSeconds, const WfsGateway::HasAskerGone& hasAskerGone)
 {
     parameters.insert(parameters.begin(),
                       {{"service", "WFS"}, {"version", service.Version}, {"request", operation}});
-    const QByteArray xml = AsUtf8(Fetch(service.Url, parameters, timeoutSeconds));
+    const QByteArray xml = AsUtf8(Fetch(service.Url, parameters, timeoutSeconds, hasAskerGone));
     RejectErrorDocument(xml);
     return xml;
 }
@@ -125,7 +221,7 @@ QString BoxText(const WfsBoundingBox& box)
 
 GetFeatureListResponse WfsGateway::Answer(const DataServer_Wfs_GetFeatureList& request) const
 {
-    const QByteArray xml = Ask(request, "GetCapabilities", {}, m_timeoutSeconds);
+    const QByteArray xml = Ask(request, "GetCapabilities", {}, m_timeoutSeconds, m_hasAskerGone);
     pugi::xml_document document;
     if (!document.load_buffer(xml.constData(), xml.size())
         || !QByteArray(document.document_element().name()).endsWith("WFS_Capabilities"))
@@ -154,7 +250,7 @@ GetFeatureResponse WfsGateway::Answer(const DWfsRequest_GetFeature& request) con
         {"bbox", BoxText(request.BoundingBox)},
         {"cql_filter", request.Filter},
     };
-    return {.Content = Ask(request, "GetFeature", parameters, m_timeoutSeconds)};
+    return {.Content = Ask(request, "GetFeature", parameters, m_timeoutSeconds, m_hasAskerGone)};
 }
 
 } // namespace Dravik::VelantoConnect

@@ -50,6 +50,8 @@ void DeclareOptions(QCommandLineParser& parser)
         {"port", "serve: the port (8470); 0 takes a free one.", "number", "8470"},
         {"public-address", "serve: the address that clients use, behind a proxy.", "url"},
         {"wfs-timeout", "serve: how long a WFS service may take (60).", "seconds", "60"},
+        {"answer-memory", "serve: the memory that answers being built or sent may take together (512).",
+         "MiB", "512"},
         {"mail", "add-user: the e-mail address to sign in with.", "address"},
         {"name", "add-user: the first name.", "text"},
         {"surname", "add-user: the surname.", "text"},
@@ -154,7 +156,8 @@ void Serve(Database& database, const DeploymentSecrets& secrets, const QCommandL
     const ListenOptions listen{.Host = options.value("host"),
                                .Port = NumberOption(options, "port"),
                                .PublicAddress = options.value("public-address"),
-                               .WfsTimeoutSeconds = NumberOption(options, "wfs-timeout")};
+                               .WfsTimeoutSeconds = NumberOption(options, "wfs-timeout"),
+                               .AnswerBudgetBytes = qint64{NumberOption(options, "answer-memory")} << 20};
     ServeHttp(database, secrets, listen, [&](int port) {
         PrintLine(QString("%1http://%2:%3").arg(LocalServerOutput::Listening, listen.Host).arg(port));
     });

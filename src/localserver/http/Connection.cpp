@@ -213,6 +213,12 @@ bool Connection::Discard()
     }
 }
 
+bool Connection::HasHungUp() const
+{
+    pollfd entry{.fd = m_socket, .events = POLLRDHUP, .revents = 0};
+    return poll(&entry, 1, 0) != 0 && (entry.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 void Connection::Compact()
 {
     if (m_offset == m_buffer.size()) {
@@ -268,6 +274,8 @@ ssize_t Connection::Stream::read(char* ptr, size_t size)
 
 ssize_t Connection::Stream::write(const char* ptr, size_t size)
 {
+    if (m_later)
+        return static_cast<ssize_t>(size);
     // A client that takes its answer too slowly gives the worker back.
     if (!m_answerStarted)
         m_answerStarted = m_moved = GateClock::now();

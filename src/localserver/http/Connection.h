@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,9 @@ public:
     void ShutDownWrite();
     /// Throws away what has arrived; false once the client has closed.
     bool Discard();
+    /// Whether the client has closed its side or the connection has failed, without waiting. A client that
+    /// stops sending once its request is out counts as gone too.
+    bool HasHungUp() const;
 
     /// What a worker reads and writes through while it answers one request.
     class Stream : public httplib::Stream
@@ -70,6 +74,14 @@ public:
 
         /// The bytes that `read` has given.
         long long Consumed() const { return m_consumed; }
+        bool HasHungUp() const { return m_connection.HasHungUp(); }
+
+        /// Work that gives the answer later, on a thread of its own, so that waiting for someone else, such
+        /// as an outside service, holds no worker. It writes the whole answer through the stream that it is
+        /// given, and the connection closes after it; what the worker writes meanwhile is thrown away.
+        using Later = std::function<void(Stream&)>;
+        void AnswerLater(Later later) { m_later = std::move(later); }
+        Later TakeLater() { return std::exchange(m_later, {}); }
 
     private:
         GateClock::time_point ReadDeadline() const;
@@ -80,6 +92,7 @@ public:
         GateClock::time_point m_moved = m_started;
         std::optional<GateClock::time_point> m_answerStarted;
         long long m_sent = 0;
+        Later m_later;
     };
 
     /// When the gate gives up on the connection.

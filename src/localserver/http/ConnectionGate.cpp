@@ -43,6 +43,9 @@ ConnectionGate::~ConnectionGate()
     m_gateThread.join();
     for (std::thread& worker : m_workers)
         worker.join();
+    // Only the workers start these, and each ends within its own time.
+    for (auto& [thread, isDone] : m_laterThreads)
+        thread.join();
     close(m_wakeSocket);
 }
 
@@ -221,11 +224,72 @@ void ConnectionGate::RunWorker()
             keepOpen = false;
         }
         const long long whole = static_cast<long long>(connection->HeadSize) + connection->BodyLength;
-        Finish(std::move(connection), keepOpen, stream.Consumed() >= whole);
+        if (Connection::Stream::Later later = stream.TakeLater())
+            AnswerLater(std::move(connection), std::move(later), stream.Consumed() >= whole);
+        else
+            Finish(std::move(connection), keepOpen, stream.Consumed() >= whole);
     }
 }
 
+void ConnectionGate::AnswerLater(ConnectionPtr connection, Connection::Stream::Later later, bool isComplete)
+{
+    // The worker goes back to the others at once.
+    {
+        const std::scoped_lock lock(m_mutex);
+        Release(*connection);
+    }
+    Wake();
+    auto isDone = std::make_shared<std::atomic<bool>>(false);
+    auto job = std::make_shared<std::pair<ConnectionPtr, Connection::Stream::Later>>(std::move(connection),
+                                                                                     std::move(later));
+    const auto answer = [this, isDone, isComplete, job] {
+        {
+            Connection::Stream stream(*job->first);
+            job->second(stream);
+        }
+        Return(std::move(job->first), false, isComplete);
+        *isDone = true;
+    };
+    {
+        const std::scoped_lock lock(m_laterMutex);
+        std::erase_if(m_laterThreads, [](auto& entry) {
+            if (!*entry.second)
+                return false;
+            entry.first.join();
+            return true;
+        });
+        try {
+            m_laterThreads.emplace_back(std::thread(answer), isDone);
+            return;
+        } catch (const std::system_error&) {}
+    }
+    // Without a thread of its own it is answered on the worker's, which holds no turn meanwhile.
+    answer();
+}
+
 void ConnectionGate::Finish(ConnectionPtr connection, bool keepOpen, bool isComplete)
+{
+    {
+        const std::scoped_lock lock(m_mutex);
+        Release(*connection);
+    }
+    Return(std::move(connection), keepOpen, isComplete);
+}
+
+void ConnectionGate::Release(const Connection& connection)
+{
+    const std::string& address = connection.Address();
+    if (--m_busyByAddress[address] == 0)
+        m_busyByAddress.erase(address);
+    m_unreadBusy -= connection.IsUnread ? 1 : 0;
+    if (connection.IsLarge) {
+        if (--m_largeByAddress[address] == 0)
+            m_largeByAddress.erase(address);
+        --m_largeBusy;
+    }
+}
+
+void ConnectionGate::Return(ConnectionPtr connection, bool keepOpen, bool isComplete)
 {
     const auto now = GateClock::now();
     if (!isComplete) {
@@ -238,15 +302,6 @@ void ConnectionGate::Finish(ConnectionPtr connection, bool keepOpen, bool isComp
     }
     {
         const std::scoped_lock lock(m_mutex);
-        const std::string& address = connection->Address();
-        if (--m_busyByAddress[address] == 0)
-            m_busyByAddress.erase(address);
-        m_unreadBusy -= connection->IsUnread ? 1 : 0;
-        if (connection->IsLarge) {
-            if (--m_largeByAddress[address] == 0)
-                m_largeByAddress.erase(address);
-            --m_largeBusy;
-        }
         if (isComplete && !keepOpen)
             Forget(*connection);
         else

@@ -2,9 +2,11 @@
 
 #include "localserver/http/Connection.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -46,6 +48,12 @@ private:
     bool TakeHead(ConnectionPtr& connection);
     void Dispatch();
     void Finish(ConnectionPtr connection, bool keepOpen, bool isComplete);
+    /// Call with the lock held: gives back the worker's turn of the connection's address.
+    void Release(const Connection& connection);
+    /// Gives the connection back to the gate, to be read again, drained or closed.
+    void Return(ConnectionPtr connection, bool keepOpen, bool isComplete);
+    /// Runs the rest of an answer on a thread of its own, and the connection closes after it.
+    void AnswerLater(ConnectionPtr connection, Connection::Stream::Later later, bool isComplete);
     /// Call with the lock held.
     void Forget(const Connection& connection);
 
@@ -55,6 +63,9 @@ private:
     int m_wakeSocket = -1;
     std::thread m_gateThread;
     std::vector<std::thread> m_workers;
+    /// The threads of answers given later, each with whether it is done.
+    std::mutex m_laterMutex;
+    std::list<std::pair<std::thread, std::shared_ptr<std::atomic<bool>>>> m_laterThreads;
 
     // Only the gate's thread touches these.
     std::vector<ConnectionPtr> m_waiting;

@@ -17,14 +17,55 @@ using httplib::ContentReader;
 using httplib::Request;
 using httplib::Response;
 
-/// The only way to an `ApiCall`: runs `work` in one transaction, as the user whom the credentials prove.
+/// The only way to an `ApiCall`: runs `work` in one transaction, as the user whom the credentials prove. A
+/// save takes the database in its turn, in the order in which saves come to it: under load, those that a
+/// plain mutex lets pass first would keep others waiting many times as long.
 template <typename Work>
-auto AsUser(const Backend& backend, const DataServerRequest& credentials, Work work)
+auto AsUser(const Backend& backend, const DataServerRequest& credentials, Work work, bool isSave = false)
 {
+    std::unique_lock turn(backend.SaveTurns, std::defer_lock);
+    if (isSave)
+        turn.lock();
     return backend.Store.InTransaction([&] {
         backend.Users.Authenticate(credentials);
         return work(ApiCall{backend.Store, backend.Users, credentials.UserId});
     });
+}
+
+/// The routes that store what a user has made.
+template <DataServerMessage Message>
+constexpr bool IsSave =
+    std::is_same_v<Message, DataServer_AddPresent> || std::is_same_v<Message, DataServer_UpdatePresent>
+    || std::is_same_v<Message, DataServer_UpdateScene>;
+
+/// The same for a request that only reads, which does so beside the others and beside a write.
+template <typename Work>
+auto AsReader(const Backend& backend, const DataServerRequest& credentials, Work work)
+{
+    return backend.Store.InReadTransaction([&] {
+        backend.Users.Authenticate(credentials);
+        return work(ApiCall{backend.Store, backend.Users, credentials.UserId});
+    });
+}
+
+/// The answer to a message: what it stores is made ready before its transaction, and what it answers is
+/// finished after it.
+template <DataServerMessage Message>
+auto AnswerOf(const Backend& backend, const DataServerRequest& credentials, const Message& message)
+{
+    if constexpr (requires { Prepare(message); }) {
+        const auto prepared = Prepare(message);
+        return Finished(AsUser(
+            backend, credentials, [&](const ApiCall& call) { return Answer(call, prepared); },
+            IsSave<Message>));
+    } else if constexpr (OnlyReads<Message>) {
+        return Finished(
+            AsReader(backend, credentials, [&](const ApiCall& call) { return Answer(call, message); }));
+    } else {
+        return Finished(AsUser(
+            backend, credentials, [&](const ApiCall& call) { return Answer(call, message); },
+            IsSave<Message>));
+    }
 }
 
 /// The body as it came, held once: its length has been checked against the route's limit.
@@ -70,9 +111,20 @@ template <DataServerMessage Message>
 void AnswerFromStore(const Backend& backend, const Request& request, Response& response,
                      const ContentReader& body)
 {
+    // An answer that finds no room in the budget waits for room outside the transaction, a few times at most,
+    // and is then measured and built again.
+    constexpr int Attempts = 3;
     const auto [credentials, message] = ReadMessage<Message>(backend, request, body);
-    SetJson(response,
-            AsUser(backend, credentials, [&](const ApiCall& call) { return Answer(call, message); }));
+    for (int attempt = 1;; ++attempt) {
+        const AnswerBudget::Scope scope(std::make_shared<AnswerBudget::Share>(backend.Answers));
+        try {
+            SetJson(response, AnswerOf(backend, credentials, message));
+            return;
+        } catch (const AnswerBudget::NoRoom& noRoom) {
+            if (attempt == Attempts || !backend.Answers.WaitForRoom(noRoom.Bytes()))
+                throw;
+        }
+    }
 }
 
 template <DataServerMessage... Messages>
@@ -98,18 +150,21 @@ void AddPasswordRoute(httplib::Server& server, const Backend& backend)
     backend.Bodies.Set(Message::EndPoint, BodyLimits::Few);
 }
 
-/// The service is asked outside the transaction, so that a slow one holds nobody else up, and only while
-/// the user and the server have calls to spare, so that silent ones leave workers for everyone else.
+/// The service is asked outside the transaction, so that a slow one holds nobody else up, and on a thread of
+/// its own, so that silent ones hold no worker. A user has a few calls under way at most.
 template <DataServerMessage Message>
 void AddWfsRoute(httplib::Server& server, const Backend& backend)
 {
-    server.Post(Message::EndPoint,
-                [&](const Request& request, Response& response, const ContentReader& body) {
-                    const auto [credentials, message] = ReadMessage<Message>(backend, request, body);
-                    AsUser(backend, credentials, [](const ApiCall&) { return true; });
-                    const OutsideCalls::Turn turn(backend.Outside, credentials.UserId);
-                    SetJson(response, WfsGateway(backend.Options.WfsTimeoutSeconds).Answer(message));
-                });
+    server.Post(Message::EndPoint, [&](const Request& request, Response&, const ContentReader& body) {
+        auto [credentials, message] = ReadMessage<Message>(backend, request, body);
+        AsUser(backend, credentials, [](const ApiCall&) { return true; });
+        const auto turn = std::make_shared<const OutsideCalls::Turn>(backend.Outside, credentials.UserId);
+        AnswerLater(request,
+                    [turn, timeout = backend.Options.WfsTimeoutSeconds, message = std::move(message)](
+                        Response& response, const std::function<bool()>& hasAskerGone) {
+                        SetJson(response, WfsGateway(timeout, hasAskerGone).Answer(message));
+                    });
+    });
     backend.Bodies.Set(Message::EndPoint, BodyLimits::List);
 }
 
@@ -125,24 +180,24 @@ template <typename Reply>
 void AddFileRoute(httplib::Server& server, const Backend& backend, const char* endPoint,
                   Reply (*store)(const ApiCall&, const PostedFile&))
 {
-    server.Post(
-        endPoint, [&backend, store](const Request& request, Response& response, const ContentReader& body) {
-            // An unknown sender's file is not written anywhere, where the credentials come first.
-            const auto checkSender = [&](const PostedForm& fields) {
-                if (fields.Bytes("UserId") && fields.Bytes("SessionToken"))
-                    AsUser(backend, CredentialsIn(fields), [](const ApiCall&) { return true; });
-            };
-            const PostedForm form(request, body, {"Data"}, backend.Store.Folder(), checkSender);
-            const DataServerRequest credentials = CredentialsIn(form);
-            const PostedFile file{.Id = form.Int("Id"),
-                                  .Format = static_cast<FileFormat>(form.Int("Format")),
-                                  .Name = form.Text("Name"),
-                                  .Description = form.Text("Description"),
-                                  .Data = form.File("Data"),
-                                  .Preview = form.Bytes("PreviewData").value_or(QByteArray())};
-            SetJson(response,
-                    AsUser(backend, credentials, [&](const ApiCall& call) { return store(call, file); }));
-        });
+    server.Post(endPoint, [&backend, store](const Request& request, Response& response,
+                                            const ContentReader& body) {
+        // An unknown sender's file is not written anywhere, where the credentials come first.
+        const auto checkSender = [&](const PostedForm& fields) {
+            if (fields.Bytes("UserId") && fields.Bytes("SessionToken"))
+                AsUser(backend, CredentialsIn(fields), [](const ApiCall&) { return true; });
+        };
+        const PostedForm form(request, body, {"Data"}, backend.Store.Folder(), checkSender);
+        const DataServerRequest credentials = CredentialsIn(form);
+        const PostedFile file{.Id = form.Int("Id"),
+                              .Format = static_cast<FileFormat>(form.Int("Format")),
+                              .Name = form.Text("Name"),
+                              .Description = form.Text("Description"),
+                              .Data = form.File("Data"),
+                              .Preview = form.Bytes("PreviewData").value_or(QByteArray())};
+        SetJson(response,
+                AsUser(backend, credentials, [&](const ApiCall& call) { return store(call, file); }, true));
+    });
     backend.Bodies.Set(endPoint, MaxRequestBytes, true);
 }
 

@@ -6,14 +6,21 @@
 #include "localserver/http/Limits.h"
 #include "localserver/http/Routes.h"
 
+#include <malloc.h>
+
 #include <iostream>
 
 namespace Dravik::VelantoConnect {
 
 namespace {
 
+/// Heaps that the threads share.
+constexpr int MallocArenas = 2;
+
 /// Set while a worker answers a request whose connection must end with it.
 thread_local bool t_isLastOnConnection = false;
+/// What the worker answers through, while it answers.
+thread_local Connection::Stream* t_stream = nullptr;
 
 enum HttpStatus {
     BadRequest = 400,
@@ -59,8 +66,7 @@ void ExplainStatus(const httplib::Request&, httplib::Response& response)
     }
 }
 
-void AnswerException(const httplib::Request& request, httplib::Response& response,
-                     std::exception_ptr exception)
+void AnswerException(const std::string& path, httplib::Response& response, std::exception_ptr exception)
 {
     try {
         std::rethrow_exception(exception);
@@ -71,7 +77,7 @@ void AnswerException(const httplib::Request& request, httplib::Response& respons
     } catch (const JsonError&) {
         response.status = BadRequest;
     } catch (const std::exception& error) {
-        std::cerr << request.path << ": " << error.what() << std::endl;
+        std::cerr << path << ": " << error.what() << std::endl;
         response.status = InternalError;
     }
 }
@@ -88,6 +94,10 @@ public:
         new_task_queue = [] { return new httplib::ThreadPool(1); };
     }
 
+    /// The library's own queue of connections that wait to be accepted holds 5, and a client beyond those
+    /// waits a second or more before it tries again; many clients at once would wait that long in turns.
+    void WidenAcceptQueue() const { ::listen(svr_sock_, SOMAXCONN); }
+
 private:
     bool process_and_close_socket(socket_t socket) override
     {
@@ -99,7 +109,10 @@ private:
     {
         bool isClosed = false;
         t_isLastOnConnection = false;
-        return process_request(stream, false, isClosed, nullptr) && !isClosed && !t_isLastOnConnection;
+        t_stream = &stream;
+        const bool keepOpen = process_request(stream, false, isClosed, nullptr);
+        t_stream = nullptr;
+        return keepOpen && !isClosed && !t_isLastOnConnection;
     }
 
     ConnectionGate m_gate;
@@ -115,7 +128,10 @@ void Configure(httplib::Server& server, const BodyLimits& limits)
         return RefuseUnfitBody(limits, request, response);
     });
     server.set_error_handler(&ExplainStatus);
-    server.set_exception_handler(&AnswerException);
+    server.set_exception_handler(
+        [](const httplib::Request& request, httplib::Response& response, std::exception_ptr exception) {
+            AnswerException(request.path, response, std::move(exception));
+        });
     // The library's default would let a second server share the port unnoticed.
     server.set_socket_options([](socket_t socket) {
         const int on = 1;
@@ -123,26 +139,105 @@ void Configure(httplib::Server& server, const BodyLimits& limits)
     });
 }
 
-int Bind(httplib::Server& server, const ListenOptions& options)
+/// Writes the status line, the headers and the content of a whole answer, for a connection that closes after
+/// it; false when the client does not take it.
+bool WriteWholeAnswer(httplib::Stream& stream, httplib::Response& response)
+{
+    const int status = response.status < 0 ? 200 : response.status;
+    const bool isProvided = static_cast<bool>(response.content_provider_);
+    const std::size_t length = isProvided ? response.content_length_ : response.body.size();
+    const std::string head = "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Error")
+                             + "\r\nContent-Type: " + response.get_header_value("Content-Type")
+                             + "\r\nContent-Length: " + std::to_string(length)
+                             + "\r\nConnection: close\r\n\r\n";
+    const auto write = [&stream](const char* data, std::size_t size) {
+        return stream.write(data, size) == static_cast<ssize_t>(size);
+    };
+    if (!write(head.data(), head.size()))
+        return false;
+    if (!isProvided)
+        return write(response.body.data(), response.body.size());
+    httplib::DataSink sink;
+    std::size_t offset = 0;
+    bool isWritten = true;
+    sink.write = [&](const char* data, std::size_t size) {
+        isWritten = isWritten && write(data, size);
+        offset += size;
+        return isWritten;
+    };
+    sink.is_writable = [&] { return isWritten; };
+    while (offset < length && isWritten) {
+        if (!response.content_provider_(offset, length - offset, sink))
+            return false;
+    }
+    response.content_provider_success_ = isWritten;
+    return isWritten;
+}
+
+int Bind(GuardedServer& server, const ListenOptions& options)
 {
     const std::string host = options.Host.toStdString();
-    if (options.Port == 0)
-        return server.bind_to_any_port(host);
-    return server.bind_to_port(host, options.Port) ? options.Port : -1;
+    const int port = options.Port == 0 ? server.bind_to_any_port(host)
+                                       : (server.bind_to_port(host, options.Port) ? options.Port : -1);
+    if (port >= 0)
+        server.WidenAcceptQueue();
+    return port;
 }
 
 } // namespace
 
+void AnswerLater(const httplib::Request& request, LaterWork work)
+{
+    t_isLastOnConnection = true;
+    t_stream->AnswerLater([path = request.path, work = std::move(work)](Connection::Stream& stream) {
+        httplib::Response response;
+        try {
+            work(response, [&stream] { return stream.HasHungUp(); });
+        } catch (...) {
+            AnswerException(path, response, std::current_exception());
+        }
+        if (response.body.empty() && !response.content_provider_ && response.status >= 400)
+            ExplainStatus({}, response);
+        WriteWholeAnswer(stream, response);
+    });
+}
+
+void SetJsonText(httplib::Response& response, QByteArray text)
+{
+    // Naming the character set also keeps the library from spending seconds on compressing a video.
+    constexpr auto Type = "application/json; charset=utf-8";
+    constexpr qsizetype CopiedBytes = 1 << 20;
+    if (text.size() <= CopiedBytes) {
+        response.set_content(text.constData(), text.size(), Type);
+        return;
+    }
+    // The writer's room beyond the text would count against the server's address space while it is sent.
+    text.squeeze();
+    const auto held = std::make_shared<const QByteArray>(std::move(text));
+    response.set_content_provider(
+        held->size(), Type,
+        [held](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            return sink.write(held->constData() + offset, std::min<std::size_t>(length, CopiedBytes));
+        },
+        [held, share = AnswerBudget::Current()](bool) {});
+}
+
 void ServeHttp(Database& database, const DeploymentSecrets& secrets, const ListenOptions& options,
                const std::function<void(int)>& onListening)
 {
+    // Each thread would otherwise get a heap of its own, with 64 MiB of address space reserved for it, and
+    // each keeps what it has freed: the server's memory would grow with its threads rather than with what
+    // its answers take (`AnswerBudget`).
+    mallopt(M_ARENA_MAX, MallocArenas);
     Accounts accounts(database, secrets);
     BodyLimits limits;
     SignInThrottle throttle;
     OutsideCalls outside;
+    AnswerBudget answers(options.AnswerBudgetBytes);
+    Turns saveTurns;
     GuardedServer server(limits);
     Configure(server, limits);
-    const Backend backend{database, accounts, options, limits, throttle, outside};
+    const Backend backend{database, accounts, options, limits, throttle, outside, answers, saveTurns};
     AddAccountRoutes(server, backend);
     AddDataRoutes(server, backend);
 

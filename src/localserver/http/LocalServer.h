@@ -15,6 +15,8 @@ struct ListenOptions
     /// What sign-in names as the data server; empty for the address that the client called.
     QString PublicAddress;
     int WfsTimeoutSeconds = 0;
+    /// What all answers being built or sent at once may take of memory together.
+    qint64 AnswerBudgetBytes = 512 << 20;
 };
 
 /// Answers as the account server and as the data server until the process ends. Calls `onListening` with

@@ -11,15 +11,19 @@ OutsideCalls::Turn::Turn(OutsideCalls& calls, int userId)
 {
     const std::scoped_lock lock(calls.m_mutex);
     int& own = calls.m_byUser[userId];
-    if (own >= Limits::OutsideCallsPerUser || calls.m_underWay >= Limits::OutsideCallsAtOnce) {
+    // A user's first call is never refused: calls hold no worker, so however many others wait on their
+    // services, the server has room for it.
+    const bool isFull = own > 0 && calls.m_underWay >= Limits::OutsideCallsAtOnce;
+    if (own >= Limits::OutsideCallsPerUser || isFull) {
+        const int held = own;
         if (own == 0)
             calls.m_byUser.erase(userId);
-        throw Refusal(Refusal::Busy, own >= Limits::OutsideCallsPerUser
+        throw Refusal(Refusal::Busy, held >= Limits::OutsideCallsPerUser
                                          ? QString("You have %1 map-service requests under way already; try "
                                                    "again once they have been answered.")
-                                               .arg(own)
+                                               .arg(held)
                                          : QString("The server is waiting for %1 map-service requests "
-                                                   "already; try again in a moment.")
+                                                   "already; try again once yours has been answered.")
                                                .arg(calls.m_underWay));
     }
     ++own;

@@ -5,9 +5,10 @@
 
 namespace Dravik::VelantoConnect {
 
-/// Counts the calls to outside services, such as WFS, that are under way. Such a call holds its worker for
-/// as long as the service takes, up to its time-out, so a silent service must not get them all: past a bound
-/// for each user, and one for all of them (localserver/http/Limits.h), a call is refused at once.
+/// Counts the calls to outside services, such as WFS, that are under way. Such a call waits for as long as
+/// the service takes, up to its time-out, on a thread of its own: past a bound for each user, and past one
+/// for all of them for a user who has a call under way already (localserver/http/Limits.h), a call is refused
+/// at once.
 class OutsideCalls
 {
 public:
@@ -15,7 +16,8 @@ public:
     class Turn
     {
     public:
-        /// Throws a `Refusal` when the user, or everyone together, has as many calls under way as may be.
+        /// Throws a `Refusal` when the user has as many calls under way as may be, or has one and everyone
+        /// together have.
         Turn(OutsideCalls& calls, int userId);
         ~Turn();
         Turn(const Turn&) = delete;

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "localserver/api/AnswerBudget.h"
 #include "localserver/http/LocalServer.h"
 #include "localserver/store/Accounts.h"
 
 #include "localserver/http/OutsideCalls.h"
 #include "localserver/http/SignInThrottle.h"
+#include "localserver/http/Turns.h"
 
 #include <httplib.h>
 
+#include <functional>
 #include <map>
 
 namespace Dravik::VelantoConnect {
@@ -51,17 +54,30 @@ struct Backend
     BodyLimits& Bodies;
     SignInThrottle& Throttle;
     OutsideCalls& Outside;
+    AnswerBudget& Answers;
+    /// Saves take the database in this order.
+    Turns& SaveTurns;
 };
+
+/// Work that fills an answer as a route does, given whether the client who asked has gone.
+using LaterWork = std::function<void(httplib::Response&, const std::function<bool()>& hasAskerGone)>;
+
+/// Gives the answer to the request that is being answered on a thread of its own, once `work` has filled it,
+/// so that work that waits on someone else holds no worker meanwhile. A `Refusal` that it throws is answered
+/// as any route's is. The connection closes after the answer.
+void AnswerLater(const httplib::Request& request, LaterWork work);
 
 void AddAccountRoutes(httplib::Server& server, const Backend& backend);
 void AddDataRoutes(httplib::Server& server, const Backend& backend);
 
+/// Sets the answer's content. A large text is sent from where it lies, without a copy, and the request's
+/// share of the answers' budget is held until it has been sent.
+void SetJsonText(httplib::Response& response, QByteArray text);
+
 template <typename T>
 void SetJson(httplib::Response& response, const T& record)
 {
-    const QByteArray text = Json::ToText(record, JsonStyle::Compact);
-    // Naming the character set also keeps the library from spending seconds on compressing a video.
-    response.set_content(text.constData(), text.size(), "application/json; charset=utf-8");
+    SetJsonText(response, Json::ToText(record, JsonStyle::Compact));
 }
 
 } // namespace Dravik::VelantoConnect

@@ -22,14 +22,58 @@ constexpr int BusyTimeoutMilliseconds = 10'000;
 
 } // namespace
 
-SqlRows::SqlRows(sqlite3* connection, const char* sql)
-    : m_connection(connection)
-    , m_statement(nullptr, &sqlite3_finalize)
+/// A text that more users than this hold at once gets statements that are not kept.
+constexpr std::size_t KeptPerText = 4;
+
+StatementCache::~StatementCache()
 {
-    sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr));
-    m_statement.reset(statement);
+    for (const auto& [sql, statements] : m_kept) {
+        for (sqlite3_stmt* statement : statements)
+            sqlite3_finalize(statement);
+    }
 }
+
+sqlite3_stmt* StatementCache::Take(std::string_view sql)
+{
+    {
+        const std::scoped_lock lock(m_mutex);
+        const auto kept = m_kept.find(sql);
+        if (kept != m_kept.end() && !kept->second.empty()) {
+            sqlite3_stmt* statement = kept->second.back();
+            kept->second.pop_back();
+            return statement;
+        }
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(m_connection, sql.data(), static_cast<int>(sql.size()), &statement, nullptr)
+        != SQLITE_OK)
+        ThrowLastError(m_connection);
+    ++m_compiledCount;
+    return statement;
+}
+
+void StatementCache::Give(std::string_view sql, sqlite3_stmt* statement)
+{
+    // A reset gives the error of the last step again, which its user has had already.
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    {
+        const std::scoped_lock lock(m_mutex);
+        auto kept = m_kept.find(sql);
+        if (kept == m_kept.end())
+            kept = m_kept.try_emplace(std::string(sql)).first;
+        if (kept->second.size() < KeptPerText) {
+            kept->second.push_back(statement);
+            return;
+        }
+    }
+    sqlite3_finalize(statement);
+}
+
+SqlRows::SqlRows(StatementCache& cache, const char* sql)
+    : m_connection(cache.Connection())
+    , m_statement(cache.Take(sql), GiveBack{&cache, sql})
+{}
 
 void SqlRows::Bind(qint64 value)
 {
@@ -74,24 +118,95 @@ void SqlRows::Check(int result) const
         ThrowLastError(m_connection);
 }
 
+namespace {
+
+/// The connection that the calling thread has been lent for reading, and its database.
+struct Lent
+{
+    const Database* Owner = nullptr;
+    void* Connection = nullptr;
+};
+thread_local Lent t_lent;
+
+std::unique_ptr<sqlite3, int (*)(sqlite3*)> OpenFile(const QString& path)
+{
+    // Counting the memory in use takes a lock of the whole library at every allocation, which readers on
+    // several threads would wait for. It can be switched off only before the first connection.
+    static const bool isConfigured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)isConfigured;
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(path.toUtf8().constData(), &opened);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, &sqlite3_close);
+    if (result != SQLITE_OK || sqlite3_busy_timeout(opened, BusyTimeoutMilliseconds) != SQLITE_OK)
+        ThrowLastError(opened);
+    return connection;
+}
+
+} // namespace
+
+Database::Connection::Connection(const QString& path)
+    : Handle(OpenFile(path))
+    , Statements(Handle.get())
+{}
+
 Database::Database(const QString& path)
-    : m_connection(nullptr, &sqlite3_close)
+    : m_path(path)
+    , m_writer(std::make_unique<Connection>(path))
     , m_folder(QFileInfo(path).absolutePath())
 {
-    sqlite3* connection = nullptr;
-    const int result = sqlite3_open(path.toUtf8().constData(), &connection);
-    m_connection.reset(connection);
-    if (result != SQLITE_OK || sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds) != SQLITE_OK
-        || sqlite3_exec(connection, DatabaseSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
+    sqlite3* connection = m_writer->Handle.get();
+    // Readers then go beside the writer. Where another program holds the file in the older way, it stays
+    // so, and readers wait for writes as before.
+    sqlite3_exec(connection, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(connection, DatabaseSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
         ThrowLastError(connection);
+}
+
+Database::~Database() = default;
+
+Database::ReadTurn::ReadTurn(Database& database)
+    : m_database(database)
+{
+    {
+        const std::scoped_lock lock(database.m_readersMutex);
+        if (!database.m_readers.empty()) {
+            m_reader = std::move(database.m_readers.back());
+            database.m_readers.pop_back();
+        }
+    }
+    if (!m_reader) {
+        m_reader = std::make_unique<Connection>(database.m_path);
+        if (sqlite3_exec(m_reader->Handle.get(), "PRAGMA query_only = ON", nullptr, nullptr, nullptr)
+            != SQLITE_OK)
+            ThrowLastError(m_reader->Handle.get());
+    }
+    t_lent = {&database, m_reader.get()};
+}
+
+Database::ReadTurn::~ReadTurn()
+{
+    t_lent = {};
+    // Ends the transaction where the work did not; it wrote nothing.
+    if (!sqlite3_get_autocommit(m_reader->Handle.get()))
+        sqlite3_exec(m_reader->Handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    const std::scoped_lock lock(m_database.m_readersMutex);
+    m_database.m_readers.push_back(std::move(m_reader));
+}
+
+Database::Connection& Database::Current()
+{
+    if (t_lent.Owner == this)
+        return *static_cast<Connection*>(t_lent.Connection);
+    return *m_writer;
 }
 
 void Database::WriteBlob(const char* table, const char* column, qint64 row, QIODevice& source)
 {
     constexpr qint64 PieceBytes = 1 << 20;
     sqlite3_blob* opened = nullptr;
-    if (sqlite3_blob_open(m_connection.get(), "main", table, column, row, 1, &opened) != SQLITE_OK)
-        ThrowLastError(m_connection.get());
+    sqlite3* connection = m_writer->Handle.get();
+    if (sqlite3_blob_open(connection, "main", table, column, row, 1, &opened) != SQLITE_OK)
+        ThrowLastError(connection);
     const std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob*)> blob(opened, &sqlite3_blob_close);
     QByteArray piece;
     for (int offset = 0; !source.atEnd();) {
@@ -100,20 +215,20 @@ void Database::WriteBlob(const char* table, const char* column, qint64 row, QIOD
             throw std::runtime_error("Database: the content to store could not be read.");
         if (sqlite3_blob_write(blob.get(), piece.constData(), static_cast<int>(piece.size()), offset)
             != SQLITE_OK)
-            ThrowLastError(m_connection.get());
+            ThrowLastError(connection);
         offset += static_cast<int>(piece.size());
     }
 }
 
 int Database::LastId() const
 {
-    return static_cast<int>(sqlite3_last_insert_rowid(m_connection.get()));
+    return static_cast<int>(sqlite3_last_insert_rowid(m_writer->Handle.get()));
 }
 
 void Database::RollBack()
 {
     // This fails, harmlessly, where SQLite has rolled back by itself.
-    sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(m_writer->Handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 } // namespace Dravik::VelantoConnect

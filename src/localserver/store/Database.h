@@ -4,8 +4,12 @@
 #include <QIODevice>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -13,11 +17,46 @@ struct sqlite3_stmt;
 
 namespace Dravik::VelantoConnect {
 
-/// A prepared statement and the row it stands on.
+/// The statements of one connection, each compiled once and kept for the next use of the same text. A
+/// statement is lent to one user at a time; a text in use elsewhere gets another statement. What comes back
+/// is reset and has no values bound, so that it holds neither a read of the file nor a copy of a value.
+/// SQLite compiles a kept statement again by itself when the schema has changed.
+class StatementCache
+{
+public:
+    explicit StatementCache(sqlite3* connection)
+        : m_connection(connection)
+    {}
+    ~StatementCache();
+    StatementCache(const StatementCache&) = delete;
+    StatementCache& operator=(const StatementCache&) = delete;
+
+    /// The texts are the program's own, so there are few of them.
+    sqlite3_stmt* Take(std::string_view sql);
+    void Give(std::string_view sql, sqlite3_stmt* statement);
+
+    sqlite3* Connection() const { return m_connection; }
+    /// How many statements have been compiled so far.
+    int CompiledCount() const { return m_compiledCount; }
+
+private:
+    struct TextHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+
+    sqlite3* m_connection;
+    std::atomic<int> m_compiledCount = 0;
+    std::mutex m_mutex;
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>, TextHash, std::equal_to<>> m_kept;
+};
+
+/// A prepared statement and the row it stands on. It goes back to its cache when it ends.
 class SqlRows
 {
 public:
-    SqlRows(sqlite3* connection, const char* sql);
+    SqlRows(StatementCache& cache, const char* sql);
 
     void Bind(qint64 value);
     void Bind(const QString& text);
@@ -33,19 +72,29 @@ public:
 private:
     void Check(int result) const;
 
+    struct GiveBack
+    {
+        StatementCache* Cache;
+        const char* Sql;
+        void operator()(sqlite3_stmt* statement) const { Cache->Give(Sql, statement); }
+    };
+
     sqlite3* m_connection;
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> m_statement;
+    std::unique_ptr<sqlite3_stmt, GiveBack> m_statement;
     int m_boundCount = 0;
 };
 
-/// The SQLite file. Values reach it only as parameters; a failure throws `std::runtime_error`.
+/// The SQLite file. Values reach it only as parameters; a failure throws `std::runtime_error`. One connection
+/// writes, one transaction at a time; reads have connections of their own, which go beside each other and
+/// beside the writer, each seeing the file as the last write before it left it.
 class Database
 {
 public:
     /// Makes the file and its tables when they are not there.
     explicit Database(const QString& path);
+    ~Database();
 
-    /// Runs `work` while no other thread can, and keeps all of its writes or, when it throws, none.
+    /// Runs `work` while no other thread can write, and keeps all of its writes or, when it throws, none.
     template <typename Work>
     auto InTransaction(Work work)
     {
@@ -61,10 +110,21 @@ public:
         }
     }
 
+    /// Runs `work`, which only reads, in a transaction of its own beside the others. A write in it fails.
+    template <typename Work>
+    auto InReadTransaction(Work work)
+    {
+        const ReadTurn turn(*this);
+        Run("BEGIN");
+        auto result = work();
+        Run("COMMIT");
+        return result;
+    }
+
     template <typename... Values>
     SqlRows Query(const char* sql, const Values&... values)
     {
-        SqlRows rows(m_connection.get(), sql);
+        SqlRows rows(Current().Statements, sql);
         (rows.Bind(values), ...);
         return rows;
     }
@@ -99,6 +159,9 @@ public:
         return LastId();
     }
 
+    /// How many statements the writer has compiled: a text that is asked for again is not compiled again.
+    int CompiledStatements() const { return m_writer->Statements.CompiledCount(); }
+
     /// Where the file is, for temporary files that should be on the same disk.
     QString Folder() const { return m_folder; }
 
@@ -106,12 +169,43 @@ public:
     void WriteBlob(const char* table, const char* column, qint64 row, QIODevice& source);
 
 private:
+    struct Connection
+    {
+        explicit Connection(const QString& path);
+        Connection(const Connection&) = delete;
+        Connection& operator=(const Connection&) = delete;
+
+        std::unique_ptr<sqlite3, int (*)(sqlite3*)> Handle;
+        /// Ends before the connection, which closes only once its statements are gone.
+        StatementCache Statements;
+    };
+
+    /// Lends the calling thread a reading connection while it lasts; the transaction in it ends with it.
+    class ReadTurn
+    {
+    public:
+        explicit ReadTurn(Database& database);
+        ~ReadTurn();
+        ReadTurn(const ReadTurn&) = delete;
+        ReadTurn& operator=(const ReadTurn&) = delete;
+
+    private:
+        Database& m_database;
+        std::unique_ptr<Connection> m_reader;
+    };
+
+    /// The reading connection that this thread has been lent, else the writer.
+    Connection& Current();
     int LastId() const;
     void RollBack();
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+    QString m_path;
+    std::unique_ptr<Connection> m_writer;
     QString m_folder;
     std::mutex m_mutex;
+    /// Reading connections not lent; one is opened whenever all are.
+    std::mutex m_readersMutex;
+    std::vector<std::unique_ptr<Connection>> m_readers;
 };
 
 } // namespace Dravik::VelantoConnect

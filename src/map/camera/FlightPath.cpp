@@ -8,6 +8,10 @@ double LerpAngle(double from, double to, double t)
 }
 
 FlightPath::FlightPath(const MapCamera& start, Vector3d target)
+    : FlightPath(start, target, start.Sees({target.x, target.z}))
+{}
+
+FlightPath::FlightPath(const MapCamera& start, Vector3d target, bool isTargetInView)
     : m_from(start.Position)
     , m_to{target.x, target.z}
 {
@@ -18,7 +22,7 @@ FlightPath::FlightPath(const MapCamera& start, Vector3d target)
     keys.front().Value = start.Altitude;
     keys.back().Value = target.y;
 
-    if (start.Sees(m_to))
+    if (isTargetInView)
         keys = {keys.front(), keys.back()};
     m_calculatedZoomCurve = AnimationCurve(std::move(keys));
 }

@@ -14,6 +14,8 @@ class FlightPath
 {
 public:
     FlightPath(const MapCamera& start, Vector3d target);
+    /// Runs straight exactly when `isTargetInView`, whatever the camera sees.
+    FlightPath(const MapCamera& start, Vector3d target, bool isTargetInView);
 
     /// The easing of the move over the ground.
     static const AnimationCurve& MovementCurve();

@@ -28,9 +28,7 @@ PresentCamera::PresentCamera(MapCamera& camera, const MapMarkerZone& zone)
         m_cameraSpeed = Static::ActivePresent->Properties.CameraSpeed;
     Camera.Pitch = MapCamera::PresenterPitchDegrees;
 
-    // A stored camera below the ground would show nothing.
-    const Vector3d start = StartPose();
-    JumpToTarget({start.x, start.y > 0 ? start.y : minimumAltitude, start.z});
+    JumpToTarget(OpeningPose());
 
     if (MapSettings::CameraRotate()) {
         Tween::To(this, 0.0, SwayDegrees, SwaySeconds,
@@ -105,6 +103,13 @@ PresentCamera::Destination PresentCamera::DestinationOf(const MapData& scene, co
                                   : Destination{StartPose(), Static::ActivePresent->Properties.StartRotation};
     destination.Pose.y = std::clamp(destination.Pose.y, minimumAltitude, maximumAltitude);
     return destination;
+}
+
+Vector3d PresentCamera::OpeningPose()
+{
+    // A stored camera below the ground would show nothing.
+    const Vector3d start = StartPose();
+    return {start.x, start.y > 0 ? start.y : minimumAltitude, start.z};
 }
 
 void PresentCamera::hedefe_git(double x, double z, double altitude)

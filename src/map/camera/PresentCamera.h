@@ -20,6 +20,8 @@ public:
     };
     /// The scene's own camera, or else the framing of its markers, or else the presentation's start.
     static Destination DestinationOf(const MapData& scene, const MapMarkerZone& zone);
+    /// Where the camera stands when the presenter opens: the presentation's start, its altitude as it is.
+    static Vector3d OpeningPose();
 
     /// Stands at the presentation's start, and takes its speed and the user's camera settings.
     PresentCamera(MapCamera& camera, const MapMarkerZone& zone);

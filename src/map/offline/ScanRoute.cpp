@@ -1,8 +1,7 @@
 #include "map/offline/ScanRoute.h"
 
 #include "core/state/Static.h"
-#include "map/camera/CameraRig.h"
-#include "map/camera/ScenePose.h"
+#include "map/camera/PresentCamera.h"
 #include "model/Records.h"
 
 namespace Dravik::VelantoConnect {
@@ -10,12 +9,13 @@ namespace Dravik::VelantoConnect {
 MapTileVector3 StartScanPose()
 {
     const PresentProperties& properties = Static::ActivePresent->Properties;
-    return {CameraRig::StartPose(), properties.StartRotation, properties.MapType};
+    return {PresentCamera::OpeningPose(), properties.StartRotation, properties.MapType};
 }
 
-MapTileVector3 ScanPoseOf(const SceneData& scene)
+MapTileVector3 ScanPoseOf(const SceneData& scene, const MapMarkerZone& zone)
 {
-    return {GetCameraTransformForScene(scene), scene.MapData->CameraRotation, scene.MapData->MapType};
+    const PresentCamera::Destination rest = PresentCamera::DestinationOf(*scene.MapData, zone);
+    return {rest.Pose, rest.Heading, scene.MapData->MapType};
 }
 
 std::vector<MapTileVector3> VisitList(const std::vector<MapTileVector3>& poses, bool isLinear)

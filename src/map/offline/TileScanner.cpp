@@ -17,16 +17,20 @@
 #include "ui/Araclar.h"
 #include "ui/progress/DProgress.h"
 
+#include <QElapsedTimer>
 #include <QQuickWindow>
 
 namespace Dravik::VelantoConnect {
 
 namespace {
 
-constexpr int StepsPerFlight = 50;
+constexpr int TestStepsPerFlight = 50;
 constexpr double TestSampleSeconds = 0.5;
 constexpr int TestRefreshFrames = 2;
 constexpr bool Cancellable = true;
+/// The replay leaves the rest of each frame to the window, which keeps it fluent.
+constexpr qint64 ReplayMillisecondsPerFrame = 4;
+constexpr qint64 CountMilliseconds = 100;
 
 QSizeF WindowSize()
 {
@@ -40,11 +44,18 @@ QSizeF PresenterSize()
     return WindowSize().expandedTo({WindowSize().height() * WideScreenAspect, 0});
 }
 
+/// As the presenter flies there.
 Vector3d ClampedPose(const MapTileVector3& target)
 {
     Vector3d pose = target.Position;
-    pose.y = std::clamp(pose.y, EditorCamera::MinimumAltitude, EditorCamera::MaximumAltitude);
+    pose.y = std::clamp(pose.y, PresentCamera::minimumAltitude, PresentCamera::maximumAltitude);
     return pose;
+}
+
+/// By the provider's own id, so that a base map that two scenes name differently is fetched once.
+int ProviderOf(int mapType)
+{
+    return MapsConfig::GetCustomTileProvider(mapType).Id;
 }
 
 void ShowOnScreen(const MapCamera& camera)
@@ -84,9 +95,11 @@ Task<> TileScanner::Scan()
 
 void TileScanner::Prepare()
 {
-    m_allTiles.clear();
     m_scanCamera.Pitch = ScanAngle;
     m_scanCamera.Viewport = {{}, PresenterSize()};
+    // The presenter's map fills its window, and frames markers in it.
+    m_zone.Place({{}, WindowSize()}, WindowSize());
+    m_allTiles.emplace(m_scanCamera, WindowSize());
 
     if (EditorCamera* editorCamera = EditorCamera::Instance()) {
         editorCamera->StopMovement();
@@ -108,8 +121,7 @@ Task<std::vector<MapTileVector3>> TileScanner::CollectTransformProcess()
 
     std::vector poses{StartScanPose()};
     for (const ScenePtr& scene : scenes) {
-        poses.push_back(ScanPoseOf(*scene));
-        CollectPresenterView(*scene->MapData);
+        poses.push_back(ScanPoseOf(*scene, m_zone));
         DProgress::RemoveProcess();
         co_await YieldIfBusy();
     }
@@ -121,20 +133,6 @@ Task<std::vector<MapTileVector3>> TileScanner::CollectTransformProcess()
     co_return VisitList(poses, Static::ScanMapLinear);
 }
 
-/// The presenter frames markers from another height than the editor does, and sways. The view in which it
-/// comes to rest is the one that the audience looks at longest.
-void TileScanner::CollectPresenterView(const MapData& scene)
-{
-    MapMarkerZone zone;
-    zone.Place({{}, WindowSize()}, WindowSize());
-    const PresentCamera::Destination rest = PresentCamera::DestinationOf(scene, zone);
-    m_scanCamera.SetPose(rest.Pose);
-    for (const double sway : {0.0, PresentCamera::SwayDegrees}) {
-        m_scanCamera.Heading = rest.Heading + sway;
-        CollectTilesInViewport(scene.MapType);
-    }
-}
-
 Task<> TileScanner::ScanProcess(std::vector<MapTileVector3> targetCameraTransforms)
 {
     if (!TestMode) {
@@ -144,51 +142,72 @@ Task<> TileScanner::ScanProcess(std::vector<MapTileVector3> targetCameraTransfor
 
     JumpTo(targetCameraTransforms.front());
     DProgress::RemoveProcess();
+    // Flights take no frame of their own, and the overlay counts them a few times a second: each change of
+    // the count draws the whole window.
+    QElapsedTimer frame;
+    QElapsedTimer count;
+    frame.start();
+    count.start();
+    int uncounted = 0;
+    const auto countFlights = [&uncounted, &count] {
+        for (; uncounted > 0; --uncounted)
+            DProgress::RemoveProcess();
+        count.restart();
+    };
     for (std::size_t index = 1; index < targetCameraTransforms.size(); ++index) {
-        co_await ScanTowardsTarget(targetCameraTransforms[index]);
-        DProgress::RemoveProcess();
+        const MapTileVector3& target = targetCameraTransforms[index];
+        const FlightPath path = ScanTowardsTarget(target);
+        ++uncounted;
+        if (TestMode || count.hasExpired(CountMilliseconds))
+            countFlights();
+        if (TestMode) {
+            co_await ShowFlight(path, target.Rotation);
+        } else if (frame.hasExpired(ReplayMillisecondsPerFrame)) {
+            co_await NextFrame();
+            frame.restart();
+        }
     }
+    countFlights();
+    Log::Info(QString("The scan looked at %1 stretches of flights.").arg(m_allTiles->Poses()));
 }
 
 void TileScanner::JumpTo(const MapTileVector3& target)
 {
-    m_scanCamera.SetPose(ClampedPose(target));
+    // The presenter opens on the start camera as it is stored, and clamps only where it flies.
+    m_scanCamera.SetPose(target.Position);
     m_scanCamera.Heading = target.Rotation;
     CollectTilesInViewport(target.MapType);
 }
 
-Task<> TileScanner::ScanTowardsTarget(MapTileVector3 target)
+FlightPath TileScanner::ScanTowardsTarget(const MapTileVector3& target)
 {
-    const FlightPath path(m_scanCamera, ClampedPose(target));
-    const double startHeading = m_scanCamera.Heading;
-    for (int step = 0; step <= StepsPerFlight; ++step) {
-        const double progress = static_cast<double>(step) / StepsPerFlight;
-        m_scanCamera.Position = path.PositionAt(progress);
-        m_scanCamera.Altitude = path.AltitudeAt(progress);
-        m_scanCamera.Heading = LerpAngle(startHeading, target.Rotation, progress);
-        if (TestMode) {
-            ShowOnScreen(m_scanCamera);
-            co_await WaitSeconds(TestSampleSeconds);
-        }
-        CollectTilesInViewport(target.MapType);
-    }
-    co_await NextFrame();
+    return m_allTiles->CollectFlightTo(m_scanCamera, ClampedPose(target), target.Rotation,
+                                       ProviderOf(target.MapType));
 }
 
 void TileScanner::CollectTilesInViewport(int mapType)
 {
-    // By the provider's own id, so that a base map that two scenes name differently is fetched once.
-    TileSet tiles;
-    const int zoomLevel =
-        TileGrid::GetTilesInViewport(m_scanCamera, tiles, MapsConfig::GetCustomTileProvider(mapType).Id);
-    if (zoomLevel != -1)
-        m_allTiles[zoomLevel].merge(tiles);
+    m_allTiles->CollectStay(m_scanCamera, ProviderOf(mapType));
+}
+
+Task<> TileScanner::ShowFlight(FlightPath path, double targetHeading)
+{
+    MapCamera shown = m_scanCamera;
+    const double startHeading = Harita::ActiveCamera ? Harita::ActiveCamera->Heading : targetHeading;
+    for (int step = 0; step <= TestStepsPerFlight; ++step) {
+        const double progress = static_cast<double>(step) / TestStepsPerFlight;
+        shown.Position = path.PositionAt(progress);
+        shown.Altitude = path.AltitudeAt(progress);
+        shown.Heading = LerpAngle(startHeading, targetHeading, progress);
+        ShowOnScreen(shown);
+        co_await WaitSeconds(TestSampleSeconds);
+    }
 }
 
 Task<bool> TileScanner::CacheAllTiles()
 {
     std::vector<TileIdentifier> tiles;
-    for (const auto& [zoomLevel, level] : m_allTiles)
+    for (const auto& [zoomLevel, level] : m_allTiles->ByLevel())
         tiles.insert(tiles.end(), level.begin(), level.end());
 
     DProgress::SetInfo(STR::DownloadingMapTiles());

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "map/camera/MapCamera.h"
+#include "map/camera/MapMarkerZone.h"
 #include "map/offline/ScanRoute.h"
-#include "map/tiles/TileIdentifier.h"
+#include "map/offline/TileCollector.h"
 #include "platform/loop/TaskOwner.h"
 
-#include <map>
+#include <optional>
 
 namespace Dravik::VelantoConnect {
 
-/// Prepares the open presentation for playing without a network: it replays the camera's flights, and
-/// downloads the tiles that they show. It works behind the progress overlay of the editor screen, and leaves
-/// that screen however it ends.
+/// Prepares the open presentation for playing without a network: it replays the presenter camera's
+/// flights, and downloads the tiles that they show. It works behind the progress overlay of the editor
+/// screen, and leaves that screen however it ends.
 class TileScanner
 {
 public:
@@ -29,17 +30,20 @@ private:
     Task<> Scan();
     void Prepare();
     Task<std::vector<MapTileVector3>> CollectTransformProcess();
-    void CollectPresenterView(const MapData& scene);
     Task<> ScanProcess(std::vector<MapTileVector3> targetCameraTransforms);
     void JumpTo(const MapTileVector3& target);
-    Task<> ScanTowardsTarget(MapTileVector3 target);
+    /// Collects every flight that the presenter may take there, and gives the one it takes most often.
+    FlightPath ScanTowardsTarget(const MapTileVector3& target);
+    /// The camera at rest, swaying as the presenter's does.
     void CollectTilesInViewport(int mapType);
+    Task<> ShowFlight(FlightPath path, double targetHeading);
     Task<bool> CacheAllTiles();
     void OnTileCacheCompleted(bool hasAllTiles) const;
 
     MapCamera m_scanCamera;
-    /// By zoom level.
-    std::map<int, TileSet> m_allTiles;
+    /// Where the presenter frames markers.
+    MapMarkerZone m_zone;
+    std::optional<TileCollector> m_allTiles;
     int m_scanningPresentationID = 0;
     TaskHandle m_scan;
 };

@@ -20,20 +20,34 @@ int ZoomLevelAt(double distance)
     return int(std::clamp<double>(std::nearbyint(level), min_zoom_level, max_zoom_level));
 }
 
-std::vector<TileIdentifier> TilesInView(const MapCamera& camera, int zoomLevel, int mapType)
+std::pair<double, double> DistancesOf(int zoomLevel)
 {
-    const GroundBounds view = camera.Footprint().Bounds;
+    // The level is rounded to the nearest, so each reaches half a level either way.
+    const double level = Static::IsMobile ? ratiosMobile : ratios;
+    const double nearest = zoomLevel >= max_zoom_level ? 0 : std::exp2(level - zoomLevel - 0.5);
+    const double farthest =
+        zoomLevel <= min_zoom_level ? GroundBounds::Infinity : std::exp2(level - zoomLevel + 0.5);
+    return {nearest, farthest};
+}
+
+QRect TileRange(const GroundBounds& ground, int zoomLevel)
+{
     const double size = TileIdentifier::SizeAt(zoomLevel);
     const double extent = TileIdentifier::ExtentAt(zoomLevel);
-    const GroundBounds grid = GroundBounds{{std::floor(view.Min.x / size), std::floor(view.Min.y / size)},
-                                           {std::ceil(view.Max.x / size), std::ceil(view.Max.y / size)}}
+    const GroundBounds grid = GroundBounds{{std::floor(ground.Min.x / size), std::floor(ground.Min.y / size)},
+                                           {std::ceil(ground.Max.x / size), std::ceil(ground.Max.y / size)}}
                                   .Intersected({{-extent, 1 - extent}, {extent - 1, extent}});
     if (grid.IsEmpty())
         return {};
+    return QRect(QPoint(int(grid.Min.x), int(grid.Min.y)), QPoint(int(grid.Max.x), int(grid.Max.y)));
+}
 
+std::vector<TileIdentifier> TilesInView(const MapCamera& camera, int zoomLevel, int mapType)
+{
+    const QRect range = TileRange(camera.Footprint().Bounds, zoomLevel);
     std::vector<TileIdentifier> tiles;
-    for (int x = int(grid.Min.x); x <= grid.Max.x; ++x) {
-        for (int y = int(grid.Min.y); y <= grid.Max.y; ++y)
+    for (int x = range.left(); x <= range.right(); ++x) {
+        for (int y = range.top(); y <= range.bottom(); ++y)
             tiles.push_back({zoomLevel, {x, y}, mapType});
     }
     std::ranges::sort(tiles, {}, [&camera](const TileIdentifier& tile) {

@@ -45,6 +45,9 @@ struct DFile
 
     /// The queued transfer replaces the file on the server.
     bool UpdateRequired = false;
+    /// The account that queued the transfer, under which alone it goes; 0 for a transfer queued before that
+    /// was recorded, or while nobody was signed in, which the next account to sign in takes.
+    int QueuedBy = 0;
     bool IsUploading = false;
     /// The last transfer failed.
     bool UploadError = false;

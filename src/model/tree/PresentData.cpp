@@ -16,6 +16,7 @@ PresentPtr PresentData::GetLinked(int ownerId) const
     copy->Id = 0;
     copy->UserId = ownerId;
     copy->IsShared = false;
+    copy->EditedBy = 0;
     copy->Properties = Properties.GetNew();
     copy->Intro = LinkedOrEmpty(Intro);
     copy->Logo = LinkedOrEmpty(Logo);

@@ -54,9 +54,12 @@ struct PresentData : Dated<PresentData>
     bool IsEditable = false;
     /// Every media file is on this device in full.
     bool IsPlayable = false;
+    /// In the unsaved edits, the account that made them; several accounts may share a device. 0 in a saved
+    /// copy, and in unsaved edits written before this was recorded, which are the owner's.
+    int EditedBy = 0;
 
     JSON_FIELDS(Id, Name, Date, IsShared, UserId, Properties, Intro, Logo, Version, RootGroup, StartCam, POIs,
-                IsChanged, IsEditable, IsPlayable)
+                IsChanged, IsEditable, IsPlayable, EditedBy)
 
     /// Goes up with every edit, so that a save can tell whether it holds them all.
     int EditCount = 0;

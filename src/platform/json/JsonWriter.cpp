@@ -1,10 +1,16 @@
 #include "platform/json/JsonWriter.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Dravik::VelantoConnect {
 
@@ -13,27 +19,82 @@ namespace {
 constexpr std::size_t IndentWidth = 4;
 constexpr std::size_t LongestNumber = 32;
 
-bool NeedsEscape(char c)
+/// How an ASCII character stands in a JSON string: as it is, or escaped. Eight bytes, so that one copy of a
+/// whole form writes it, and `Length` says how many of them count.
+struct AsciiForm
 {
-    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < ' ';
+    std::array<char, 7> Bytes{};
+    unsigned char Length = 1;
+};
+static_assert(sizeof(AsciiForm) == 8);
+
+constexpr std::array<AsciiForm, 0x80> AsciiForms = [] {
+    std::array<AsciiForm, 0x80> forms{};
+    constexpr std::string_view Digits = "0123456789abcdef";
+    for (std::size_t c = 0; c < forms.size(); ++c) {
+        if (c < 0x20)
+            forms[c] = {{'\\', 'u', '0', '0', Digits[c >> 4], Digits[c & 0xF]}, 6};
+        else
+            forms[c] = {{static_cast<char>(c)}, 1};
+    }
+    for (const auto [c, letter] : {std::pair{'"', '"'}, {'\\', '\\'}, {'\n', 'n'}, {'\r', 'r'}, {'\t', 't'}})
+        forms[static_cast<std::size_t>(c)] = {{'\\', letter}, 2};
+    return forms;
+}();
+
+/// The most bytes that one byte takes in a JSON string, and the room beyond them that a whole `AsciiForm`
+/// or a block of sixteen needs.
+constexpr std::size_t LongestEscape = 6;
+constexpr std::size_t FormSlack = 16;
+/// Strings are written a piece at a time, so that a long one needs no room for its worst case.
+constexpr std::size_t PieceLength = 1 << 14;
+
+char* WriteAscii(char* out, std::size_t c)
+{
+    const AsciiForm& form = AsciiForms[c];
+    std::memcpy(out, &form, sizeof form);
+    return out + form.Length;
 }
 
-QByteArray Escaped(char c)
+/// Writes UTF-8 as it stands in a JSON string; bytes that are not ASCII pass as they are.
+char* WriteEscaped(char* out, std::string_view bytes)
 {
-    switch (c) {
-    case '"':
-        return "\\\"";
-    case '\\':
-        return "\\\\";
-    case '\n':
-        return "\\n";
-    case '\r':
-        return "\\r";
-    case '\t':
-        return "\\t";
-    default:
-        return "\\u00" + QByteArray(1, c).toHex();
+    const char* in = bytes.data();
+    const char* const end = in + bytes.size();
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: the plain runs between escapes are copied sixteen bytes at once, and what
+    // lies beyond a run is written again. The last block read may reach sixteen bytes beyond the one at hand.
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    const auto load = [](const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+    const auto store = [](char* at, __m128i block) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), block);
+    };
+    for (; end - in >= 32; in += 16) {
+        const __m128i block = load(in);
+        const __m128i isControl = _mm_cmpeq_epi8(_mm_max_epu8(block, lastControl), lastControl);
+        auto escapes = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash)), isControl)));
+        std::size_t plain = 0;
+        for (; escapes != 0; escapes &= escapes - 1) {
+            const auto at = static_cast<std::size_t>(std::countr_zero(escapes));
+            store(out, load(in + plain));
+            out = WriteAscii(out + (at - plain), static_cast<unsigned char>(in[at]));
+            plain = at + 1;
+        }
+        store(out, load(in + plain));
+        out += 16 - plain;
     }
+#endif
+    for (; in < end; ++in) {
+        const auto c = static_cast<unsigned char>(*in);
+        if (c < 0x80)
+            out = WriteAscii(out, c);
+        else
+            *out++ = static_cast<char>(c);
+    }
+    return out;
 }
 
 template <typename T>
@@ -169,13 +230,10 @@ void JsonWriter::AppendQuoted(std::string_view text)
 {
     Append("\"");
     while (!text.empty()) {
-        const auto plainLength =
-            static_cast<std::size_t>(std::ranges::find_if(text, NeedsEscape) - text.begin());
-        Append(text.substr(0, plainLength));
-        if (plainLength == text.size())
-            break;
-        Append(Escaped(text[plainLength]).constData());
-        text.remove_prefix(plainLength + 1);
+        const std::size_t length = std::min(text.size(), PieceLength);
+        char* const begin = Room(LongestEscape * length + FormSlack);
+        m_size += static_cast<std::size_t>(WriteEscaped(begin, text.substr(0, length)) - begin);
+        text.remove_prefix(length);
     }
     Append("\"");
 }

@@ -35,6 +35,8 @@ public:
     void Verbatim(std::string_view json);
 
     QByteArray Take();
+    /// The bytes written so far.
+    std::size_t Size() const { return m_size; }
 
 private:
     void BeginValue();

@@ -20,6 +20,8 @@ public:
 
     /// 0 before the first sign-in.
     static int UserId() { return LicenseLoginData.user_id; }
+    /// The account that is signed in now; 0 while nobody is, offline too.
+    static int SignedInUserId() { return IsLoggedIn ? UserId() : 0; }
     static bool HasTeam() { return LicenseLoginData.TeamID > 0; }
     static DataServerRequest Credentials();
 };

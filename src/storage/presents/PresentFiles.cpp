@@ -8,20 +8,117 @@
 #include "core/text/STR.h"
 #include "platform/system/Files.h"
 #include "platform/system/Guarded.h"
+#include "platform/system/Log.h"
 #include "platform/system/Preferences.h"
+#include "server/session/ApplicationContainer.h"
+#include "storage/presents/Fingerprint.h"
 #include "ui/Araclar.h"
 
 namespace Dravik::VelantoConnect {
 
 namespace {
 
+std::vector<UnsavedEditsPrint*> s_prints;
+
+void NoteWrite(const QString& path, QByteArrayView bytes)
+{
+    QString print;
+    for (UnsavedEditsPrint* watch : s_prints) {
+        if (watch->Path() == path) {
+            if (print.isEmpty())
+                print = Fingerprint::Of(bytes);
+            watch->SetWritten(print);
+        }
+    }
+}
+
 bool Write(PresentData& present, const QString& path)
 {
     present.Version = InitConfig::Get().DataModelVersion;
-    return FileManager::SaveAsJson(present, path);
+    const QByteArray text =
+        Json::ToText(present, FileManager::json_beautify ? JsonStyle::Indented : JsonStyle::Compact);
+    if (QString error; !WriteFileSafely(path, text, &error)) {
+        Log::Error("SaveAsJson Failed: PresentData\nPath: " + path + "   Error: " + error);
+        return false;
+    }
+    NoteWrite(path, text);
+    return true;
+}
+
+/// Who made the edits. Before that was recorded only the owner could have: nobody else may edit.
+int WriterOf(const PresentData& unsavedEdits)
+{
+    return unsavedEdits.EditedBy != 0 ? unsavedEdits.EditedBy : unsavedEdits.UserId;
+}
+
+/// What the unsaved-edits file says of who made them, read without the rest of the tree.
+struct StoredWriter
+{
+    int UserId = 0;
+    int EditedBy = 0;
+
+    JSON_FIELDS(UserId, EditedBy)
+};
+
+/// The maker of the unsaved edits on the device; none without the file, or when it cannot be read.
+std::optional<int> StoredWriterOf(const PresentData& present)
+{
+    std::optional<int> writer;
+    if (const QString path = CachePath(present); FileManager::IsFileExist(path))
+        Guarded([&] {
+            if (const auto stored = Json::TryFromText<StoredWriter>(FileManager::ReadAllBytes(path)))
+                writer = WriterOf(PresentData{.UserId = stored->UserId, .EditedBy = stored->EditedBy});
+        });
+    return writer;
+}
+
+/// A writer of 0 is not known at all, so its edits are taken as they always were.
+bool IsAnotherAccount(int writer)
+{
+    return writer != 0 && writer != ApplicationContainer::SignedInUserId();
+}
+
+bool IsSignedInAccount(int writer)
+{
+    return ApplicationContainer::IsLoggedIn && !IsAnotherAccount(writer);
+}
+
+bool HoldsAnotherAccountsEdits(const PresentData& present)
+{
+    const std::optional<int> writer = StoredWriterOf(present);
+    return writer && IsAnotherAccount(*writer);
+}
+
+/// The record holds no edits of another account's, and neither does the file that it would go over.
+bool MayKeepAsOwnEdits(const PresentData& present)
+{
+    if (present.EditedBy != 0)
+        return !IsAnotherAccount(present.EditedBy);
+    return !HoldsAnotherAccountsEdits(present);
 }
 
 } // namespace
+
+UnsavedEditsPrint::UnsavedEditsPrint(const PresentData& present)
+    : m_path(CachePath(present))
+{
+    s_prints.push_back(this);
+}
+
+UnsavedEditsPrint::~UnsavedEditsPrint()
+{
+    std::erase(s_prints, this);
+}
+
+QString UnsavedEditsPrint::Value() const
+{
+    if (m_written)
+        return *m_written;
+    std::optional<QByteArray> bytes;
+    Guarded(
+        [&] { bytes = FileManager::IsFileExist(m_path) ? FileManager::ReadAllBytes(m_path) : QByteArray(); });
+    return bytes ? Fingerprint::Of(*bytes) : QString();
+}
 
 QString Path(const PresentData& present)
 {
@@ -35,14 +132,42 @@ QString CachePath(const PresentData& present)
 
 bool SaveToDisk(PresentData& present)
 {
-    return Write(present, Path(present)) && FileManager::DeleteFile(CachePath(present));
+    present.EditedBy = 0;
+    return Write(present, Path(present)) && DiscardUnsavedEdits(present);
 }
 
 bool SaveToCache(PresentData& present)
 {
+    if (!MayKeepAsOwnEdits(present)) {
+        Log::Warning("Unsaved edits of another account are kept: " + CachePath(present));
+        return false;
+    }
+    present.EditedBy = ApplicationContainer::SignedInUserId();
     if (!Write(present, CachePath(present)))
         return false;
     EventManager::OnPresentSavedToCache.Raise();
+    return true;
+}
+
+bool AreOwnEdits(const PresentData& unsavedEdits)
+{
+    return IsSignedInAccount(WriterOf(unsavedEdits));
+}
+
+bool HasUnsavedEdits(const PresentData& present)
+{
+    const std::optional<int> writer = StoredWriterOf(present);
+    return writer && IsSignedInAccount(*writer);
+}
+
+bool DiscardUnsavedEdits(const PresentData& present)
+{
+    // Edits that cannot be read go, as they always did.
+    if (HoldsAnotherAccountsEdits(present))
+        return true;
+    if (!FileManager::DeleteFile(CachePath(present)))
+        return false;
+    NoteWrite(CachePath(present), {});
     return true;
 }
 
@@ -54,8 +179,15 @@ PresentPtr ReadLocalCopy(int presentId)
             continue;
         QString error;
         const auto present = Json::TryFromText<PresentPtr>(FileManager::ReadAllBytes(path), &error);
-        if (present && *present)
-            return *present;
+        if (present && *present) {
+            const bool isSavedCopy = path == Path(named);
+            if (isSavedCopy)
+                (*present)->EditedBy = 0;
+            // Another account's edits stay as they are, for that account.
+            if (isSavedCopy || AreOwnEdits(**present))
+                return *present;
+            continue;
+        }
         // Out of the way, so that neither the next save nor a download goes over what it holds.
         if (!SetAside(path, error))
             throw FileError(path + ": " + error);

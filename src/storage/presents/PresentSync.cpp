@@ -14,45 +14,108 @@
 #include "storage/forms/ReceivedForms.h"
 #include "storage/forms/ServerForms.h"
 #include "storage/presents/EditConflictBox.h"
+#include "storage/presents/Fingerprint.h"
 #include "storage/presents/PresentFiles.h"
 #include "ui/progress/DProgress.h"
-
-#include <QCryptographicHash>
 
 namespace Dravik::VelantoConnect {
 
 namespace {
 
-void ClearDates(GroupDataWeb& group)
+/// A form as it goes to the server, written once, and its fingerprint: that of the same text with the dates
+/// of the presentation, its groups and its scenes as 0, which the server's answer and a later download give
+/// anew.
+struct WrittenForm
 {
-    group.Date = 0;
-    for (SceneDataWeb& scene : group.Scenes)
-        scene.Date = 0;
-    std::ranges::for_each(group.Groups, ClearDates);
+    QByteArray Text;
+    /// Where the values of those dates lie in it.
+    std::vector<std::pair<std::size_t, std::size_t>> Dates;
+
+    QString Print() const
+    {
+        Fingerprint print;
+        std::size_t done = 0;
+        for (const auto& [start, end] : Dates) {
+            print.Add(QByteArrayView(Text).sliced(qsizetype(done), qsizetype(start - done)));
+            print.Add("0");
+            done = end;
+        }
+        print.Add(QByteArrayView(Text).sliced(qsizetype(done)));
+        return print.Hex();
+    }
+
+    void WriteJson(JsonWriter& writer) const
+    {
+        writer.Verbatim({Text.constData(), std::size_t(Text.size())});
+    }
+};
+
+template <typename T>
+constexpr bool IsDatedForm =
+    std::is_same_v<T, PresentDataWeb> || std::is_same_v<T, GroupDataWeb> || std::is_same_v<T, SceneDataWeb>;
+template <typename T>
+constexpr bool IsDatedFormList = false;
+template <typename T>
+constexpr bool IsDatedFormList<std::vector<T>> = IsDatedForm<T>;
+
+/// Writes a dated form, or a list of them, as `Json::Write` does, noting where the values of their dates lie.
+template <typename T>
+void WriteForm(JsonWriter& writer, const T& value, std::vector<std::pair<std::size_t, std::size_t>>& dates)
+{
+    if constexpr (IsDatedFormList<T>) {
+        writer.BeginArray();
+        for (const auto& element : value)
+            WriteForm(writer, element, dates);
+        writer.EndArray();
+    } else {
+        writer.BeginObject();
+        auto name = Detail::FieldNames<T>.begin();
+        const auto member = [&](std::string_view key, const auto& field) {
+            using Field = std::decay_t<decltype(field)>;
+            if constexpr (IsDatedForm<Field> || IsDatedFormList<Field>) {
+                writer.Key(key);
+                WriteForm(writer, field, dates);
+            } else if (key == "Date") {
+                writer.Key(key);
+                const std::size_t start = writer.Size();
+                Json::Write(writer, field);
+                dates.emplace_back(start, writer.Size());
+            } else {
+                Json::WriteMember(writer, key, field);
+            }
+        };
+        std::apply([&](const auto&... field) { (member(*name++, field), ...); }, value.JsonFields());
+        writer.EndObject();
+    }
 }
 
-/// What a server form holds, whenever it was made.
-QString Print(PresentDataWeb form)
+WrittenForm Write(const PresentDataWeb& form)
 {
-    form.Date = 0;
-    ClearDates(form.RootGroup);
-    return QCryptographicHash::hash(Json::ToText(form, JsonStyle::Compact), QCryptographicHash::Sha256)
-        .toHex();
+    JsonWriter writer(JsonStyle::Compact);
+    WrittenForm written;
+    WriteForm(writer, form, written.Dates);
+    written.Text = writer.Take();
+    return written;
 }
 
-QString FilePrint(const QString& path)
+/// A request whose form has been written already.
+template <typename Request>
+struct WithWrittenForm
 {
-    std::optional<QByteArray> bytes;
-    Guarded([&] { bytes = FileManager::IsFileExist(path) ? FileManager::ReadAllBytes(path) : QByteArray(); });
-    return bytes ? QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256).toHex() : QString();
-}
+    static constexpr auto EndPoint = Request::EndPoint;
+    static constexpr bool IsSlow = SlowMessage<Request>;
+    using Response = typename Request::Response;
+
+    WrittenForm Present;
+
+    JSON_FIELDS(Present)
+};
 
 /// Notes, before a save is sent, what it sends and the unsaved edits that it comes from, until the answer
 /// has been noted. So a program killed in between can tell the next time that the server holds just those.
-void NoteSending(const PresentData& present, const PresentDataWeb& form)
+void NoteSending(const PresentData& present, const WrittenForm& form, const UnsavedEditsPrint& unsavedEdits)
 {
-    Preferences::SetString(PreferenceKeys::SentForm(present.Id),
-                           Print(form) + ' ' + FilePrint(CachePath(present)));
+    Preferences::SetString(PreferenceKeys::SentForm(present.Id), form.Print() + ' ' + unsavedEdits.Value());
     Preferences::Save();
 }
 
@@ -68,10 +131,10 @@ void ForgetSending(const PresentData& present)
 Task<bool> HoldsWhatWasSent(PresentPtr local)
 {
     const QStringList sent = Preferences::GetString(PreferenceKeys::SentForm(local->Id)).split(' ');
-    if (sent.size() != 2 || sent[1] != FilePrint(CachePath(*local)))
+    if (sent.size() != 2 || sent[1] != UnsavedEditsPrint(*local).Value())
         co_return false;
-    auto reply = co_await Process(DataServer_GetPresent{local->Id});
-    co_return reply && reply->Present&& Print(std::move(*reply->Present)) == sent[0];
+    const auto reply = co_await Process(DataServer_GetPresent{local->Id});
+    co_return reply && reply->Present&& Write(*reply->Present).Print() == sent[0];
 }
 
 /// The server has a newer version, and the local copy has no edits that the user wants to keep.
@@ -159,11 +222,11 @@ QString KeptOnlyOnServerText()
                      "offered.");
 }
 
-Task<ServerReply<PresentUpdateResponse>> AddOrUpdate(PresentDataWeb form)
+Task<ServerReply<PresentUpdateResponse>> AddOrUpdate(bool isNew, WrittenForm form)
 {
-    if (form.Id <= 0)
-        return Process(DataServer_AddPresent{std::move(form)});
-    return Process(DataServer_UpdatePresent{std::move(form)});
+    if (isNew)
+        return Process(WithWrittenForm<DataServer_AddPresent>{std::move(form)});
+    return Process(WithWrittenForm<DataServer_UpdatePresent>{std::move(form)});
 }
 
 Task<> CopyPresent(int presentId, QString name, bool unlinkScenes, PresentCallback onSuccess,
@@ -222,6 +285,9 @@ Task<PresentResult> SaveToServerCoroutine(PresentPtr present, Action onSending)
 {
     if (!TryToEdit(*present))
         co_return PresentResult::Failure(STR::PermissionDenied_EditPresent());
+    // The note names the unsaved edits as the last write before it left them: this save's own, or the upload
+    // queue's while the save waits for its files.
+    const UnsavedEditsPrint unsavedEdits(*present);
     // Unkept edits are still sent: then at least the server has them.
     const bool isCached = present->Id == 0 || SaveToCache(*present);
 
@@ -230,12 +296,16 @@ Task<PresentResult> SaveToServerCoroutine(PresentPtr present, Action onSending)
         co_return PresentResult::Failure(STR::ConversionToWebPresentationfailed());
 
     const int editsSent = present->EditCount;
-    const std::int64_t heldVersion = HeldVersion(*present);
     const std::vector<int> foreignScenes = ForeignSceneIds(*present);
+    // Only a team-mate's scene needs it, and it takes reading the saved copy.
+    const std::int64_t heldVersion = foreignScenes.empty() ? present->Date : HeldVersion(*present);
+    const bool isNew = form->Id <= 0;
+    WrittenForm written = Write(*form);
+    form.reset();
     if (present->Id != 0)
-        NoteSending(*present, *form);
+        NoteSending(*present, written, unsavedEdits);
     Invoke(onSending);
-    const auto reply = co_await AddOrUpdate(std::move(*form));
+    const auto reply = co_await AddOrUpdate(isNew, std::move(written));
     // The note stays after a failure: the server may have stored the save all the same.
     if (!reply)
         co_return PresentResult::Failure(isCached ? reply.Message : reply.Message + '\n' + NotKeptText());

@@ -7,6 +7,7 @@
 #include "core/text/STR.h"
 #include "model/Records.h"
 #include "platform/system/Log.h"
+#include "server/session/ApplicationContainer.h"
 #include "storage/files/MediaPaths.h"
 #include "storage/files/MediaStore.h"
 #include "storage/presents/PresentFiles.h"
@@ -30,11 +31,20 @@ constexpr double PollSeconds = 0.25;
 /// The most time that the queue takes in one frame before it lets the frame go on.
 constexpr qint64 SliceMilliseconds = 3;
 
+/// Who queued each file, by its place in the list: a queue written before that was recorded lacks it, or
+/// has fewer.
 struct StoredQueue
 {
     std::vector<DFilePtr> UploadList;
+    std::vector<int> QueuedBy;
 
-    JSON_FIELDS(UploadList)
+    JSON_FIELDS(UploadList, QueuedBy)
+
+    void Add(const DFilePtr& file, int queuedBy)
+    {
+        UploadList.push_back(file);
+        QueuedBy.push_back(queuedBy);
+    }
 };
 
 std::vector<DFilePtr> RestoreQueue()
@@ -42,10 +52,12 @@ std::vector<DFilePtr> RestoreQueue()
     StoredQueue stored;
     if (!FileManager::FromStoredJson(stored, PathOf::UploadListFile))
         return {};
-    for (const DFilePtr& file : stored.UploadList) {
+    for (std::size_t place = 0; place < stored.UploadList.size(); ++place) {
+        const DFilePtr& file = stored.UploadList[place];
         ReconcileIds(*file);
         // A file that the server has already can only have been waiting for an update.
         file->UpdateRequired = file->HasUploaded();
+        file->QueuedBy = place < stored.QueuedBy.size() ? stored.QueuedBy[place] : 0;
     }
     return stored.UploadList;
 }
@@ -64,8 +76,7 @@ std::vector<DFilePtr> ObjectsOf(const DFilePtr& file)
 
 void RaiseStatus(qsizetype sizeLeft)
 {
-    EventManager::OnFileUploadStatusChanged.Raise(
-        {static_cast<int>(sizeLeft), static_cast<int>(FileWizard::UploadList.size())});
+    EventManager::OnFileUploadStatusChanged.Raise({static_cast<int>(sizeLeft), OwnTransferCount()});
 }
 
 void TakeOutOfQueue(const DFilePtr& file)
@@ -103,22 +114,28 @@ FileWizard::~FileWizard()
 void FileWizard::Save()
 {
     s_saveDue = false;
-    StoredQueue stored{UploadList};
-    for (const std::vector<FailedTransfer>* held : {&s_failed, &s_asked})
-        std::ranges::copy(*held | std::views::transform(&FailedTransfer::File),
-                          std::back_inserter(stored.UploadList));
+    StoredQueue stored;
+    for (const DFilePtr& file : UploadList)
+        stored.Add(file, file->QueuedBy);
+    for (const std::vector<FailedTransfer>* held : {&s_failed, &s_asked}) {
+        for (const FailedTransfer& transfer : *held)
+            stored.Add(transfer.File, transfer.QueuedBy);
+    }
     FileManager::SaveAsJson(stored, PathOf::UploadListFile);
 }
 
 int FileWizard::HeldBackCount()
 {
-    return static_cast<int>(s_failed.size() + s_asked.size());
+    const auto isOwn = [](const FailedTransfer& transfer) { return IsOwnTransfer(transfer.QueuedBy); };
+    return static_cast<int>(std::ranges::count_if(s_failed, isOwn) + std::ranges::count_if(s_asked, isOwn));
 }
 
-void FileWizard::Forget(const DFile& file)
+void FileWizard::Forget(const DFile& file, int account)
 {
     for (std::vector<FailedTransfer>* held : {&s_failed, &s_asked})
-        std::erase_if(*held, [&](const FailedTransfer& other) { return IsSameFile(*other.File, file); });
+        std::erase_if(*held, [&](const FailedTransfer& other) {
+            return IsQueuedBy(other.QueuedBy, account) && IsSameFile(*other.File, file);
+        });
 }
 
 void FileWizard::ReloadQueue()
@@ -140,7 +157,58 @@ void FileWizard::ReloadQueue()
 
 void FileWizard::StackUploadingFiles()
 {
-    DProgress::AddProcess(static_cast<int>(UploadList.size()));
+    DProgress::AddProcess(OwnTransferCount());
+}
+
+void FileWizard::Update()
+{
+    if (const int account = ApplicationContainer::SignedInUserId(); account != s_account) {
+        s_account = account;
+        OnAccountChanged();
+    }
+}
+
+void FileWizard::OnAccountChanged()
+{
+    // A transfer in progress goes on only under the account that queued it, which has signed out.
+    // It stays queued, as it was.
+    if (const DFilePtr stopped = DFileInProgress; stopped && !IsOwnTransfer(*stopped)) {
+        RestartLoop();
+        if (stopped->Format == FileFormat::mp4)
+            stopped->DataBytes = {};
+        EventManager::OnFileUploadStopped.Raise();
+    }
+    // A question about failed transfers that is still open is that account's: its answer changes nothing
+    // now, and the account is asked again after its next sign-in.
+    std::ranges::move(s_asked, std::back_inserter(s_failed));
+    s_asked.clear();
+}
+
+void FileWizard::ClaimUnowned()
+{
+    bool isClaimed = false;
+    const auto claim = [&isClaimed](int& queuedBy) {
+        if (queuedBy == 0) {
+            queuedBy = ApplicationContainer::UserId();
+            isClaimed = true;
+        }
+    };
+    for (const DFilePtr& file : UploadList)
+        claim(file->QueuedBy);
+    for (FailedTransfer& transfer : s_failed)
+        claim(transfer.QueuedBy);
+    // A pass that is about to run writes the queue once for all its changes.
+    if (isClaimed && CanUpload())
+        s_saveDue = true;
+    else if (isClaimed)
+        Save();
+}
+
+DFilePtr FileWizard::NextOwnFile()
+{
+    const auto found =
+        std::ranges::find_if(UploadList, [](const DFilePtr& file) { return IsOwnTransfer(*file); });
+    return found == UploadList.end() ? nullptr : *found;
 }
 
 void FileWizard::Cancel(const DFilePtr& file)
@@ -170,10 +238,12 @@ Task<> FileWizard::UploadWizard()
     while (true) {
         bool processed = false;
         bool uploaded = false;
+        if (ApplicationContainer::IsLoggedIn)
+            ClaimUnowned();
         if (CanUpload()) {
             QElapsedTimer slice;
             slice.start();
-            while (!UploadList.empty() && !IsImporting()) {
+            while (NextOwnFile() && !IsImporting()) {
                 processed = true;
                 if (co_await SendFirstFile())
                     uploaded = true;
@@ -205,8 +275,7 @@ Task<> FileWizard::UploadWizard()
 /// True when that gave a new file its server id.
 Task<bool> FileWizard::SendFirstFile()
 {
-    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the list changes while this task waits.
-    const DFilePtr file = UploadList.front();
+    const DFilePtr file = NextOwnFile();
     const bool wasNew = !file->HasUploaded();
     // The release forgets it.
     const bool wasUpdate = file->UpdateRequired;
@@ -272,24 +341,29 @@ void FileWizard::HoldBack(const DFilePtr& file, bool wasUpdate)
     if (needsContent && !IsLocalDataReady(*file))
         ++s_dropped;
     else
-        s_failed.push_back({file, wasUpdate});
+        s_failed.push_back({file, wasUpdate, file->QueuedBy});
 }
 
 void FileWizard::AskAboutFailedFiles()
 {
     // One question at a time: what fails while it is open is asked about after its answer.
-    if (!s_asked.empty() || (s_failed.empty() && s_dropped == 0))
+    // Only the signed-in account is asked, about its own.
+    const auto isOwn = [](const FailedTransfer& transfer) { return IsOwnTransfer(transfer.QueuedBy); };
+    const bool hasOwnFailures = std::ranges::any_of(s_failed, isOwn);
+    if (!s_asked.empty() || (!hasOwnFailures && s_dropped == 0))
         return;
     const int dropped = std::exchange(s_dropped, 0);
     const QString droppedText = dropped == 0   ? QString()
                                 : dropped == 1 ? STR::UnsentFileIsGone()
                                                : STR::Format(STR::UnsentFilesAreGone(), dropped);
-    if (s_failed.empty()) {
+    if (!hasOwnFailures) {
         Araclar::uyariPenceresi(droppedText);
         return;
     }
 
-    s_asked = std::exchange(s_failed, {});
+    const auto others = std::ranges::stable_partition(s_failed, isOwn);
+    s_asked.assign(s_failed.begin(), others.begin());
+    s_failed.erase(s_failed.begin(), others.begin());
     const QString question = s_asked.size() == 1 ? STR::AnErrorOccuredWhileUploadingAMediaFile()
                                                  : STR::Format(STR::ErrorsWhileUploadingMediaFiles(),
                                                                static_cast<int>(s_asked.size()));

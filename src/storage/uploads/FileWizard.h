@@ -19,11 +19,12 @@ struct DFileImportSettings
     bool NotExistOnServer = true;
 };
 
-/// A file whose transfer failed, and whether that transfer was an update.
+/// A file whose transfer failed, whether that transfer was an update, and the account that queued it.
 struct FailedTransfer
 {
     DFilePtr File;
     bool WasUpdate = false;
+    int QueuedBy = 0;
 };
 
 /// Brings outside files in as media files, and sends media files to the data server one at a time. The
@@ -54,15 +55,15 @@ public:
     /// pass: yes puts them into the queue again, no leaves them out of it. Until then they stay in the
     /// stored queue, so a run that ends before the answer loses none of them.
     static int HeldBackCount();
-    /// Takes a file that goes into the queue again out of those held back.
-    static void Forget(const DFile& file);
+    /// Takes a file that goes into the queue again for that account out of those that it holds back.
+    static void Forget(const DFile& file, int account);
     /// Stops the running transfer and takes the queue from disk: for after the data folder was replaced.
     static void ReloadQueue();
     /// Takes a file out of the queue, and stops its transfer if that is running. Its local files stay.
     static void Cancel(const DFilePtr& file);
     /// The file in progress has changed since its content was read, so it must go again.
     static void SendAgainAfterwards() { s_mustSendAgain = true; }
-    /// Adds a step for each queued file to the progress overlay.
+    /// Adds a step for each queued file of the signed-in account to the progress overlay.
     static void StackUploadingFiles();
 
     static int GetUniqueFileId();
@@ -90,8 +91,17 @@ public:
     static void ImportFiles(FileFormat format, const QStringList& externalPaths, FileCallback onFileImported,
                             Action onEachFileImported = {});
 
+    /// Notices when the signed-in account changes.
+    void Update() override;
+
 private:
     void RestartLoop();
+    /// Stops what the account that was signed in had running, and keeps its transfers for its next sign-in.
+    void OnAccountChanged();
+    /// The transfers that nobody queued go to the signed-in account.
+    static void ClaimUnowned();
+    /// The first queued transfer of the signed-in account.
+    static DFilePtr NextOwnFile();
     static Task<> UploadWizard();
     static Task<bool> SendFirstFile();
     static void ReleaseFile(const DFilePtr& file, bool isSent);
@@ -111,6 +121,7 @@ private:
     static inline int s_lastFileIndex = 0;
     static inline bool s_mustSendAgain = false;
     static inline bool s_saveDue = false;
+    static inline int s_account = 0;
     /// Not sent: not asked about yet, and being asked about.
     static inline std::vector<FailedTransfer> s_failed;
     static inline std::vector<FailedTransfer> s_asked;

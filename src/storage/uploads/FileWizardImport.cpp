@@ -84,7 +84,10 @@ Task<DFilePtr> FileWizard::GetDFile(int serverId)
 {
     const auto file = std::make_shared<DFile>();
     file->Id = serverId;
-    if (const auto queued = std::ranges::find(UploadList, serverId, &DFile::Id);
+    // Another account's update that waits is not this one's to see.
+    if (const auto queued = std::ranges::find_if(
+            UploadList,
+            [serverId](const DFilePtr& file) { return file->Id == serverId && IsOwnTransfer(*file); });
         serverId != 0 && queued != UploadList.end()) {
         // What the server has of it is about to be replaced.
         file->ApplyData(**queued);

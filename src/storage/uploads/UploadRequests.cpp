@@ -16,25 +16,29 @@ namespace Dravik::VelantoConnect {
 
 namespace {
 
-DFilePtr FindQueued(const DFile& file)
+/// Among the transfers of that account.
+DFilePtr FindQueued(const DFile& file, int account = ApplicationContainer::SignedInUserId())
 {
-    const auto found = std::ranges::find_if(
-        FileWizard::UploadList, [&](const DFilePtr& queued) { return IsSameFile(*queued, file); });
+    const auto found = std::ranges::find_if(FileWizard::UploadList, [&](const DFilePtr& queued) {
+        return IsQueuedBy(queued->QueuedBy, account) && IsSameFile(*queued, file);
+    });
     return found == FileWizard::UploadList.end() ? nullptr : *found;
 }
 
-void QueueCardPictures(const DFile& file)
+bool Enqueue(const DFilePtr& file, bool isUpdate, int account);
+
+void QueueCardPictures(const DFile& file, int account)
 {
     if (const std::optional<ElementList> card = ReadCard(file)) {
         for (const DFilePtr& picture : PicturesWithoutServerId(*card)) {
-            if (picture->IsPicture() && !FindQueued(*picture))
-                SaveToServer(picture, false);
+            if (picture->IsPicture() && !FindQueued(*picture, account) && Enqueue(picture, false, account))
+                FileWizard::Save();
         }
     }
 }
 
-/// False when it is left alone.
-bool Enqueue(const DFilePtr& file, bool isUpdate)
+/// For that account. False when it is left alone.
+bool Enqueue(const DFilePtr& file, bool isUpdate, int account)
 {
     ReconcileIds(*file);
     if (!file->IsValid() || (file->HasUploaded() && !isUpdate))
@@ -42,10 +46,11 @@ bool Enqueue(const DFilePtr& file, bool isUpdate)
 
     file->UpdateRequired |= isUpdate;
     SaveDFile(*file);
-    QueueCardPictures(*file);
+    QueueCardPictures(*file, account);
 
-    if (const DFilePtr queued = FindQueued(*file); !queued) {
-        FileWizard::Forget(*file);
+    if (const DFilePtr queued = FindQueued(*file, account); !queued) {
+        FileWizard::Forget(*file, account);
+        file->QueuedBy = account;
         FileWizard::UploadList.push_back(file);
     } else {
         queued->Name = file->Name;
@@ -72,16 +77,37 @@ bool CanUpload()
     return ApplicationContainer::IsLoggedIn && ConnectionStatus::DataServerConnection;
 }
 
+bool IsQueuedBy(int queuedBy, int account)
+{
+    return queuedBy == 0 || queuedBy == account;
+}
+
+bool IsOwnTransfer(int queuedBy)
+{
+    return IsQueuedBy(queuedBy, ApplicationContainer::SignedInUserId());
+}
+
+bool IsOwnTransfer(const DFile& queued)
+{
+    return IsOwnTransfer(queued.QueuedBy);
+}
+
+int OwnTransferCount()
+{
+    return static_cast<int>(std::ranges::count_if(
+        FileWizard::UploadList, [](const DFilePtr& queued) { return IsOwnTransfer(*queued); }));
+}
+
 void SaveToServer(const DFilePtr& file, bool isUpdate)
 {
-    if (Enqueue(file, isUpdate))
+    if (Enqueue(file, isUpdate, ApplicationContainer::SignedInUserId()))
         FileWizard::Save();
 }
 
 void SaveToServer(const std::vector<FailedTransfer>& transfers)
 {
     for (const FailedTransfer& transfer : transfers)
-        Enqueue(transfer.File, transfer.WasUpdate);
+        Enqueue(transfer.File, transfer.WasUpdate, transfer.QueuedBy);
     FileWizard::Save();
 }
 

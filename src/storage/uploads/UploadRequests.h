@@ -15,6 +15,17 @@ bool IsSameFile(const DFile& first, const DFile& second);
 /// A user is signed in and the data server answers.
 bool CanUpload();
 
+/// The queue keeps the transfers of every account that uses the device, and shows, counts, offers and sends
+/// only those of the signed-in account. A transfer that nobody queued (0) is every account's, until the next
+/// sign-in takes it.
+bool IsQueuedBy(int queuedBy, int account);
+/// Whether a transfer queued by that account is the signed-in account's; while nobody is signed in, only
+/// those that nobody queued are.
+bool IsOwnTransfer(int queuedBy);
+bool IsOwnTransfer(const DFile& queued);
+/// The queued transfers of the signed-in account, the one in progress included.
+int OwnTransferCount();
+
 /// Saves the record and queues it. Without `isUpdate`, a file that the server has is left alone.
 void SaveToServer(const DFilePtr& file, bool isUpdate);
 /// Queues each again as the same kind of transfer as the one that failed, and writes the queue once.

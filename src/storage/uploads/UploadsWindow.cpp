@@ -3,6 +3,7 @@
 #include "core/files/FileSizeFormatter.h"
 #include "core/text/STR.h"
 #include "storage/uploads/FileWizard.h"
+#include "storage/uploads/UploadRequests.h"
 
 namespace Dravik::VelantoConnect {
 
@@ -39,8 +40,10 @@ void UploadsWindow::toggle()
         OnClicked_Close();
         return;
     }
-    for (const DFilePtr& file : FileWizard::UploadList)
-        AddView(file);
+    for (const DFilePtr& file : FileWizard::UploadList) {
+        if (IsOwnTransfer(*file))
+            AddView(file);
+    }
     m_title = STR::Pick("Yüklemeler", "Uploads");
     m_cancelText = STR::Pick("Kapat", "Close");
     Open();

@@ -16,12 +16,14 @@ class BeklemeEkrani : public Visual
 public:
     BeklemeEkrani();
     void Baslat(const QString& islem_metni, Action islem);
+    /// The same for work that runs over many frames, as work handed to a pool thread does.
+    void BaslatGorev(const QString& islem_metni, std::function<Task<>()> gorev);
 
     /// Until the action has run, keys are kept from the screen: it may have lost its presentation already.
     void PollInput() override;
 
 private:
-    Task<> RunCovered(Action action);
+    Task<> RunCovered(std::function<Task<>()> work);
 
     QString m_text;
     bool m_hasRun = false;

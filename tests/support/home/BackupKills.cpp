@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 
 namespace Dravik::VelantoConnect::Testing {
 
@@ -90,13 +91,18 @@ void BackUpAndRestoreForEver()
     const QDateTime start =
         QDateTime({2030, 1, 1}, {}, Qt::UTC).addSecs(qEnvironmentVariableIntValue("VELANTO_RUN") * 100'000);
     Report("ready", 0);
+    QElapsedTimer timer;
     for (int step = 1;; ++step) {
         Report("restoring", step);
+        timer.start();
         const auto restoreProblem = LocalData::RestoreDatabase(SourceBackup(step % 2 == 0 ? 'A' : 'B'));
         Report(restoreProblem ? "failed" : "restored", step);
+        Report("restore-ms", int(timer.elapsed()));
         Report("backing-up", step);
+        timer.start();
         const auto backupProblem = LocalData::CreateBackup(Folder("backups"), start.addSecs(step));
         Report(backupProblem ? "failed" : "backed-up", step);
+        Report("backup-ms", int(timer.elapsed()));
     }
 }
 
@@ -112,14 +118,29 @@ BackupKillCounts KillBackupsAndRestores(int kills, QRandomGenerator& random)
     QDir().mkpath(Folder("backups"));
     PathOf::Initialize(Folder("device"));
     PathOf::CreatePaths();
+    // How long a restore and a backup take on this machine now, at first as measured here and then as the
+    // killed process last reported: a loaded machine makes them slower, and the kills must fall in both.
+    QElapsedTimer timer;
+    timer.start();
     EXPECT_FALSE(LocalData::RestoreDatabase(SourceBackup('A')));
+    QHash<QByteArray, int> lasting{{"restore-ms", int(timer.restart())}};
+    EXPECT_FALSE(LocalData::CreateBackup(Folder("measure"), {{2024, 1, 1}, {}, Qt::UTC}));
+    lasting["backup-ms"] = int(timer.elapsed());
 
     BackupKillCounts counts;
     QStringList tried;
     for (; counts.Kills < kills && !testing::Test::HasFatalFailure(); ++counts.Kills) {
         qputenv("VELANTO_RUN", QByteArray::number(counts.Kills));
+        // By turns from the start of a restore and of a backup, at a moment within twice its length, so that
+        // about half of them fall in that step and the rest after it, which lets the backups end whole too.
+        const bool isRestore = counts.Kills % 2 == 0;
+        const int lasts = lasting[isRestore ? "restore-ms" : "backup-ms"];
         QHash<QByteArray, int> reported;
-        KillAfter("BackupProcess.*", {}, 250, random, reported);
+        KillAfter("BackupProcess.*", isRestore ? "restoring" : "backing-up", 2 * lasts + 1, random, reported);
+        for (const QByteArray word : {"restore-ms", "backup-ms"}) {
+            if (reported.contains(word))
+                lasting[word] = reported[word];
+        }
         EXPECT_FALSE(reported.contains("failed")) << "at step " << reported["failed"];
         counts.DuringRestores += reported["restoring"] > reported["restored"] ? 1 : 0;
         counts.DuringBackups += reported["backing-up"] > reported["backed-up"] ? 1 : 0;
@@ -152,6 +173,8 @@ BackupKillCounts KillBackupsAndRestores(int kills, QRandomGenerator& random)
     EXPECT_EQ(counts.Stray, 0);
     EXPECT_EQ(counts.BrokenData, 0);
     EXPECT_GT(counts.Accepted, 0);
+    EXPECT_GT(counts.DuringRestores, 0);
+    EXPECT_GT(counts.DuringBackups, 0);
     std::printf(
         "%d kills (%d in a restore, %d in a backup): %d backups taken whole, %d half ones refused, %d "
         "taken half, %d stray folders, %d data folders not whole\n",

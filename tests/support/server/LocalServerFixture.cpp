@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <csignal>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 
 namespace Dravik::VelantoConnect::Testing {
 
@@ -69,8 +70,9 @@ FakeAnswer AnswerFor(Failure failure)
     return FakeAnswer::Silence();
 }
 
-LocalServerFixture::LocalServerFixture(const std::vector<TestUser>& users)
-    : m_relay([this](const ReceivedRequest& request) { return Relay(request); })
+LocalServerFixture::LocalServerFixture(const std::vector<TestUser>& users, ServeOptions options)
+    : m_options(std::move(options))
+    , m_relay([this](const ReceivedRequest& request) { return Relay(request); })
 {
     InitConfig& config = InitConfig::Get();
     config.LicenseWAN = Url();
@@ -129,7 +131,8 @@ void LocalServerFixture::Stop()
 
 void LocalServerFixture::Start()
 {
-    Launch(m_process, {"serve", "--port", "0", "--wfs-timeout", "5"});
+    Launch(m_process, QStringList{"serve", "--port", "0", "--wfs-timeout", "5"} + m_options.Arguments,
+           m_options.AddressSpaceBytes);
     while (!m_process.canReadLine())
         Require(m_process.waitForReadyRead(), "it did not start");
     m_directUrl = QString::fromUtf8(m_process.readLine()).trimmed().section(' ', -1);
@@ -145,11 +148,19 @@ QString LocalServerFixture::DatabaseFile() const
     return TempFolder() + "/localserver.sqlite";
 }
 
-void LocalServerFixture::Launch(QProcess& process, const QStringList& arguments) const
+void LocalServerFixture::Launch(QProcess& process, const QStringList& arguments,
+                                qint64 addressSpaceBytes) const
 {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // A test that crashes must not leave its server behind.
-    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    process.setChildProcessModifier([addressSpaceBytes] {
+        // A test that crashes must not leave its server behind.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (addressSpaceBytes > 0) {
+            const rlimit bound{.rlim_cur = static_cast<rlim_t>(addressSpaceBytes),
+                               .rlim_max = static_cast<rlim_t>(addressSpaceBytes)};
+            setrlimit(RLIMIT_AS, &bound);
+        }
+    });
     process.start(QCoreApplication::applicationDirPath() + "/velanto-localserver",
                   arguments + QStringList{"--config", SettingsFile(), "--database", DatabaseFile()});
 }

@@ -25,6 +25,15 @@ inline const TestUser Burak{"burak@example.org", "Burak", "Demir", "Planlama Dai
 inline const TestUser Outsider{"olga@example.org", "Olga", "Novak", "Elsewhere", 2};
 inline const TestUser Loner{"lale@example.org", "Lale", "Kaya", "", 0};
 
+/// How the program is started, beyond what every test needs.
+struct ServeOptions
+{
+    /// Further options of `serve`, such as `--wfs-timeout 2`; they override the fixture's own.
+    QStringList Arguments;
+    /// The most address space that the program may take, in bytes; 0 for no bound.
+    qint64 AddressSpaceBytes = 0;
+};
+
 enum class Failure { Status500, ErrorNumber, InvalidSession, Garbage, DroppedConnection, Silence };
 
 FakeAnswer AnswerFor(Failure failure);
@@ -39,7 +48,7 @@ class LocalServerFixture
 {
 public:
     /// The users get the ids 1, 2 and so on.
-    explicit LocalServerFixture(const std::vector<TestUser>& users = {Ayse});
+    explicit LocalServerFixture(const std::vector<TestUser>& users = {Ayse}, ServeOptions options = {});
     ~LocalServerFixture();
 
     /// Leaves the session as the sign-in screen would, but starts no polling. Gives the user's id. Call it
@@ -77,11 +86,12 @@ private:
         std::optional<int> Countdown;
     };
 
-    void Launch(QProcess& process, const QStringList& arguments) const;
+    void Launch(QProcess& process, const QStringList& arguments, qint64 addressSpaceBytes = 0) const;
     void AddUser(const TestUser& user) const;
     std::optional<Failure> FailureFor(const QByteArray& path);
     FakeAnswer Relay(const ReceivedRequest& request);
 
+    ServeOptions m_options;
     std::vector<Fault> m_faults;
     QString m_directUrl;
     QProcess m_process;

@@ -1,0 +1,198 @@
+#include "localserver/Refusal.h"
+#include "model/messages/FileMessages.h"
+#include "model/messages/SceneMessages.h"
+#include "platform/json/Json.h"
+#include "platform/system/Files.h"
+#include "server/data/DataServer.h"
+#include "server/session/ApplicationContainer.h"
+#include "support/TestEnvironment.h"
+#include "support/server/LocalServerFixture.h"
+#include "support/server/RawClient.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace Dravik::VelantoConnect::Testing {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The most memory that the process has occupied since it started or since `ForgetPeak`, in MiB.
+qint64 PeakMiB(qint64 processId)
+{
+    const QByteArray status = ReadWholeFile(QString("/proc/%1/status").arg(processId)).value_or("");
+    const qsizetype at = status.indexOf("VmHWM:");
+    return status.mid(at + 6, status.indexOf('\n', at) - at - 6).trimmed().split(' ').first().toLongLong()
+           / 1024;
+}
+
+void ForgetPeak(qint64 processId)
+{
+    QFile refs(QString("/proc/%1/clear_refs").arg(processId));
+    ASSERT_TRUE(refs.open(QIODevice::WriteOnly));
+    refs.write("5");
+}
+
+struct Answered
+{
+    int Status = 0;
+    int Error = -1;
+    qint64 Bytes = 0;
+};
+
+/// Sends the request and reads the whole answer as it comes, keeping only its head and the beginning of its
+/// content.
+Answered Ask(int port, const char* from, const QByteArray& request)
+{
+    RawClient client(port, from);
+    client.Send(request);
+    const QByteArray start = client.Receive(60s);
+    Answered answered{.Status = start.mid(9, 3).toInt()};
+    const qsizetype headEnd = start.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return answered;
+    answered.Bytes = start.size() - headEnd - 4;
+    QByteArray beginning = start.mid(headEnd + 4, 4096);
+    // The rest straight from the socket, without keeping it.
+    char buffer[1 << 16];
+    pollfd entry{.fd = client.Socket(), .events = POLLIN, .revents = 0};
+    while (poll(&entry, 1, 60'000) > 0) {
+        const ssize_t count = recv(client.Socket(), buffer, sizeof buffer, 0);
+        if (count <= 0)
+            break;
+        if (beginning.size() < 4096)
+            beginning.append(buffer, std::min<ssize_t>(count, 4096 - beginning.size()));
+        answered.Bytes += count;
+    }
+    // The error record comes first in every answer.
+    const qsizetype errorEnd = beginning.indexOf("}");
+    answered.Error = errorEnd < 0 ? -1 : ErrorNumberIn("\r\n\r\n" + beginning.left(errorEnd + 1) + "}");
+    return answered;
+}
+
+} // namespace
+
+TEST(LocalServerAnswers, LargeAnswersAtOnceKeepToOneBudgetAndNobodyWaitsLong)
+{
+    LocalServerFixture server({Ayse, Burak}, {.AddressSpaceBytes = 2LL << 30});
+    server.SignIn(Burak);
+    const QByteArray otherUser = Post("/api/present/infolistV2",
+                                      Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact));
+    server.SignIn(Ayse);
+    const int port = PortOf(server);
+    const qint64 processId = server.ProcessId();
+
+    // A scene of 1 MiB named 250 times: an answer just under the bound of 256 MiB.
+    SceneDataWeb scene{.Id = RunTask(Process(DataServer_GetNewScene{"Import"}))->Id,
+                       .Name = "Import",
+                       .MapData = R"({"obj":{"Notes":")" + QString(1 << 20, 'n') + R"("}})"};
+    ASSERT_EQ(RunTask(Process(DataServer_UpdateScene{scene}))->Error.Number, 0);
+    QByteArray ids = QByteArray::number(scene.Id);
+    for (int index = 1; index < 250; ++index)
+        ids += "," + QByteArray::number(scene.Id);
+    QByteArray credentials = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
+    credentials.chop(1);
+    const QByteArray huge = Post("/api/scene/getlist", credentials + R"(,"SceneIds":[)" + ids + "]}");
+
+    // One alone costs little more than its size.
+    const qint64 before = PeakMiB(processId);
+    ForgetPeak(processId);
+    const qint64 resting = PeakMiB(processId);
+    const Answered alone = Ask(port, "127.0.0.5", huge);
+    ASSERT_EQ(alone.Error, 0);
+    const qint64 aloneMiB = PeakMiB(processId) - resting;
+    std::cout << "one answer of " << (alone.Bytes >> 20) << " MiB took " << aloneMiB << " MiB, the server "
+              << before << " MiB before" << std::endl;
+    EXPECT_LT(static_cast<double>(aloneMiB), 1.2 * static_cast<double>(alone.Bytes >> 20));
+
+    for (const int atOnce : {8, 16}) {
+        ForgetPeak(processId);
+        std::mutex mutex;
+        std::map<std::pair<int, int>, int> outcomes;
+        std::vector<std::thread> askers;
+        for (int index = 0; index < atOnce; ++index) {
+            askers.emplace_back([&, index] {
+                const QByteArray from = "127.0.0." + QByteArray::number(10 + index);
+                const Answered answered = Ask(port, from.constData(), huge);
+                const std::scoped_lock lock(mutex);
+                ++outcomes[{answered.Status, answered.Error}];
+                if (answered.Error == 0)
+                    EXPECT_EQ(answered.Bytes, alone.Bytes);
+            });
+        }
+        std::this_thread::sleep_for(100ms);
+        qint64 slowest = 0;
+        for (int check = 0; check < 10; ++check) {
+            QElapsedTimer timer;
+            timer.start();
+            EXPECT_EQ(Ask(port, "127.0.0.2", otherUser).Error, 0);
+            slowest = std::max(slowest, timer.elapsed());
+            std::this_thread::sleep_for(100ms);
+        }
+        for (std::thread& asker : askers)
+            asker.join();
+
+        const qint64 peak = PeakMiB(processId);
+        std::cout << atOnce << " at once: the server's peak " << peak << " MiB, the other user's slowest "
+                  << slowest << " ms;";
+        for (const auto& [outcome, count] : outcomes)
+            std::cout << " " << count << " with status " << outcome.first << " and error " << outcome.second;
+        std::cout << std::endl;
+        EXPECT_LT(peak, 1024);
+        EXPECT_LT(slowest, 1000);
+        EXPECT_GT((outcomes[{200, 0}]), 0);
+        EXPECT_EQ((outcomes[{200, 0}] + outcomes[{200, Refusal::Busy}]), atOnce);
+    }
+}
+
+TEST(LocalServerAnswers, AFilesDownloadKeepsToTheBudget)
+{
+    LocalServerFixture server({Ayse}, {.Arguments = {"--answer-memory", "40"}});
+    server.SignIn();
+    const int port = PortOf(server);
+    const DataServerRequest credentials = ApplicationContainer::Credentials();
+    const QByteArray boundary = "b0undary";
+    const auto part = [&](const QByteArray& name, const QByteArray& value) {
+        return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value
+               + "\r\n";
+    };
+    const auto upload = [&](qsizetype bytes) {
+        RawClient client(port);
+        client.Send(Post("/api/file/upload",
+                         part("UserId", QByteArray::number(credentials.UserId))
+                             + part("SessionToken", credentials.SessionToken.toUtf8())
+                             + part("UserToken", credentials.UserToken.toUtf8())
+                             + part("ApplicationId", credentials.ApplicationId.toUtf8()) + part("Format", "1")
+                             + part("Name", "big.png") + part("Data", QByteArray(bytes, 'y')) + "--"
+                             + boundary + "--\r\n",
+                         "multipart/form-data; boundary=" + boundary));
+        const QByteArray answer = client.Receive(30s, true);
+        return Json::FromText<UploadFileResponse>(answer.mid(answer.indexOf("\r\n\r\n") + 4)).Id;
+    };
+    QByteArray signedIn = Json::ToText(credentials, JsonStyle::Compact);
+    signedIn.chop(1);
+    const auto download = [&](int id) {
+        return Ask(port, "127.0.0.2",
+                   Post("/api/file/download", signedIn + R"(,"Id":)" + QByteArray::number(id) + "}"));
+    };
+    // As Base64, 24 MiB fit in the budget of 40 MiB, and 36 MiB do not.
+    const Answered fits = download(upload(24 << 20));
+    EXPECT_EQ(fits.Error, 0);
+    EXPECT_GT(fits.Bytes, 32 << 20);
+    EXPECT_EQ(download(upload(36 << 20)).Error, Refusal::TooLarge);
+}
+
+} // namespace Dravik::VelantoConnect::Testing
