@@ -447,6 +447,29 @@ TEST_F(TileScan, WaitsForTheDataServerUntilItIsCancelled)
     EXPECT_TRUE(completed.empty());
 }
 
+TEST_F(TileScan, ALongReplayMovesTheOverlayAndStopsWhenCancelledWithoutFetchingOrListing)
+{
+    // Far apart and far from one another, so that the flights between them take many frames to replay.
+    Static::ScanMapLinear = false;
+    for (int i = 0; i < 40; ++i)
+        AddScene()->MapData->ForcedCamera = {Ankara.x + 3000 * (i % 8) - 12000, float(2 + i),
+                                             Ankara.y + 4000 * (i / 8)};
+    scanner.StartCompleteScan();
+    ASSERT_TRUE(StepUntil([] { return DProgress::Instance().Info() == "Collecting Map Tiles"; }));
+    StepFrames();
+    const int counted = DProgress::CurrentProcess;
+    EXPECT_TRUE(StepUntil([counted] { return DProgress::CurrentProcess > counted; }, 2));
+    EXPECT_LT(DProgress::CurrentProcess, DProgress::TotalProcess);
+
+    window.Click("Cancel");
+    ASSERT_TRUE(WaitForEnd());
+    StepSeconds(0.5);
+    EXPECT_TRUE(tiles.Requests().empty());
+    EXPECT_FALSE(IsListed());
+    EXPECT_TRUE(completed.empty());
+    EXPECT_FALSE(DProgress::InProgress());
+}
+
 TEST_F(TileScan, TheRetryQuestionNamesTheBaseMapWithMostFailuresAndCountsAll)
 {
     const TileProviderBase& few = *MapsConfig::OfferedProviders().front();
