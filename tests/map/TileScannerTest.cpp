@@ -175,6 +175,14 @@ struct Presenter
         StepSeconds(SwingSeconds);
     }
 
+    /// Sets off to the scene and leaves it for the next one that long after.
+    void Pass(const ScenePtr& scene, double seconds)
+    {
+        SceneListView::SetActiveScene(scene);
+        rig.MoveToScene(*scene->MapData);
+        StepSeconds(seconds);
+    }
+
     static constexpr double SwingSeconds = 5.5;
     MapCamera camera;
     MapMarkerZone zone;
@@ -196,8 +204,9 @@ QStringList AskedTiles(const std::vector<ReceivedRequest>& requests, std::size_t
 }
 
 /// Scans the presentation in a window of that size and plays it through at that size, the tile server
-/// answering nothing but failures. Gives the tiles that the presenter asked for.
-QStringList TilesMissedOffline(QSize size, bool isLinear)
+/// answering nothing but failures. With `hurrySeconds` each scene but the last is left for the next that long
+/// after the camera sets off for it. Gives the tiles that the presenter asked for.
+QStringList TilesMissedOffline(QSize size, bool isLinear, double hurrySeconds = 0)
 {
     FakeTileServer server;
     const PresentPtr present = OpenTurkey();
@@ -219,8 +228,13 @@ QStringList TilesMissedOffline(QSize size, bool isLinear)
     {
         Presenter presenter(size);
         StepSeconds(Presenter::SwingSeconds);
-        for (const ScenePtr& scene : GroupListView::SequenceOf(*present, GroupListView::HiddenScenes::Skip))
-            presenter.Play(scene);
+        const auto scenes = GroupListView::SequenceOf(*present, GroupListView::HiddenScenes::Skip);
+        for (const ScenePtr& scene : scenes) {
+            if (hurrySeconds > 0 && scene != scenes.back())
+                presenter.Pass(scene, hurrySeconds);
+            else
+                presenter.Play(scene);
+        }
         EXPECT_TRUE(StepUntil([&] {
             return server.Requests().size() - scanned == std::size_t(Araclar::TileRequestCounter - asked);
         }));
@@ -276,6 +290,15 @@ TEST(TileScanPlayback, APresentationPlaysOfflineOnTheTilesOfEitherScanInAWideWin
 TEST(TileScanPlayback, APresentationPlaysOfflineOnTheTilesOfEitherScanInANarrowWindow)
 {
     ExpectEitherScanToPlayOffline({1024, 768});
+}
+
+TEST(TileScanPlayback, APresenterWhoStepsOnBeforeTheCameraLandsFindsTheTilesOfTheScan)
+{
+    for (const double seconds : {2.5}) {
+        for (const bool isLinear : {true, false})
+            EXPECT_EQ(TilesMissedOffline({1600, 900}, isLinear, seconds), QStringList())
+                << seconds << (isLinear ? " s, linear" : " s, with transitions");
+    }
 }
 
 TEST_F(TileScan, CachesThePlayedScenesAndNotTheHiddenOnes)
@@ -422,6 +445,29 @@ TEST_F(TileScan, WaitsForTheDataServerUntilItIsCancelled)
     ASSERT_TRUE(WaitForEnd());
     EXPECT_FALSE(IsListed());
     EXPECT_TRUE(completed.empty());
+}
+
+TEST_F(TileScan, ALongReplayMovesTheOverlayAndStopsWhenCancelledWithoutFetchingOrListing)
+{
+    // Far apart and far from one another, so that the flights between them take many frames to replay.
+    Static::ScanMapLinear = false;
+    for (int i = 0; i < 40; ++i)
+        AddScene()->MapData->ForcedCamera = {Ankara.x + 3000 * (i % 8) - 12000, float(2 + i),
+                                             Ankara.y + 4000 * (i / 8)};
+    scanner.StartCompleteScan();
+    ASSERT_TRUE(StepUntil([] { return DProgress::Instance().Info() == "Collecting Map Tiles"; }));
+    StepFrames();
+    const int counted = DProgress::CurrentProcess;
+    EXPECT_TRUE(StepUntil([counted] { return DProgress::CurrentProcess > counted; }, 2));
+    EXPECT_LT(DProgress::CurrentProcess, DProgress::TotalProcess);
+
+    window.Click("Cancel");
+    ASSERT_TRUE(WaitForEnd());
+    StepSeconds(0.5);
+    EXPECT_TRUE(tiles.Requests().empty());
+    EXPECT_FALSE(IsListed());
+    EXPECT_TRUE(completed.empty());
+    EXPECT_FALSE(DProgress::InProgress());
 }
 
 TEST_F(TileScan, TheRetryQuestionNamesTheBaseMapWithMostFailuresAndCountsAll)
