@@ -141,6 +141,26 @@ TEST(FileManager, CopiesGiveTheDigestOfEachFileAndOnlyWhatIsChosen)
     EXPECT_EQ(FileManager::ReadAllText(tree + "-all/b/d/.e"), "e");
 }
 
+TEST(FileManager, ReadsOnlyARegularFileWithinItsBound)
+{
+    const QString folder = TempFolder() + "/read";
+    WriteFile(folder + "/file", "12345");
+    ASSERT_TRUE(MakeFolderEntry("link", folder + "/link", folder + "/file"));
+    ASSERT_TRUE(MakeFolderEntry("pipe", folder + "/pipe"));
+    EXPECT_EQ(FileManager::ReadRegularFile(folder + "/file", 5), "12345");
+    // A pipe without a writer must not hold the reader.
+    auto odd = std::async(std::launch::async, [&] {
+        return std::vector{FileManager::ReadRegularFile(folder + "/file", 4),
+                           FileManager::ReadRegularFile(folder + "/link", 5),
+                           FileManager::ReadRegularFile(folder + "/pipe", 5),
+                           FileManager::ReadRegularFile(folder, 5),
+                           FileManager::ReadRegularFile(folder + "/missing", 5)};
+    });
+    ASSERT_EQ(odd.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    for (const auto& read : odd.get())
+        EXPECT_FALSE(read);
+}
+
 TEST(FileManager, AFileThatCannotBeReadEndsACopyInWords)
 {
     const QString tree = TempFolder() + "/unreadable";

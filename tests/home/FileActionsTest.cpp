@@ -223,6 +223,28 @@ TEST_F(FileActions, ARestoreTakesOnlyAWholeBackup)
              FileManager::WriteAllText(copy + "/VelantoBackup.json", "{\"Files\": [");
          },
          unfinished},
+        // A list far larger than any backup's, as a damaged file system may show one, is not read whole.
+        {"huge-list",
+         [](const QString& copy) { QFile(copy + "/VelantoBackup.json").resize(std::int64_t(1) << 40); },
+         unfinished},
+        {"wrong-types",
+         [](const QString& copy) {
+             FileManager::WriteAllText(copy + "/VelantoBackup.json",
+                                       "{\"Files\": [{\"Path\": 7, \"Size\": \"x\"}]}");
+         },
+         unfinished},
+        {"outside-paths",
+         [&](const QString& copy) {
+             QJsonObject list = ReadList(copy);
+             QJsonArray files = list["Files"].toArray();
+             for (const QString& path : {QString("../outside.dprs"), TempFolder() + "/outside.dprs"}) {
+                 FileManager::WriteAllText(TempFolder() + "/outside.dprs", "outside");
+                 files.append(QJsonObject{{"Path", path}, {"Size", 7}, {"Sha256", QString(64, 'a')}});
+             }
+             list["Files"] = files;
+             WriteList(copy, list);
+         },
+         unfinished},
         {"earlier", [](const QString& copy) { QFile::remove(copy + "/VelantoBackup.json"); }, earlier},
     };
     for (const auto& [name, damage, text] : cases) {

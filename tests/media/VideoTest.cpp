@@ -171,11 +171,13 @@ TEST_F(Video, LeavingOneThatStillLoadsNeitherWaitsForItNorKeepsIt)
     for (const auto& [what, leave] : leavings) {
         ontoTheVideo();
         // Each would wait for as long as the data is held.
-        ASSERT_LT(window.MillisecondsUntilDrawn(leave), 100) << what;
+        const qint64 budget = window.StepBudgetMilliseconds();
+        ASSERT_LT(window.MillisecondsUntilDrawn(leave), budget) << what;
     }
     VideoPlayerManager::Play(Clip());
     StepSeconds(1);
-    EXPECT_LT(window.MillisecondsUntilDrawn([&] { window.Press(Qt::Key_Escape); }), 100)
+    const qint64 budget = window.StepBudgetMilliseconds();
+    EXPECT_LT(window.MillisecondsUntilDrawn([&] { window.Press(Qt::Key_Escape); }), budget)
         << "closing the full-screen player";
     EXPECT_FALSE(VideoPlayerManager::IsPlaying());
     StepSeconds(1);

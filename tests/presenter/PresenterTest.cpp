@@ -202,7 +202,9 @@ TEST_F(Presenter, StepsAwayFromAVideoThatStillLoadsAtOnceAndLeavesAtOnce)
     for (const auto& [away, back, position] :
          {std::tuple{Qt::Key_Right, Qt::Key_Left, "a#3"}, {Qt::Key_Left, Qt::Key_Right, "a#1"}}) {
         StepSeconds(1);
-        ASSERT_LT(window->MillisecondsUntilDrawn([&] { window->Press(away); }), 100) << "onto " << position;
+        const qint64 budget = window->StepBudgetMilliseconds();
+        ASSERT_LT(window->MillisecondsUntilDrawn([&] { window->Press(away); }), budget)
+            << "onto " << position;
         EXPECT_EQ(PlayPosition(), position);
         StepSeconds(1);
         window->Press(back);

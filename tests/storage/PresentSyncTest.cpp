@@ -98,6 +98,23 @@ QString Describe(const PresentData& present)
     return text;
 }
 
+/// What the conflict check compares of a form: the SHA-256 of its compact text with the dates of the
+/// presentation, its groups and its scenes set to 0.
+QString PrintWithoutDates(const QByteArray& formText)
+{
+    auto form = Json::FromText<PresentDataWeb>(formText);
+    form.Date = 0;
+    const std::function<void(GroupDataWeb&)> undate = [&](GroupDataWeb& group) {
+        group.Date = 0;
+        std::ranges::for_each(group.Groups, undate);
+        for (SceneDataWeb& scene : group.Scenes)
+            scene.Date = 0;
+    };
+    undate(form.RootGroup);
+    return QCryptographicHash::hash(Json::ToText(form, JsonStyle::Compact), QCryptographicHash::Sha256)
+        .toHex();
+}
+
 class PresentSync : public SignedInDevice
 {
 protected:
@@ -106,6 +123,38 @@ protected:
         const PresentResult result = RunTask(SaveToServerCoroutine(present));
         EXPECT_TRUE(result) << result.Message.toStdString();
         return present;
+    }
+
+    /// Saves the edited presentation to the server, and then leaves the device's files as a kill of the
+    /// program leaves them at the moment when the save went out.
+    static void KilledWhileSending(const PresentPtr& edited)
+    {
+        const QString preferences = TempFolder() + "/preferences.json";
+        edited->IsChanged = true;
+        ++edited->EditCount;
+        std::map<QString, QByteArray> files;
+        const auto keep = [&] {
+            Preferences::Save();
+            for (const QString& path : {Path(*edited), CachePath(*edited), preferences})
+                files[path] = FileManager::IsFileExist(path) ? FileManager::ReadAllBytes(path) : "";
+        };
+        EXPECT_TRUE(RunTask(SaveToServerCoroutine(edited, keep)));
+        for (const auto& [path, bytes] : files) {
+            QFile::remove(path);
+            if (!bytes.isEmpty())
+                FileManager::WriteAllBytes(path, bytes);
+        }
+        Preferences::Open(preferences);
+    }
+
+    /// Whether opening the presentation stops at the question about the edits.
+    static bool OpeningAsks(int presentId)
+    {
+        TaskOwner opening;
+        opening.Run(GetPresentCoroutine(presentId));
+        const bool asks = !StepUntil([&] { return opening.IsIdle(); }, 3);
+        opening.StopAll();
+        return asks;
     }
 
     static PresentPtr OpenForEdit(int id)
@@ -376,25 +425,7 @@ TEST_F(PresentSync, AKillBetweenTheServersSaveAndTheDevicesNoteAsksNothing)
         MakeWithScene("Harbour", {MakeBox(MediaType::Picture, {ImportPicture(Qt::red)})});
     present->GetScenes()[0]->MapData->MapMarkers = {std::make_shared<MapMarkerData>()};
     Saved(Saved(present));
-    const QString preferences = TempFolder() + "/preferences.json";
-    const auto killedWhileSending = [&](const PresentPtr& edited) {
-        edited->IsChanged = true;
-        ++edited->EditCount;
-        // What the files are as the save goes out is what a kill at that moment leaves.
-        std::map<QString, QByteArray> files;
-        const auto keep = [&] {
-            Preferences::Save();
-            for (const QString& path : {Path(*edited), CachePath(*edited), preferences})
-                files[path] = FileManager::IsFileExist(path) ? FileManager::ReadAllBytes(path) : "";
-        };
-        EXPECT_TRUE(RunTask(SaveToServerCoroutine(edited, keep)));
-        for (const auto& [path, bytes] : files) {
-            QFile::remove(path);
-            if (!bytes.isEmpty())
-                FileManager::WriteAllBytes(path, bytes);
-        }
-        Preferences::Open(preferences);
-    };
+    const auto killedWhileSending = &PresentSync::KilledWhileSending;
 
     present->GetScenes()[0]->Name = "Renamed";
     killedWhileSending(present);
@@ -438,10 +469,83 @@ TEST_F(PresentSync, AKillBetweenTheServersSaveAndTheDevicesNoteAsksNothing)
     const PresentPtr afterTheKill = ReadLocalCopy(present->Id);
     afterTheKill->GetScenes()[0]->Name = "Edited again";
     SaveToCache(*afterTheKill);
-    TaskOwner opening;
-    opening.Run(GetPresentCoroutine(present->Id));
-    EXPECT_FALSE(StepUntil([&] { return opening.IsIdle(); }, 3)) << "It waits for the answer.";
-    opening.StopAll();
+    EXPECT_TRUE(OpeningAsks(present->Id)) << "It waits for the answer.";
+}
+
+/// Killed after the answer, while the device writes it down: with the saved copy written and the unsaved
+/// edits still there, or with those deleted and the note still kept. The next opening has the edit, keeps no
+/// unsaved edits and asks nothing.
+TEST_F(PresentSync, AKillWhileTheAnswerIsWrittenDownLosesAndAsksNothing)
+{
+    for (const bool areEditsDeleted : {false, true}) {
+        SCOPED_TRACE(areEditsDeleted ? "edits deleted" : "saved copy written");
+        const PresentPtr present = Saved(MakeWithScene("Harbour"));
+        present->GetScenes()[0]->Name = areEditsDeleted ? "Deleted" : "Written";
+        present->IsChanged = true;
+        const QString preferences = TempFolder() + "/preferences.json";
+        QByteArray unsavedEdits;
+        QByteArray note;
+        const auto keep = [&] {
+            Preferences::Save();
+            unsavedEdits = FileManager::ReadAllBytes(CachePath(*present));
+            note = FileManager::ReadAllBytes(preferences);
+        };
+        ASSERT_TRUE(RunTask(SaveToServerCoroutine(present, keep)));
+        ASSERT_FALSE(FileManager::IsFileExist(CachePath(*present)));
+        FileManager::WriteAllBytes(preferences, note);
+        if (!areEditsDeleted)
+            FileManager::WriteAllBytes(CachePath(*present), unsavedEdits);
+        Preferences::Open(preferences);
+
+        EXPECT_FALSE(OpeningAsks(present->Id));
+        const PresentResult opened = RunTask(GetPresentCoroutine(present->Id), 10);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ((*opened)->GetScenes()[0]->Name, present->GetScenes()[0]->Name);
+        EXPECT_FALSE((*opened)->IsChanged);
+        EXPECT_FALSE(FileManager::IsFileExist(CachePath(*present)));
+    }
+}
+
+/// The unsaved edits are written again while a save is under way, and then the program is killed as the
+/// save goes out: by this program, the save has those edits and the next opening asks nothing; by another
+/// one, whose edits the save does not have, it asks.
+TEST_F(PresentSync, UnsavedEditsWrittenDuringASaveAreKeptOrAskedAbout)
+{
+    for (const bool byThisProgram : {true, false}) {
+        SCOPED_TRACE(byThisProgram ? "this program" : "another program");
+        const PresentPtr present = Saved(MakeWithScene("Harbour"));
+        const PresentPtr other = Json::FromText<PresentPtr>(Json::ToText(present));
+        other->GetScenes()[0]->Name = "Another window";
+        other->IsChanged = true;
+        present->GetScenes()[0]->Name = "This window";
+
+        // Right after the save's own write of the unsaved edits, before it notes what it sends.
+        const QObject listener;
+        bool isWritten = false;
+        EventManager::OnPresentSavedToCache.Attach(&listener, [&] {
+            if (std::exchange(isWritten, true))
+                return;
+            if (byThisProgram) {
+                present->GetScenes()[0]->Name = "Edited during the save";
+                Save(present, true);
+                ASSERT_TRUE(SaveToCache(*present));
+            } else {
+                FileManager::WriteAllBytes(CachePath(*present), Json::ToText(*other));
+            }
+        });
+        KilledWhileSending(present);
+        EventManager::OnPresentSavedToCache.Detach(&listener);
+        ASSERT_TRUE(isWritten);
+
+        if (byThisProgram) {
+            const PresentResult opened = RunTask(GetPresentCoroutine(present->Id), 10);
+            ASSERT_TRUE(opened);
+            EXPECT_EQ((*opened)->GetScenes()[0]->Name, "Edited during the save");
+        } else {
+            EXPECT_EQ(ReadLocalCopy(present->Id)->GetScenes()[0]->Name, "Another window");
+            EXPECT_TRUE(OpeningAsks(present->Id)) << "The other program's edits would be dropped unasked.";
+        }
+    }
 }
 
 /// What reaches the server and what a save notes for the conflict check, byte for byte, over a presentation
@@ -513,17 +617,56 @@ TEST_F(PresentSync, ASaveSendsAndNotesWhatItAlwaysHas)
                     "27f337867ec0c3da644eb12f7cf3ce504fdea21cc214dfe88f8552aac74ffe90");
     // The second half is the unsaved-edits file as written, which also names the account that made the edits.
     EXPECT_EQ(note.section(' ', 1), sha(unsavedEdits));
-    // The first half is the form as sent, read back and written without its dates.
-    auto form = Json::FromText<PresentDataWeb>(QByteArray(updated).replace("\"now\"", "0"));
-    form.Date = 0;
-    const std::function<void(GroupDataWeb&)> undate = [&](GroupDataWeb& group) {
-        group.Date = 0;
-        std::ranges::for_each(group.Groups, undate);
-        for (SceneDataWeb& scene : group.Scenes)
-            scene.Date = 0;
-    };
-    undate(form.RootGroup);
-    EXPECT_EQ(note.section(' ', 0, 0), sha(Json::ToText(form, JsonStyle::Compact)));
+    EXPECT_EQ(note.section(' ', 0, 0), PrintWithoutDates(QByteArray(updated).replace("\"now\"", "0")));
+}
+
+/// Whatever a date holds, and wherever it lies, the note's print of a form is that of the form as sent with
+/// the dates of the presentation, its groups and its scenes as 0; the rest of the text stays as it is, also
+/// where a name or a description holds the text of a date.
+TEST_F(PresentSync, TheNoteReadsEachDateOfTheFormAsZeroAndNothingElse)
+{
+    const int user = ApplicationContainer::UserId();
+    const QString dateText = R"("Date":133100000000000001,)";
+    const PresentPtr present = MakeWithScene("Tour " + dateText);
+    // Three groups deep below the root's own, each with a scene.
+    GroupPtr parent = present->RootGroup->Groups[0];
+    for (int depth = 1; depth <= 3; ++depth) {
+        const GroupPtr child =
+            ToGroupData(ToSceneData(std::vector<MarkerPtr>(), QString("Level %1").arg(depth), user));
+        child->Name = QString(R"("Date":%1)").arg(-depth);
+        child->Scenes[0]->Description = dateText + "\"Date\":0";
+        parent->Groups = {child};
+        parent = child;
+    }
+    present->RootGroup->LinkChildren();
+    Saved(present);
+
+    using Limits = std::numeric_limits<std::int64_t>;
+    for (const std::int64_t date : {Limits::min(), std::int64_t{-1}, std::int64_t{0}, std::int64_t{7},
+                                    std::int64_t{133'100'000'000'000'001}, Limits::max()}) {
+        SCOPED_TRACE(date);
+        present->Date = date;
+        std::int64_t groupDate = date;
+        for (const GroupPtr& group : present->GetGroups())
+            group->Date = groupDate = groupDate == Limits::min() ? Limits::max() : -groupDate;
+        present->IsChanged = true;
+        QString note;
+        ASSERT_TRUE(RunTask(SaveToServerCoroutine(
+            present, [&] { note = Preferences::GetString(PreferenceKeys::SentForm(present->Id)); })));
+
+        const QByteArray body = m_server.Requests("/api/present/update").back().Body;
+        const QByteArray form = body.sliced(body.indexOf("\"Present\":{") + 10).chopped(1);
+        EXPECT_EQ(note.section(' ', 0, 0), PrintWithoutDates(form));
+        const auto sent = Json::FromText<PresentDataWeb>(form);
+        EXPECT_EQ(sent.Date, date);
+        EXPECT_EQ(sent.Name, "Tour " + dateText);
+        const GroupDataWeb* group = &sent.RootGroup.Groups.at(0);
+        for (int depth = 1; depth <= 3; ++depth) {
+            group = &group->Groups.at(0);
+            EXPECT_EQ(group->Name, QString(R"("Date":%1)").arg(-depth));
+            EXPECT_EQ(group->Scenes.at(0).Description, dateText + "\"Date\":0");
+        }
+    }
 }
 
 TEST_F(PresentSync, TheUnsavedEditsPrintIsThatOfTheLastWriteWithoutReadingItBack)

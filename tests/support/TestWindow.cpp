@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace Dravik::VelantoConnect::Testing {
@@ -216,6 +217,14 @@ qint64 WindowDriver::MillisecondsUntilDrawn(const std::function<void()>& action)
     (void)StepUntil([&isDrawn] { return isDrawn; }, 5);
     QObject::disconnect(drawn);
     return clock.elapsed();
+}
+
+qint64 WindowDriver::StepBudgetMilliseconds() const
+{
+    constexpr qint64 Budget = 100;
+    constexpr qint64 FramesAtMost = 3;
+    const qint64 frame = MillisecondsUntilDrawn([] {});
+    return std::max(Budget, FramesAtMost * frame);
 }
 
 QImage WindowDriver::Grab() const

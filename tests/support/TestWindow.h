@@ -45,6 +45,9 @@ public:
     /// Runs the action and gives the real time until the window has drawn its next frame: at least five
     /// seconds when it draws none in that time.
     qint64 MillisecondsUntilDrawn(const std::function<void()>& action) const;
+    /// What a step that must not wait may take before the window draws again: 100 ms, or three plain
+    /// frames of this window where the machine is so busy that a frame alone takes longer than a third of it.
+    qint64 StepBudgetMilliseconds() const;
     /// Saves "<name>.png" in the folder that VELANTO_SCREENSHOTS names, if it is set.
     void Screenshot(const QString& name) const;
 

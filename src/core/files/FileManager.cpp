@@ -415,6 +415,32 @@ std::optional<FolderFile> FileManager::CopyRegularFile(const QString& source, co
                              QFile::encodeName(target).constData(), source, sha256);
 }
 
+std::optional<QByteArray> FileManager::ReadRegularFile(const QString& path, std::int64_t mostBytes)
+{
+    const Descriptor file(::open(QFile::encodeName(path).constData(),
+                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat status{};
+    if (!file || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > mostBytes)
+        return std::nullopt;
+    // One byte more than allowed tells a file that grew since its size was read.
+    QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    qsizetype size = 0;
+    while (size < bytes.size()) {
+        const ssize_t read = ::read(file.Get(), bytes.data() + size, std::size_t(bytes.size() - size));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return std::nullopt;
+        if (read == 0)
+            break;
+        size += read;
+    }
+    if (size > mostBytes)
+        return std::nullopt;
+    bytes.truncate(size);
+    return bytes;
+}
+
 void FileManager::WriteAllText(const QString& path, const QString& text)
 {
     WriteAllBytes(path, text.toUtf8());

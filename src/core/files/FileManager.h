@@ -88,6 +88,10 @@ public:
     /// nothing when there is no such file.
     static std::optional<FolderFile> CopyRegularFile(const QString& source, const QString& target,
                                                      QByteArray& sha256);
+    /// Reads a regular file of at most `mostBytes`, opened in the same way; nothing for a file that is
+    /// larger, missing or unreadable, or for anything but a regular file. Logs nothing, so it may run on any
+    /// thread.
+    static std::optional<QByteArray> ReadRegularFile(const QString& path, std::int64_t mostBytes);
 
     static void WriteAllText(const QString& path, const QString& text);
     static void WriteAllBytes(const QString& path, const QByteArray& bytes);

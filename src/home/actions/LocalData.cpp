@@ -318,9 +318,14 @@ struct FileDiffers
     QString Path;
 };
 
+/// Far more than the list of any data folder needs, and little enough to be read into memory.
+constexpr std::int64_t MostListBytes = std::int64_t(512) << 20;
+
 std::optional<BackupContents> ReadContents(const QString& path)
 {
-    const auto text = ReadWholeFile(path);
+    // Opened as the files of the backup are, so that a link or a pipe put in its place since it was looked
+    // at is neither followed nor waited for.
+    const auto text = FileManager::ReadRegularFile(path, MostListBytes);
     return text ? Json::TryFromText<BackupContents>(*text) : std::nullopt;
 }
 
