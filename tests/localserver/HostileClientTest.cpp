@@ -14,6 +14,8 @@
 #include "support/server/RawClient.h"
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUrl>
 
 #include <arpa/inet.h>
@@ -224,6 +226,59 @@ TEST(LocalServerGate, AKeptConnectionsNextRequestIsAnsweredHoweverItComesAndIdle
     EXPECT_TRUE(kept.IsClosed());
     EXPECT_TRUE(late.sliced(late.lastIndexOf("HTTP/1.1 ")).startsWith("HTTP/1.1 408")) << late.constData();
     EXPECT_LT(timer.elapsed(), 12'000);
+}
+
+TEST(LocalServerSaves, AServerKilledWhileItSavesKeepsEverySaveThatItAnswered)
+{
+    LocalServerFixture server;
+    server.SignIn();
+    int port = PortOf(server);
+    const auto ask = [&port](const QByteArray& path, const QByteArray& fields) {
+        RawClient client(port);
+        client.Send(Post(path, SignedMessage(fields)));
+        const QByteArray answer = client.Receive(10s, true);
+        const bool isAnswered = answer.startsWith("HTTP/1.1 200") && ErrorNumberIn(answer) == 0;
+        return isAnswered ? answer.mid(answer.indexOf("\r\n\r\n") + 4) : QByteArray();
+    };
+    constexpr int Scenes = 6;
+    std::vector<int> ids;
+    for (int scene = 0; scene < Scenes; ++scene)
+        ids.push_back(Json::FromText<NewSceneResponse>(ask("/api/scene/new", R"("Name":"Stop")")).Id);
+
+    // Each writer saves its scene again and again, and notes the last round that the server said it kept.
+    std::vector<std::atomic<int>> kept(Scenes);
+    std::atomic<bool> isStopping = false;
+    std::vector<std::thread> writers;
+    for (int scene = 0; scene < Scenes; ++scene) {
+        writers.emplace_back([&, scene] {
+            for (int round = 1; !isStopping; ++round) {
+                const SceneDataWeb saved{
+                    .Id = ids[scene],
+                    .Name = "Stop",
+                    .MapData = QString(R"({"Round":%1,"Notes":"%2"})").arg(round).arg(QString(20'000, 'n'))};
+                if (ask("/api/scene/update", "\"Scene\":" + Json::ToText(saved, JsonStyle::Compact))
+                        .isEmpty())
+                    return;
+                kept[scene] = round;
+            }
+        });
+    }
+    std::this_thread::sleep_for(1500ms);
+    server.Stop();
+    isStopping = true;
+    for (std::thread& writer : writers)
+        writer.join();
+
+    server.Start();
+    port = PortOf(server);
+    server.SignIn();
+    for (int scene = 0; scene < Scenes; ++scene) {
+        ASSERT_GT(kept[scene], 0) << scene;
+        const QByteArray answer = ask("/api/scene/get", "\"SceneId\":" + QByteArray::number(ids[scene]));
+        const QString map = Json::FromText<SceneGetResponse>(answer).Scene.value_or(SceneDataWeb{}).MapData;
+        const int round = QJsonDocument::fromJson(map.toUtf8()).object().value("Round").toInt();
+        EXPECT_GE(round, kept[scene]) << scene;
+    }
 }
 
 TEST(LocalServerGate, OneAddressGetsABoundedShareOfTheConnections)
