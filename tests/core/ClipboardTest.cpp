@@ -36,6 +36,23 @@ TEST_F(ClipboardTest, PastesOnlyWhatItHoldsAndCanRead)
     EXPECT_FALSE(Clipboard::TryPaste<GroupData>());
 }
 
+TEST_F(ClipboardTest, PastesOnlyForTheAccountThatCopied)
+{
+    Preferences::SetInt("last_account", 1);
+    Clipboard::Copy(SceneData{.Name = "Gizli taslak"});
+    Preferences::SetInt("last_account", 2);
+    EXPECT_FALSE(Clipboard::CanPaste<SceneData>());
+    EXPECT_FALSE(Clipboard::TryPaste<SceneData>());
+    EXPECT_FALSE(Clipboard::HasAnySubScene());
+
+    // Kept for its own account, and a copy stored before the account was noted is anyone's.
+    Preferences::SetInt("last_account", 1);
+    EXPECT_EQ(Clipboard::TryPaste<SceneData>()->Name, "Gizli taslak");
+    Preferences::DeleteKey("clipboard_account");
+    Preferences::SetInt("last_account", 2);
+    EXPECT_EQ(Clipboard::TryPaste<SceneData>()->Name, "Gizli taslak");
+}
+
 TEST_F(ClipboardTest, DropsACopyAfterAnHour)
 {
     for (const auto [minutes, survives] : {std::pair{59, true}, {61, false}, {25 * 60, false}}) {

@@ -308,7 +308,8 @@ TEST_F(HomeList, OfflineOnlyWhatIsReadyToPlayIsListedOnce)
     m_server.Stop();
     ApplicationContainer::IsLoggedIn = false;
 
-    // Offline nobody is signed in, so the copy that the server gave is offered, not the unsaved edits.
+    // No account has signed in on this device through the sign-in screen, so offline the copy that the server
+    // gave is offered, not the unsaved edits.
     OpenHome();
     m_window.Screenshot("home-offline");
     EXPECT_EQ(ListedNames(), QStringList{"Saved"});

@@ -40,19 +40,28 @@ void SignOut(const AppDriver& app)
     app.WaitForScreen(STR::SceneLogin());
 }
 
+void GoOffline(const AppDriver& app)
+{
+    app.Click("Continue Offline");
+    app.WaitForScreen(STR::SceneHome());
+    WaitForOverlayToEnd();
+}
+
 void SignInAs(const SignedInApp& app, const TestUser& user)
 {
     EnterCredentials(app, user);
     app.WaitForHome();
 }
 
-void PlayAndClose(const AppDriver& app, const QString& presentName)
+/// Plays the presentation, which shows the scene of that name and not the other.
+void PlayAndClose(const AppDriver& app, const QString& presentName, const QString& shown = Saved,
+                  const QString& hidden = Draft)
 {
     ClickInRow(app, presentName, "Play");
     app.WaitForScreen(STR::ScenePresenter());
     WaitForOverlayToEnd();
-    EXPECT_TRUE(SceneNames(*Static::ActivePresent).contains(Saved));
-    EXPECT_FALSE(SceneNames(*Static::ActivePresent).contains(Draft));
+    EXPECT_TRUE(SceneNames(*Static::ActivePresent).contains(shown));
+    EXPECT_FALSE(SceneNames(*Static::ActivePresent).contains(hidden));
     app.Click("Close the presentation");
     app.WaitForScreen(STR::SceneHome());
     WaitForOverlayToEnd();
@@ -101,11 +110,32 @@ TEST(SharedDevice, AnAccountNeverSeesPlaysCopiesOrSendsAnotherAccountsUnsavedEdi
     EXPECT_TRUE(SceneNames(*Static::ActivePresent).contains(Draft));
     EXPECT_EQ(app.WaitFor("presentationTitle")->property("text").toString(), "Tour*");
 
-    // Offline nobody is signed in, so nobody's edits are shown: the copy that the server gave plays.
+    // Offline, the device shows the work of the last account that signed in on it: she finds the edits that
+    // she has made ready to play.
+    app.Click("Home");
+    app.WaitForHome();
+    PlayAndClose(app, "Tour", Draft, Saved);
     SignOut(app);
-    app.Click("Continue Offline");
-    app.WaitForScreen(STR::SceneHome());
-    WaitForOverlayToEnd();
+    GoOffline(app);
+    PlayAndClose(app, "Tour", Draft, Saved);
+
+    // Once Burak has signed in on it, offline shows him what the server gave, and nothing of hers.
+    app.Click("Sign In");
+    app.WaitForScreen(STR::SceneLogin());
+    SignInAs(app, Burak);
+    SignOut(app);
+    GoOffline(app);
+    PlayAndClose(app, "Tour");
+
+    // Nor after she has made the device forget her.
+    app.Click("Sign In");
+    app.WaitForScreen(STR::SceneLogin());
+    SignInAs(app, Ayse);
+    SignOut(app);
+    if (!app.Find("Forget me"))
+        app.Click("Sign In");
+    app.Click("Forget me");
+    GoOffline(app);
     PlayAndClose(app, "Tour");
     PresentData edits;
     ASSERT_TRUE(FileManager::FromStoredJson(edits, CachePath({.Id = tourId})));

@@ -83,7 +83,99 @@ Answered Ask(int port, const char* from, const QByteArray& request)
     return answered;
 }
 
+/// The content of the whole answer to a request, which closes its connection after it.
+QByteArray ContentOf(int port, const QByteArray& request)
+{
+    RawClient client(port);
+    client.Send(request);
+    const QByteArray answer = client.Receive(60s, true);
+    return answer.mid(answer.indexOf("\r\n\r\n") + 4);
+}
+
+/// Uploads a file of `bytes` as the user who has signed in, and gives its id.
+int Upload(int port, qsizetype bytes)
+{
+    const DataServerRequest credentials = ApplicationContainer::Credentials();
+    const QByteArray boundary = "b0undary";
+    const auto part = [&](const QByteArray& name, const QByteArray& value) {
+        return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value
+               + "\r\n";
+    };
+    RawClient client(port);
+    client.Send(Post("/api/file/upload",
+                     part("UserId", QByteArray::number(credentials.UserId))
+                         + part("SessionToken", credentials.SessionToken.toUtf8())
+                         + part("UserToken", credentials.UserToken.toUtf8())
+                         + part("ApplicationId", credentials.ApplicationId.toUtf8()) + part("Format", "1")
+                         + part("Name", "big.png") + part("Data", QByteArray(bytes, 'y')) + "--" + boundary
+                         + "--\r\n",
+                     "multipart/form-data; boundary=" + boundary));
+    const QByteArray answer = client.Receive(30s, true);
+    return Json::FromText<UploadFileResponse>(answer.mid(answer.indexOf("\r\n\r\n") + 4)).Id;
+}
+
 } // namespace
+
+TEST(LocalServerAnswers, ScenesGoOutByteForByteAsTheirRecordsWouldBeWritten)
+{
+    LocalServerFixture server({Ayse});
+    server.SignIn(Ayse);
+    const int port = PortOf(server);
+    QByteArray credentials = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
+    credentials.chop(1);
+
+    // Texts that a writer may escape in more than one way, and a scene large enough to go out in pieces.
+    const QString awkward = QString::fromUtf8("\"q\" \\ / \b\f\n\r\t \x01\x1f\x7f ğüşİı \u2028 😀 </x>");
+    std::vector<SceneDataWeb> scenes;
+    const QString quoted = QString::fromUtf8(Json::ToText(awkward, JsonStyle::Compact));
+    for (const QString& notes : {quoted, "\"" + QString(3 << 20, 'm') + "\"", quoted}) {
+        const QString mapData = R"({"obj":{"Notes":)" + notes + "}}";
+        SceneDataWeb scene{.Id = RunTask(Process(DataServer_GetNewScene{awkward}))->Id,
+                           .Name = awkward,
+                           .Description = awkward,
+                           .Notes = "notes",
+                           .Medias = {{.Id = 0, .MediaType = 2, .Properties = awkward}},
+                           .MapData = mapData,
+                           .ExternalLinks = {awkward, "https://example.org/a?b=c&d"},
+                           .ExtraData = R"({"IsConnected":true})"};
+        const auto updated = RunTask(Process(DataServer_UpdateScene{scene}));
+        ASSERT_TRUE(updated);
+        ASSERT_EQ(updated->Error.Number, 0);
+        scenes.push_back(scene);
+    }
+    // One that was only reserved, and one renamed after its content was stored.
+    const int reserved = RunTask(Process(DataServer_GetNewScene{"Reserved"}))->Id;
+    ASSERT_EQ(RunTask(Process(DataServer_RenameScene{scenes[0].Id, "Renamed \"again\""}))->Error.Number, 0);
+
+    QByteArray ids;
+    for (const int id : {scenes[1].Id, reserved, scenes[0].Id, scenes[1].Id, scenes[2].Id, scenes[0].Id})
+        ids += (ids.isEmpty() ? "" : ",") + QByteArray::number(id);
+    const QByteArray list =
+        ContentOf(port, Post("/api/scene/getlist", credentials + R"(,"SceneIds":[)" + ids + "]}"));
+    const auto listed = Json::FromText<SceneGetListResponse>(list);
+    EXPECT_EQ(Json::ToText(listed, JsonStyle::Compact), list);
+    ASSERT_EQ(listed.Scenes.size(), 6U);
+    EXPECT_EQ(listed.Scenes[0].MapData, scenes[1].MapData);
+    EXPECT_EQ(listed.Scenes[1].Name, "Reserved");
+    EXPECT_EQ(listed.Scenes[2].Name, "Renamed \"again\"");
+    EXPECT_EQ(listed.Scenes[4].ExternalLinks, scenes[2].ExternalLinks);
+
+    for (const int id : {scenes[0].Id, scenes[1].Id, scenes[2].Id, reserved}) {
+        const QByteArray one = ContentOf(
+            port, Post("/api/scene/get", credentials + R"(,"SceneId":)" + QByteArray::number(id) + "}"));
+        const auto got = Json::FromText<SceneGetResponse>(one);
+        EXPECT_EQ(Json::ToText(got, JsonStyle::Compact), one);
+        ASSERT_TRUE(got.Scene);
+        EXPECT_EQ(got.Scene->Id, id);
+        EXPECT_NE(got.Scene->UserId, 0);
+        EXPECT_NE(got.Scene->Date, 0);
+        if (id == scenes[1].Id) {
+            EXPECT_EQ(got.Scene->Description, awkward);
+            EXPECT_EQ(got.Scene->Medias.at(0).Properties, awkward);
+            EXPECT_EQ(got.Scene->MapData, scenes[1].MapData);
+        }
+    }
+}
 
 TEST(LocalServerAnswers, LargeAnswersAtOnceKeepToOneBudgetAndNobodyWaitsLong)
 {
@@ -153,8 +245,73 @@ TEST(LocalServerAnswers, LargeAnswersAtOnceKeepToOneBudgetAndNobodyWaitsLong)
         std::cout << std::endl;
         EXPECT_LT(peak, 1024);
         EXPECT_LT(slowest, 1000);
-        EXPECT_GT((outcomes[{200, 0}]), 0);
-        EXPECT_EQ((outcomes[{200, 0}] + outcomes[{200, Refusal::Busy}]), atOnce);
+        // The scene is held once however often the answers name it, and the budget counts it so.
+        EXPECT_EQ((outcomes[{200, 0}]), atOnce);
+    }
+}
+
+TEST(LocalServerAnswers, AnAnswerWithOneLargeSceneCostsLittleMoreThanItsSize)
+{
+    LocalServerFixture server({Ayse}, {.AddressSpaceBytes = 2LL << 30});
+    server.SignIn(Ayse);
+    const int port = PortOf(server);
+    const qint64 processId = server.ProcessId();
+    QByteArray credentials = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
+    credentials.chop(1);
+
+    // A scene of 100 MiB, shown by a presentation, and a file whose download is as large.
+    SceneDataWeb scene{.Id = RunTask(Process(DataServer_GetNewScene{"Import"}))->Id,
+                       .Name = "Import",
+                       .MapData = R"({"obj":{"Notes":")" + QString(100 << 20, 'n') + R"("}})"};
+    const auto updated = RunTask(Process(DataServer_UpdateScene{scene}));
+    ASSERT_TRUE(updated);
+    const auto added = RunTask(Process(
+        DataServer_AddPresent{{.Name = "Tour", .RootGroup = {.Groups = {GroupDataWeb{.Scenes = {scene}}}}}}));
+    ASSERT_TRUE(added);
+    const int fileId = Upload(port, 75 << 20);
+
+    const QByteArray sceneId = QByteArray::number(scene.Id);
+    const std::vector<std::tuple<const char*, QByteArray, bool>> requests = {
+        {"/api/scene/get", R"(,"SceneId":)" + sceneId + "}", true},
+        {"/api/scene/getlist", R"(,"SceneIds":[)" + sceneId + "]}", true},
+        {"/api/present/get", R"(,"PresentId":)" + QByteArray::number(added->PresentInfo.value().Id) + "}",
+         false},
+        {"/api/file/download", R"(,"Id":)" + QByteArray::number(fileId) + "}", false},
+    };
+    for (const auto& [path, fields, isBounded] : requests) {
+        ForgetPeak(processId);
+        const qint64 resting = PeakMiB(processId);
+        const Answered answered = Ask(port, "127.0.0.5", Post(path, credentials + fields));
+        ASSERT_EQ(answered.Error, 0) << path;
+        const qint64 peak = PeakMiB(processId) - resting;
+        std::cout << path << ": an answer of " << (answered.Bytes >> 20) << " MiB took " << peak << " MiB"
+                  << std::endl;
+        if (isBounded)
+            EXPECT_LT(static_cast<double>(peak), 1.2 * static_cast<double>(answered.Bytes >> 20)) << path;
+    }
+}
+
+TEST(LocalServerAnswers, ASceneKeepsToTheBudget)
+{
+    LocalServerFixture server({Ayse}, {.Arguments = {"--answer-memory", "8"}});
+    server.SignIn();
+    const int port = PortOf(server);
+    QByteArray credentials = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
+    credentials.chop(1);
+    for (const int mebibytes : {4, 10}) {
+        SceneDataWeb scene{.Id = RunTask(Process(DataServer_GetNewScene{"Import"}))->Id,
+                           .Name = "Import",
+                           .MapData = R"({"obj":{"Notes":")" + QString(mebibytes << 20, 'n') + R"("}})"};
+        ASSERT_TRUE(RunTask(Process(DataServer_UpdateScene{scene})));
+        const QByteArray id = QByteArray::number(scene.Id);
+        const int error = mebibytes < 8 ? 0 : Refusal::TooLarge;
+        EXPECT_EQ(
+            Ask(port, "127.0.0.2", Post("/api/scene/get", credentials + R"(,"SceneId":)" + id + "}")).Error,
+            error);
+        EXPECT_EQ(
+            Ask(port, "127.0.0.2", Post("/api/scene/getlist", credentials + R"(,"SceneIds":[)" + id + "]}"))
+                .Error,
+            error);
     }
 }
 
@@ -164,24 +321,7 @@ TEST(LocalServerAnswers, AFilesDownloadKeepsToTheBudget)
     server.SignIn();
     const int port = PortOf(server);
     const DataServerRequest credentials = ApplicationContainer::Credentials();
-    const QByteArray boundary = "b0undary";
-    const auto part = [&](const QByteArray& name, const QByteArray& value) {
-        return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value
-               + "\r\n";
-    };
-    const auto upload = [&](qsizetype bytes) {
-        RawClient client(port);
-        client.Send(Post("/api/file/upload",
-                         part("UserId", QByteArray::number(credentials.UserId))
-                             + part("SessionToken", credentials.SessionToken.toUtf8())
-                             + part("UserToken", credentials.UserToken.toUtf8())
-                             + part("ApplicationId", credentials.ApplicationId.toUtf8()) + part("Format", "1")
-                             + part("Name", "big.png") + part("Data", QByteArray(bytes, 'y')) + "--"
-                             + boundary + "--\r\n",
-                         "multipart/form-data; boundary=" + boundary));
-        const QByteArray answer = client.Receive(30s, true);
-        return Json::FromText<UploadFileResponse>(answer.mid(answer.indexOf("\r\n\r\n") + 4)).Id;
-    };
+    const auto upload = [port](qsizetype bytes) { return Upload(port, bytes); };
     QByteArray signedIn = Json::ToText(credentials, JsonStyle::Compact);
     signedIn.chop(1);
     const auto download = [&](int id) {

@@ -4,6 +4,8 @@
 #include "support/TestEnvironment.h"
 #include "support/server/LocalServerFixture.h"
 
+#include <atomic>
+
 namespace Dravik::VelantoConnect::Testing {
 
 namespace {
@@ -80,6 +82,24 @@ TEST_F(WfsGatewayTest, AsksOnlyWebAddressesAndOnlyForASignedInUser)
     ApplicationContainer::LicenseLoginData.session_token = "wrong";
     EXPECT_EQ(Features(service.Url()).Status, OperationStatus::INVALID_SESSION);
     EXPECT_TRUE(service.Requests().empty());
+}
+
+TEST(WfsGatewayAnswers, AServicesAnswerKeepsToTheAnswersBudget)
+{
+    std::atomic<int> mebibytes = 0;
+    FakeHttpServer service{[&](const ReceivedRequest&) {
+        return FakeAnswer{.Body = "<kml>" + QByteArray(mebibytes << 20, 'k') + "</kml>"};
+    }};
+    LocalServerFixture server({Ayse}, {.Arguments = {"--answer-memory", "8"}});
+    server.SignIn();
+    DataServerController::DataServerConfig->WAN = server.DirectUrl();
+    // A service that answers more than the whole budget is refused, not answered beside it.
+    for (const auto& [size, error] : {std::pair{1, 0}, std::pair{10, int(Refusal::TooLarge)}}) {
+        mebibytes = size;
+        const auto answered =
+            RunTask(Process(DWfsRequest_GetFeature(service.Url(), {.Name = "ns:iller"}, "KML", {}, {}, 0)));
+        EXPECT_EQ(answered->Error.Number, error) << size;
+    }
 }
 
 } // namespace Dravik::VelantoConnect::Testing

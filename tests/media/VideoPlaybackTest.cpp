@@ -3,13 +3,24 @@
 #include "support/media/HeldVideoLoading.h"
 #include "support/media/RecordedSoundServer.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <gst/gst.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Dravik::VelantoConnect {
 
@@ -264,6 +275,167 @@ TEST(VideoPlayback, FreesEveryPipelineItLetsGo)
         ASSERT_TRUE(WaitFor([&] { return player.IsPlaying() && player.Position() > 100; }));
     }
     EXPECT_TRUE(WaitFor([] { return LivePipelines() == 0; })) << LivePipelines() << " live";
+}
+
+// Opening a file waits as long as a slow disk or a hung network folder takes to open it; the window waited
+// with it, stepping onto a video or playing one.
+TEST(VideoPlayback, NeitherOpeningNorPlayingWaitsForAFileThatIsSlowToOpen)
+{
+    // A pipe opens for reading only once something opens it for writing.
+    const QString path = TempFolder() + "/slow.mp4";
+    QFile::remove(path);
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QFile source(FixturePath("media/red-then-blue.mp4"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray data = source.readAll();
+    // A reader that closes the pipe early ends only that write.
+    const auto previousPipeHandler = std::signal(SIGPIPE, SIG_IGN);
+    std::atomic<bool> isWriterLetGo = false;
+    std::atomic<bool> isDone = false;
+    // Each time the pipe is opened, it gives the whole file.
+    std::thread writer([&] {
+        QElapsedTimer waited;
+        waited.start();
+        while (!isWriterLetGo && waited.elapsed() < WaitMilliseconds)
+            QThread::msleep(5);
+        while (!isDone) {
+            const int pipe = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (pipe < 0) {
+                QThread::msleep(5);
+                continue;
+            }
+            ::fcntl(pipe, F_SETFL, 0);
+            for (qsizetype written = 0; written < data.size();) {
+                const ssize_t count = ::write(pipe, data.constData() + written, data.size() - written);
+                if (count <= 0)
+                    break;
+                written += count;
+            }
+            ::close(pipe);
+        }
+    });
+    const auto joinWriter = qScopeGuard([&] {
+        isWriterLetGo = isDone = true;
+        writer.join();
+        std::signal(SIGPIPE, previousPipeHandler);
+    });
+    // Let go of the writer a while after, when the old player would still be waiting.
+    QTimer::singleShot(1000, [&] { isWriterLetGo = true; });
+
+    VideoPlayback player;
+    QElapsedTimer clock;
+    clock.start();
+    player.SetSource(path);
+    EXPECT_LT(clock.elapsed(), 50) << "opening";
+    clock.restart();
+    player.Play();
+    EXPECT_LT(clock.elapsed(), 50) << "playing";
+    clock.restart();
+    // As the time under the slider does in every frame.
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_EQ(player.Position(), 0);
+        QTest::qWait(10);
+    }
+    EXPECT_LT(clock.elapsed(), 200) << "asking where it is";
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_EQ(player.CurrentStatus(), VideoPlayback::Status::Loading);
+
+    // Once the file opens, it plays as asked.
+    EXPECT_TRUE(WaitForFrame(player, Qt::blue));
+    EXPECT_TRUE(WaitFor([&] { return player.CurrentStatus() == VideoPlayback::Status::Ended; }));
+}
+
+// Each asks for something while the pipeline of an earlier step is still being let go or built: the player
+// ends where the last step sends it, and lets every pipeline go.
+TEST(VideoPlayback, StepsInQuickSuccessionEndWhereTheLastOneSends)
+{
+    using Steps = std::function<void(VideoPlayback&)>;
+    struct Case
+    {
+        const char* What;
+        Steps Do;
+        /// Playing on to its end, or paused on the frame of this colour.
+        bool Plays;
+        QColor Shows;
+    };
+    const std::vector<Case> cases{
+        {"stopped while it loads, then played",
+         [](VideoPlayback& p) {
+             p.Stop();
+             p.Play();
+         },
+         true, Qt::blue},
+        {"played, stopped and played",
+         [](VideoPlayback& p) {
+             p.Play();
+             p.Stop();
+             p.Play();
+         },
+         true, Qt::blue},
+        {"stopped, moved and paused",
+         [](VideoPlayback& p) {
+             p.Stop();
+             p.SetPosition(2000);
+             p.Pause();
+         },
+         false, Qt::blue},
+        {"stopped, paused, moved and played",
+         [](VideoPlayback& p) {
+             p.Stop();
+             p.Pause();
+             p.SetPosition(2000);
+             p.Play();
+         },
+         true, Qt::blue},
+        {"played, moved, stopped and paused",
+         [](VideoPlayback& p) {
+             p.Play();
+             p.SetPosition(2000);
+             p.Stop();
+             p.Pause();
+         },
+         false, Qt::red},
+        {"paused, moved back and forth, stopped, moved and played",
+         [](VideoPlayback& p) {
+             p.Pause();
+             p.SetPosition(2500);
+             p.SetPosition(200);
+             p.Stop();
+             p.SetPosition(1800);
+             p.Play();
+         },
+         true, Qt::blue},
+    };
+    CountPipelines();
+    for (const bool isLoaded : {false, true})
+        for (const Case& c : cases) {
+            const std::string what = std::string(c.What) + (isLoaded ? ", once loaded" : ", at once");
+            {
+                VideoPlayback player;
+                int errors = 0;
+                QObject::connect(&player, &VideoPlayback::errorOccurred, [&] { ++errors; });
+                player.SetSource(FixturePath("media/red-then-blue.mp4"));
+                if (isLoaded)
+                    ASSERT_TRUE(WaitForFrame(player, Qt::red)) << what;
+                c.Do(player);
+                if (c.Plays) {
+                    EXPECT_TRUE(player.IsPlaying()) << what;
+                    EXPECT_TRUE(WaitFor([&] {
+                        return player.CurrentStatus() == VideoPlayback::Status::Ended;
+                    })) << what
+                        << ": stuck at " << player.Position() << " ms";
+                }
+                EXPECT_TRUE(WaitForFrame(player, c.Shows)) << what;
+                if (!c.Plays) {
+                    QTest::qWait(200);
+                    EXPECT_FALSE(player.IsPlaying()) << what;
+                    EXPECT_NE(player.CurrentStatus(), VideoPlayback::Status::Ended) << what;
+                }
+                EXPECT_EQ(errors, 0) << what;
+            }
+            EXPECT_TRUE(WaitFor([] { return LivePipelines() == 0; }))
+                << what << ": " << LivePipelines() << " live";
+        }
 }
 
 // Run by the test below in a program of its own, which then quits as the application does. The player goes

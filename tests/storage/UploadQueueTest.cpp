@@ -403,9 +403,21 @@ TEST_F(UploadQueue, AQueueStoredWithoutOwnersGoesUpUnderTheFirstAccountThatSigns
     ASSERT_EQ(stored.take("QueuedBy").toArray().size(), 1);
     FileManager::WriteAllBytes(PathOf::UploadListFile, QJsonDocument(stored).toJson());
 
+    // The program is killed while the file is on its way: Burak has taken it all the same.
     SwitchToDevice("first");
+    m_server.FailOnce("/api/file/upload", Failure::Silence);
+    m_server.SignIn(Burak);
+    ASSERT_TRUE(StepUntil([&] { return m_server.RequestCount("/api/file/upload") == 1; }));
+    ApplicationContainer::IsLoggedIn = false;
+    SwitchToDevice("first");
+    m_server.SignIn(Ayse);
+    StepSeconds(2);
+    EXPECT_EQ(m_server.RequestCount("/api/file/upload"), 1);
+    EXPECT_EQ(OwnTransferCount(), 0);
+
     m_server.SignIn(Burak);
     ASSERT_TRUE(FinishUploads());
+    EXPECT_EQ(m_server.RequestCount("/api/file/upload"), 2);
     const int id = ReadRecordFile(DFilePath_CacheId(*picture))->Id;
     ASSERT_NE(id, 0);
     EXPECT_TRUE(IsLocalDataReady(*AsAnotherDeviceSees(id)));

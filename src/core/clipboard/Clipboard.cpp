@@ -18,7 +18,11 @@ constexpr qint64 LifetimeSeconds = 60 * 60;
 
 bool Clipboard::CanPaste(std::string_view typeName)
 {
-    return Preferences::GetString(KEY_CLIPBOARD_TYPE).toStdString() == typeName;
+    // A copy made before the account was noted is anyone's, as it always was.
+    const bool isOwn =
+        !Preferences::HasKey(KEY_CLIPBOARD_ACCOUNT)
+        || Preferences::GetInt(KEY_CLIPBOARD_ACCOUNT) == Preferences::GetInt(PreferenceKeys::LastAccount);
+    return isOwn && Preferences::GetString(KEY_CLIPBOARD_TYPE).toStdString() == typeName;
 }
 
 bool Clipboard::HasAnySubScene()
@@ -60,6 +64,8 @@ void Clipboard::Store(const QByteArray& text, std::string_view typeName)
     FileManager::WriteAllBytes(PathOf::ClipboardFile, text);
     Preferences::SetString(KEY_CLIPBOARD_TYPE, QString::fromStdString(std::string(typeName)));
     Preferences::SetString(KEY_CLIPBOARD_DATE, QString::number(FileTime::Now()));
+    // Only the editor copies, and it is open only while an account is signed in: the last one.
+    Preferences::SetInt(KEY_CLIPBOARD_ACCOUNT, Preferences::GetInt(PreferenceKeys::LastAccount));
     Preferences::Save();
 }
 

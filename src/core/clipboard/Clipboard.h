@@ -19,12 +19,14 @@ inline constexpr auto ClipboardTypeName<MediaBoxData> = "MediaBoxData";
 template <>
 inline constexpr auto ClipboardTypeName<CameraData> = "CameraData";
 
-/// The editor's own clipboard. It holds one record, also across a restart within the hour.
+/// The editor's own clipboard. It holds one record, also across a restart within the hour. What an account
+/// copied is pasted only by that account: it may hold its unsaved edits.
 class Clipboard
 {
 public:
     static constexpr auto KEY_CLIPBOARD_TYPE = PreferenceKeys::ClipboardType;
     static constexpr auto KEY_CLIPBOARD_DATE = PreferenceKeys::ClipboardDate;
+    static constexpr auto KEY_CLIPBOARD_ACCOUNT = PreferenceKeys::ClipboardAccount;
 
     /// Throws `FileError`, and then still holds the earlier copy.
     template <typename Record>

@@ -11,8 +11,12 @@ struct PreferenceKeys
     static constexpr auto Language = "LANGUAGE_PREF_KEY";
     static constexpr auto TileRequestCount = "TileReq";
     static constexpr auto LastMail = "last_mail";
+    /// The id of the last account that signed in on this device.
+    static constexpr auto LastAccount = "last_account";
     static constexpr auto ClipboardType = "clipboard_type";
     static constexpr auto ClipboardDate = "clipboard_date";
+    /// The last account that signed in when the copy was made.
+    static constexpr auto ClipboardAccount = "clipboard_account";
     static constexpr auto WantDeveloperPrivilege = "WantDeveloperPrivilege";
 
     static constexpr auto DefaultFavoriteVisibility = "DefaultFavoriteVisibility";

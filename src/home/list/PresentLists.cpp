@@ -131,7 +131,7 @@ std::vector<PresentPtr> GetPlayablePresents()
     for (const char* pattern : {"*.dprc", "*.dprs"}) {
         for (const QFileInfo& file : QDir(PathOf::PresentsFolder).entryInfoList({pattern}, QDir::Files)) {
             const auto present = std::make_shared<PresentData>();
-            // Another account's unsaved edits are not offered, and offline nobody's are.
+            // Only the device account's unsaved edits are offered.
             if (FileManager::FromStoredJson(*present, file.filePath()) && present->IsPlayable
                 && (file.suffix() == "dprs" || AreOwnEdits(*present))
                 && std::ranges::find(presents, present->Id, &PresentData::Id) == presents.end())

@@ -14,6 +14,7 @@
 #include "server/data/DataServer.h"
 #include "server/session/ApplicationContainer.h"
 #include "server/session/ConnectionStatus.h"
+#include "server/session/DeviceAccount.h"
 #include "ui/dialogs/RayBlocker.h"
 #include "ui/toasts/Popup.h"
 
@@ -116,7 +117,7 @@ void LoginCanvas::onClicked_OfflinePlayer()
 void LoginCanvas::onClicked_ForgetUser()
 {
     Preferences::DeleteKey(PreferenceKeys::LastMail);
-    Preferences::Save();
+    DeviceAccount::Forget();
     SetEmail({});
     emit emailWanted();
 }
@@ -310,6 +311,7 @@ Task<> LoginCanvas::SignIn()
     co_await GetUploadLimit();
 
     ApplicationContainer::IsLoggedIn = true;
+    DeviceAccount::RememberSignedIn();
     StartNote.MadeAccount.reset();
     ConnectionStatus::BeginDataServerConnectionTests();
     ScreenManager::Load(STR::SceneHome());

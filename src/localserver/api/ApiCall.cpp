@@ -7,14 +7,19 @@ namespace Dravik::VelantoConnect {
 
 void RequireAnswerFits(qint64 bytes)
 {
+    RequireAnswerFits(bytes, bytes);
+}
+
+void RequireAnswerFits(qint64 bytes, qint64 heldBytes)
+{
     const std::shared_ptr<AnswerBudget::Share> share = AnswerBudget::Current();
     const qint64 most = share ? std::min(MaxAnswerBytes, share->Budget().Bytes()) : MaxAnswerBytes;
     if (bytes > most)
         throw Refusal(
             Refusal::TooLarge,
             QString("The answer would be larger than %1 MiB: ask for less at once.").arg(most >> 20));
-    if (share && !share->GrowTo(bytes))
-        throw AnswerBudget::NoRoom(bytes);
+    if (share && !share->GrowTo(heldBytes))
+        throw AnswerBudget::NoRoom(heldBytes);
 }
 
 void HoldAnswerMemory(qint64 bytes)

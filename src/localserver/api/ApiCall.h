@@ -40,6 +40,9 @@ inline constexpr qint64 MaxAnswerBytes = 256 << 20;
 /// whole budget of answers, and an `AnswerBudget::NoRoom` when the budget has no room for it beside the
 /// answers being built or sent meanwhile. The request's share of the budget holds `bytes` from then on.
 void RequireAnswerFits(qint64 bytes);
+/// The same for an answer that costs `heldBytes` of memory, less than its size, as one whose pieces are
+/// shared is.
+void RequireAnswerFits(qint64 bytes, qint64 heldBytes);
 
 /// Holds `bytes` of the answers' budget for an answer that has no bound of its own, such as a stored file,
 /// which is as large as the server took it. Throws an `AnswerBudget::NoRoom` when the budget has no room for

@@ -5,6 +5,8 @@
 #include "model/Records.h"
 #include "model/web/Holders.h"
 
+#include "platform/json/JsonWriter.h"
+
 #include <map>
 
 namespace Dravik::VelantoConnect {
@@ -32,6 +34,56 @@ void RequireOwnBox(const ApiCall& call, int boxId)
     if (call.Store.HasRow("SELECT 1 FROM media_boxes WHERE id = ?", boxId))
         throw Refusal(Refusal::NotOwner, QString("Media box %1 belongs to another user.").arg(boxId));
     throw Refusal(Refusal::NotFound, QString("Media box %1 does not exist.").arg(boxId));
+}
+
+/// Where the text that `SceneToStore` wrote goes on past the fields that the answer gives from the store's
+/// columns (`{"Id":1,"UserId":0,"Name":"…","Date":0,`), or -1 for a text of another shape.
+qsizetype ContentStart(const QByteArray& stored)
+{
+    // A view, as a slice of the text itself would be a copy of it.
+    const QByteArrayView form(stored);
+    qsizetype at = 0;
+    const auto take = [&](QByteArrayView expected) {
+        if (!form.sliced(at).startsWith(expected))
+            return false;
+        at += expected.size();
+        return true;
+    };
+    const auto takeInteger = [&] {
+        if (at < form.size() && form[at] == '-')
+            ++at;
+        const qsizetype digits = at;
+        while (at < form.size() && form[at] >= '0' && form[at] <= '9')
+            ++at;
+        return at > digits;
+    };
+    const auto takeString = [&] {
+        if (!take("\""))
+            return false;
+        for (; at < form.size(); ++at) {
+            if (form[at] == '\\')
+                ++at;
+            else if (form[at] == '"')
+                return ++at, true;
+        }
+        return false;
+    };
+    const bool isExpected = take("{\"Id\":") && takeInteger() && take(",\"UserId\":") && takeInteger()
+                            && take(",\"Name\":") && takeString() && take(",\"Date\":") && takeInteger()
+                            && take(",") && form.sliced(at).startsWith("\"Description\":")
+                            && form.endsWith('}');
+    return isExpected ? at : -1;
+}
+
+/// The answer's error record, then the key of what it gives.
+QByteArray AnswerStart(std::string_view key)
+{
+    JsonWriter writer(JsonStyle::Compact);
+    writer.BeginObject();
+    writer.Key("Error");
+    Json::Write(writer, DError{});
+    writer.Key(key);
+    return writer.Take();
 }
 
 } // namespace
@@ -67,9 +119,10 @@ qint64 SceneAnswerBytes(const ApiCall& call, int sceneId)
 {
     // Room for the id, the owner, the date and the keys beside the stored texts.
     constexpr qint64 FieldBytes = 256;
-    SqlRows row = call.Store.Query("SELECT length(CAST(coalesce(form, '') AS BLOB)) + length(CAST(name AS "
-                                   "BLOB)) FROM scenes WHERE id = ?",
-                                   sceneId);
+    // The form is stored as a BLOB, whose length SQLite knows without reading it; a cast would read it whole,
+    // twice over.
+    SqlRows row = call.Store.Query(
+        "SELECT coalesce(length(form), 0) + length(CAST(name AS BLOB)) FROM scenes WHERE id = ?", sceneId);
     return FieldBytes + (row.Next() ? row.Int64(0) : 0);
 }
 
@@ -83,13 +136,56 @@ SceneDataWeb StoredScene::TakeApart() const
     return scene;
 }
 
+void StoredScene::WriteTo(AnswerText& text) const
+{
+    const qsizetype content = ContentStart(Form);
+    if (content < 0) {
+        const QByteArray record = Json::ToText(TakeApart(), JsonStyle::Compact);
+        text.Append(record, 0, record.size());
+        return;
+    }
+    JsonWriter writer(JsonStyle::Compact);
+    writer.BeginObject();
+    writer.Key("Id");
+    writer.Integer(Id);
+    writer.Key("UserId");
+    writer.Integer(UserId);
+    writer.Key("Name");
+    writer.String(Name);
+    writer.Key("Date");
+    writer.Integer(Date);
+    const QByteArray head = writer.Take() + ',';
+    text.Append(head, 0, head.size());
+    text.Append(Form, content, Form.size() - content);
+}
+
 StoredScene ReadScene(const ApiCall& call, int sceneId)
 {
-    SqlRows row =
-        call.Store.Query("SELECT owner, name, date, coalesce(form, '{}') FROM scenes WHERE id = ?", sceneId);
-    row.Next();
-    return {
-        .Id = sceneId, .UserId = row.Int(0), .Name = row.Text(1), .Date = row.Int64(2), .Form = row.Bytes(3)};
+    // The form is read on its own, once: as a column it would be held twice for a while, and SQLite tells
+    // its type without reading it.
+    StoredScene scene{.Id = sceneId};
+    bool isReserved = true;
+    {
+        SqlRows row = call.Store.Query(
+            "SELECT owner, name, date, typeof(form) = 'null' FROM scenes WHERE id = ?", sceneId);
+        row.Next();
+        scene.UserId = row.Int(0);
+        scene.Name = row.Text(1);
+        scene.Date = row.Int64(2);
+        isReserved = row.Int(3) != 0;
+    }
+    scene.Form = isReserved ? QByteArray("{}") : call.Store.ReadBlob("scenes", "form", sceneId);
+    return scene;
+}
+
+AnswerText StoredSceneAnswer::Finish() const
+{
+    AnswerText text;
+    const QByteArray start = AnswerStart("Scene");
+    text.Append(start, 0, start.size());
+    Scene.WriteTo(text);
+    text.Append("}");
+    return text;
 }
 
 SceneDataWeb LoadScene(const ApiCall& call, int sceneId)
@@ -97,17 +193,18 @@ SceneDataWeb LoadScene(const ApiCall& call, int sceneId)
     return ReadScene(call, sceneId).TakeApart();
 }
 
-SceneGetListResponse StoredSceneListAnswer::Finish() const
+AnswerText StoredSceneListAnswer::Finish() const
 {
-    std::vector<SceneDataWeb> distinct;
-    distinct.reserve(Scenes.size());
-    for (const StoredScene& scene : Scenes)
-        distinct.push_back(scene.TakeApart());
-    SceneGetListResponse response;
-    response.Scenes.reserve(Order.size());
-    for (const std::size_t index : Order)
-        response.Scenes.push_back(distinct[index]);
-    return response;
+    AnswerText text;
+    const QByteArray start = AnswerStart("Scenes") + '[';
+    text.Append(start, 0, start.size());
+    for (std::size_t place = 0; place < Order.size(); ++place) {
+        if (place > 0)
+            text.Append(",");
+        Scenes[Order[place]].WriteTo(text);
+    }
+    text.Append("]}");
+    return text;
 }
 
 SceneToStore SceneToStore::Of(SceneDataWeb scene)
@@ -149,22 +246,27 @@ NewSceneResponse Answer(const ApiCall& call, const DataServer_GetNewScene& reque
 StoredSceneAnswer Answer(const ApiCall& call, const DataServer_GetScene& request)
 {
     RequireReader(call, Resource::Scene, request.SceneId);
+    RequireAnswerFits(SceneAnswerBytes(call, request.SceneId));
     return {ReadScene(call, request.SceneId)};
 }
 
 StoredSceneListAnswer Answer(const ApiCall& call, const DataServer_GetScenes& request)
 {
-    // Each scene is read once, however often it is named; the answer gives it as often.
+    // Each scene is read once, however often it is named; the answer gives it as often, and a large one from
+    // where it was read each time, so that it costs little more than once.
     std::map<int, qint64> sizes;
     qint64 bytes = 0;
+    qint64 heldBytes = 0;
     for (const int id : request.SceneIds) {
         auto [size, isNew] = sizes.try_emplace(id);
         if (isNew) {
             RequireReader(call, Resource::Scene, id);
             size->second = SceneAnswerBytes(call, id);
+            heldBytes += size->second;
         }
         bytes += size->second;
-        RequireAnswerFits(bytes);
+        heldBytes += std::min(size->second, qint64{SharedPieceBytes});
+        RequireAnswerFits(bytes, heldBytes);
     }
 
     std::map<int, std::size_t> loaded;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localserver/api/AnswerText.h"
 #include "localserver/api/ApiCall.h"
 #include "model/messages/SceneMessages.h"
 
@@ -31,6 +32,9 @@ struct StoredScene
     QByteArray Form;
 
     SceneDataWeb TakeApart() const;
+    /// Adds the scene as an answer gives it: the stored text as it lies, behind the fields that the store
+    /// keeps beside it, where that comes to the same bytes as the record written out.
+    void WriteTo(AnswerText& text) const;
 };
 
 /// The caller has checked that the user may read it.
@@ -42,7 +46,8 @@ struct StoredSceneAnswer
 {
     StoredScene Scene;
 
-    SceneGetResponse Finish() const { return {.Scene = Scene.TakeApart()}; }
+    /// A `SceneGetResponse`.
+    AnswerText Finish() const;
 };
 
 struct StoredSceneListAnswer
@@ -51,7 +56,8 @@ struct StoredSceneListAnswer
     std::vector<StoredScene> Scenes;
     std::vector<std::size_t> Order;
 
-    SceneGetListResponse Finish() const;
+    /// A `SceneGetListResponse`.
+    AnswerText Finish() const;
 };
 
 /// Throws a `Refusal` unless each media box that the scene names is the user's own; 0, a new box, passes.

@@ -1,6 +1,7 @@
 #include "localserver/api/WfsGateway.h"
 
 #include "localserver/Refusal.h"
+#include "localserver/api/ApiCall.h"
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>
@@ -125,6 +126,20 @@ QUrl RequireWebAddress(const QUrl& url)
     return url;
 }
 
+/// Holds room in the answers' budget for an answer that grows to `bytes` of the service's text: the text, and
+/// the answer written from it beside it. Gives false, with the refusal, when there is none.
+bool HoldsRoomFor(qsizetype bytes, std::exception_ptr& refusal)
+{
+    constexpr qint64 Step = 1 << 20;
+    try {
+        HoldAnswerMemory(2 * (bytes / Step + 1) * Step);
+        return true;
+    } catch (const Refusal&) {
+        refusal = std::current_exception();
+        return false;
+    }
+}
+
 QByteArray Fetch(const QString& address, const Parameters& parameters, int timeoutSeconds,
                  const WfsGateway::HasAskerGone& hasAskerGone)
 {
@@ -142,12 +157,16 @@ QByteArray Fetch(const QString& address, const Parameters& parameters, int timeo
         client.set_write_timeout(watch.TimeLeft());
         watch.Watch(&client);
         QByteArray body;
+        std::exception_ptr refusal;
         const auto answer = client.Get(target.toStdString(), {{"User-Agent", "VelantoConnect-LocalServer"}},
                                        [&](const char* data, std::size_t size) {
                                            body.append(data, static_cast<qsizetype>(size));
-                                           return body.size() <= MaxAnswerBytes && !watch.IsOver();
+                                           return HoldsRoomFor(body.size(), refusal)
+                                                  && body.size() <= MaxAnswerBytes && !watch.IsOver();
                                        });
         watch.Watch(nullptr);
+        if (refusal)
+            std::rethrow_exception(refusal);
         if (body.size() > MaxAnswerBytes)
             FailBecause("its answer is too large.");
         if (watch.HasAskerGone())

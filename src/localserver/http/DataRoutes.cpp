@@ -159,11 +159,13 @@ void AddWfsRoute(httplib::Server& server, const Backend& backend)
         auto [credentials, message] = ReadMessage<Message>(backend, request, body);
         AsUser(backend, credentials, [](const ApiCall&) { return true; });
         const auto turn = std::make_shared<const OutsideCalls::Turn>(backend.Outside, credentials.UserId);
-        AnswerLater(request,
-                    [turn, timeout = backend.Options.WfsTimeoutSeconds, message = std::move(message)](
-                        Response& response, const std::function<bool()>& hasAskerGone) {
-                        SetJson(response, WfsGateway(timeout, hasAskerGone).Answer(message));
-                    });
+        AnswerLater(request, [turn, &answers = backend.Answers, timeout = backend.Options.WfsTimeoutSeconds,
+                              message = std::move(message)](Response& response,
+                                                            const std::function<bool()>& hasAskerGone) {
+            // The service's answer keeps to the answers' budget as it arrives.
+            const AnswerBudget::Scope scope(std::make_shared<AnswerBudget::Share>(answers));
+            SetJson(response, WfsGateway(timeout, hasAskerGone).Answer(message));
+        });
     });
     backend.Bodies.Set(Message::EndPoint, BodyLimits::List);
 }

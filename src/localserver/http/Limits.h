@@ -36,9 +36,9 @@ inline constexpr int WorkersPerAddress = WorkerThreads / 2;
 inline constexpr int UnreadBodiesAtOnce = WorkerThreads / 2;
 
 /// Calls to outside services (WFS) under way, of one user, and of all users together past a user's first
-/// call. A call holds no worker but a thread and two sockets of its own until the service answers, the call's
-/// time-out passes or its client hangs up; a user's first call is therefore always taken, and the others are
-/// refused at once past these bounds.
+/// call. A call holds no worker but two threads and two sockets of its own until the service answers, the
+/// call's time-out passes or its client hangs up; a user's first call is therefore always taken, and the
+/// others are refused at once past these bounds.
 inline constexpr int OutsideCallsAtOnce = WorkerThreads / 2;
 inline constexpr int OutsideCallsPerUser = 2;
 

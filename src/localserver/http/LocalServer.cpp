@@ -202,11 +202,18 @@ void AnswerLater(const httplib::Request& request, LaterWork work)
     });
 }
 
+namespace {
+
+// Naming the character set also keeps the library from spending seconds on compressing a video.
+constexpr auto JsonType = "application/json; charset=utf-8";
+/// An answer up to this size is copied into the library's; a larger one goes out this much at a time.
+constexpr qsizetype CopiedBytes = 1 << 20;
+
+} // namespace
+
 void SetJsonText(httplib::Response& response, QByteArray text)
 {
-    // Naming the character set also keeps the library from spending seconds on compressing a video.
-    constexpr auto Type = "application/json; charset=utf-8";
-    constexpr qsizetype CopiedBytes = 1 << 20;
+    constexpr auto Type = JsonType;
     if (text.size() <= CopiedBytes) {
         response.set_content(text.constData(), text.size(), Type);
         return;
@@ -218,6 +225,25 @@ void SetJsonText(httplib::Response& response, QByteArray text)
         held->size(), Type,
         [held](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
             return sink.write(held->constData() + offset, std::min<std::size_t>(length, CopiedBytes));
+        },
+        [held, share = AnswerBudget::Current()](bool) {});
+}
+
+void SetJson(httplib::Response& response, AnswerText text)
+{
+    if (text.Size() <= CopiedBytes) {
+        SetJsonText(response, text.Joined());
+        return;
+    }
+    text.Squeeze();
+    const auto held = std::make_shared<const AnswerText>(std::move(text));
+    response.set_content_provider(
+        static_cast<std::size_t>(held->Size()), JsonType,
+        [held](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            const auto [piece, at] = held->PieceAt(static_cast<qint64>(offset));
+            const auto size = std::min(
+                {length, static_cast<std::size_t>(piece.Size - at), static_cast<std::size_t>(CopiedBytes)});
+            return sink.write(piece.Text.constData() + piece.From + at, size);
         },
         [held, share = AnswerBudget::Current()](bool) {});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localserver/api/AnswerBudget.h"
+#include "localserver/api/AnswerText.h"
 #include "localserver/http/LocalServer.h"
 #include "localserver/store/Accounts.h"
 
@@ -73,6 +74,8 @@ void AddDataRoutes(httplib::Server& server, const Backend& backend);
 /// Sets the answer's content. A large text is sent from where it lies, without a copy, and the request's
 /// share of the answers' budget is held until it has been sent.
 void SetJsonText(httplib::Response& response, QByteArray text);
+/// The same for a text in pieces, which go out from where they lie.
+void SetJson(httplib::Response& response, AnswerText text);
 
 template <typename T>
 void SetJson(httplib::Response& response, const T& record)

@@ -220,6 +220,24 @@ void Database::WriteBlob(const char* table, const char* column, qint64 row, QIOD
     }
 }
 
+QByteArray Database::ReadBlob(const char* table, const char* column, qint64 row)
+{
+    constexpr int PieceBytes = 1 << 20;
+    sqlite3_blob* opened = nullptr;
+    sqlite3* connection = Current().Handle.get();
+    if (sqlite3_blob_open(connection, "main", table, column, row, 0, &opened) != SQLITE_OK)
+        ThrowLastError(connection);
+    const std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob*)> blob(opened, &sqlite3_blob_close);
+    const int size = sqlite3_blob_bytes(blob.get());
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int offset = 0; offset < size; offset += PieceBytes) {
+        if (sqlite3_blob_read(blob.get(), bytes.data() + offset, std::min(PieceBytes, size - offset), offset)
+            != SQLITE_OK)
+            ThrowLastError(connection);
+    }
+    return bytes;
+}
+
 int Database::LastId() const
 {
     return static_cast<int>(sqlite3_last_insert_rowid(m_writer->Handle.get()));

@@ -165,6 +165,10 @@ public:
     /// Where the file is, for temporary files that should be on the same disk.
     QString Folder() const { return m_folder; }
 
+    /// The BLOB or text of one row, read a piece at a time into the bytes given back. Reading it as a column
+    /// would hold it twice for a while, once in SQLite's memory and once in the copy.
+    QByteArray ReadBlob(const char* table, const char* column, qint64 row);
+
     /// Fills a BLOB of one row, which holds `zeroblob(size)` already, from `source` a piece at a time.
     void WriteBlob(const char* table, const char* column, qint64 row, QIODevice& source);
 

@@ -159,6 +159,40 @@ struct VideoPlaybackCallbacks
         return GST_BUS_DROP;
     }
 
+    /// What a pipeline's first change of state is asked to reach.
+    struct Opening
+    {
+        std::shared_ptr<Link> Shared;
+        GstState Target;
+    };
+
+    /// Opening reads the file, as long as a slow disk or a hung network folder takes, so it runs on a thread
+    /// of GStreamer's own. A pipeline let go meanwhile may have been stopped before it opened: it is stopped
+    /// again here.
+    static void Open(GstElement* pipeline, gpointer data)
+    {
+        const auto* opening = static_cast<const Opening*>(data);
+        const GstStateChangeReturn result = gst_element_set_state(pipeline, opening->Target);
+        bool isLetGo = false;
+        {
+            const QMutexLocker lock(&opening->Shared->Lock);
+            VideoPlayback* self = opening->Shared->Owner;
+            isLetGo = self == nullptr;
+            if (self)
+                QMetaObject::invokeMethod(
+                    self,
+                    [self, link = opening->Shared, result] {
+                        if (self->m_link == link)
+                            self->OnOpened(result);
+                    },
+                    Qt::QueuedConnection);
+        }
+        if (isLetGo)
+            gst_element_set_state(pipeline, GST_STATE_NULL);
+    }
+
+    static void DropOpening(gpointer data) { delete static_cast<Opening*>(data); }
+
     static GstFlowReturn OnNewSample(GstAppSink* sink, gpointer data)
     {
         return Deliver(gst_app_sink_pull_sample(sink), LinkOf(data));
@@ -356,6 +390,9 @@ qint64 VideoPlayback::Position() const
         return m_duration;
     if (!m_pipeline || m_wanted == Wanted::Stopped)
         return 0;
+    // A pipeline that is opening answers once it has opened.
+    if (m_openingTarget)
+        return m_lastPosition;
     gint64 nanoseconds = 0;
     if (gst_element_query_position(m_pipeline, GST_FORMAT_TIME, &nanoseconds) && nanoseconds >= 0)
         m_lastPosition = ToMilliseconds(nanoseconds);
@@ -377,8 +414,20 @@ void VideoPlayback::Apply()
     const GstState target =
         m_wanted == Wanted::Playing && !m_pendingSeek ? GST_STATE_PLAYING : GST_STATE_PAUSED;
     m_hasPlayed = m_hasPlayed || target == GST_STATE_PLAYING;
+    if (m_openingTarget)
+        // Applied once it has opened.
+        return;
     GstState current = GST_STATE_NULL;
     gst_element_get_state(m_pipeline, &current, nullptr, 0);
+    if (current == GST_STATE_NULL) {
+        // Until its first frame is ready, seeks wait.
+        m_busy = true;
+        m_openingTarget = target;
+        gst_element_call_async(m_pipeline, &VideoPlaybackCallbacks::Open,
+                               new VideoPlaybackCallbacks::Opening{m_link, target},
+                               &VideoPlaybackCallbacks::DropOpening);
+        return;
+    }
     const GstStateChangeReturn result = gst_element_set_state(m_pipeline, target);
     if (result == GST_STATE_CHANGE_FAILURE) {
         // The bus says why, when it can.
@@ -447,6 +496,26 @@ void VideoPlayback::HandleMessage(GstMessage* message)
     }
 }
 
+void VideoPlayback::OnOpened(int result)
+{
+    const auto opened = static_cast<GstState>(*std::exchange(m_openingTarget, std::nullopt));
+    if (result == GST_STATE_CHANGE_FAILURE) {
+        // The bus says why, when it can.
+        Fail(QStringLiteral("The video cannot be opened"));
+        return;
+    }
+    if (result != GST_STATE_CHANGE_ASYNC)
+        m_busy = false;
+    // It may have loaded before this.
+    if (m_status != Status::Loading)
+        QueryDuration();
+    // What was asked for while it opened.
+    const GstState target =
+        m_wanted == Wanted::Playing && !m_pendingSeek ? GST_STATE_PLAYING : GST_STATE_PAUSED;
+    if (target != opened)
+        Apply();
+}
+
 void VideoPlayback::OnSettled()
 {
     m_busy = false;
@@ -470,8 +539,8 @@ void VideoPlayback::OnSettled()
 void VideoPlayback::QueryDuration()
 {
     gint64 nanoseconds = 0;
-    if (m_pipeline && gst_element_query_duration(m_pipeline, GST_FORMAT_TIME, &nanoseconds)
-        && nanoseconds > 0)
+    if (m_pipeline && !m_openingTarget
+        && gst_element_query_duration(m_pipeline, GST_FORMAT_TIME, &nanoseconds) && nanoseconds > 0)
         m_duration = ToMilliseconds(nanoseconds);
 }
 
@@ -503,6 +572,7 @@ void VideoPlayback::ReleasePipeline()
         m_link->Latest = {};
     }
     m_link.reset();
+    m_openingTarget.reset();
     LetGo(std::exchange(m_pipeline, nullptr));
 }
 

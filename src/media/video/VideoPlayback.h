@@ -26,10 +26,10 @@ namespace Dravik::VelantoConnect {
 /// Everything is called and signalled on the thread that made it. Seeks asked for while one is still under
 /// way are joined into the last of them.
 ///
-/// Stopping, opening another file and destroying it never wait for GStreamer's threads, which wait as long as
-/// a slow disk or a hung network folder holds back the file's data: the pipeline is let go to stop on a
-/// thread of GStreamer's own, and freed, with its threads, once it has stopped. A stopped player opens the
-/// file anew when it is next played, paused or moved.
+/// Opening a file, stopping, opening another file and destroying it never wait for the file or for
+/// GStreamer's threads, which wait as long as a slow disk or a hung network folder holds back the file: a
+/// pipeline opens on a thread of GStreamer's own, and is let go to stop on one, and freed, with its threads,
+/// once it has stopped. A stopped player opens the file anew when it is next played, paused or moved.
 class VideoPlayback : public QObject
 {
     Q_OBJECT
@@ -82,6 +82,8 @@ private:
     /// Makes the pipeline of the source, not yet started; false, with the player failed, when it cannot.
     bool Build();
     void HandleMessage(_GstMessage* message);
+    /// The pipeline's first change of state has returned, with a `GstStateChangeReturn`.
+    void OnOpened(int result);
     void OnSettled();
     void Apply();
     void Seek(qint64 milliseconds);
@@ -104,6 +106,9 @@ private:
     bool m_wasMoved = false;
     /// A state change or a seek is under way; further seeks wait for it.
     bool m_busy = false;
+    /// While the pipeline opens on a thread of GStreamer's, what it goes to (a `GstState`); nothing else
+    /// changes its state meanwhile, as that would wait for the opening.
+    std::optional<int> m_openingTarget;
     std::optional<qint64> m_pendingSeek;
     /// Where a seek under way goes, so that winding adds up.
     std::optional<qint64> m_seekTarget;

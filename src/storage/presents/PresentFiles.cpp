@@ -10,7 +10,7 @@
 #include "platform/system/Guarded.h"
 #include "platform/system/Log.h"
 #include "platform/system/Preferences.h"
-#include "server/session/ApplicationContainer.h"
+#include "server/session/DeviceAccount.h"
 #include "storage/presents/Fingerprint.h"
 #include "ui/Araclar.h"
 
@@ -75,12 +75,12 @@ std::optional<int> StoredWriterOf(const PresentData& present)
 /// A writer of 0 is not known at all, so its edits are taken as they always were.
 bool IsAnotherAccount(int writer)
 {
-    return writer != 0 && writer != ApplicationContainer::SignedInUserId();
+    return writer != 0 && writer != DeviceAccount::Current();
 }
 
-bool IsSignedInAccount(int writer)
+bool IsDeviceAccount(int writer)
 {
-    return ApplicationContainer::IsLoggedIn && !IsAnotherAccount(writer);
+    return DeviceAccount::Current() != 0 && !IsAnotherAccount(writer);
 }
 
 bool HoldsAnotherAccountsEdits(const PresentData& present)
@@ -142,7 +142,7 @@ bool SaveToCache(PresentData& present)
         Log::Warning("Unsaved edits of another account are kept: " + CachePath(present));
         return false;
     }
-    present.EditedBy = ApplicationContainer::SignedInUserId();
+    present.EditedBy = DeviceAccount::Current();
     if (!Write(present, CachePath(present)))
         return false;
     EventManager::OnPresentSavedToCache.Raise();
@@ -151,13 +151,13 @@ bool SaveToCache(PresentData& present)
 
 bool AreOwnEdits(const PresentData& unsavedEdits)
 {
-    return IsSignedInAccount(WriterOf(unsavedEdits));
+    return IsDeviceAccount(WriterOf(unsavedEdits));
 }
 
 bool HasUnsavedEdits(const PresentData& present)
 {
     const std::optional<int> writer = StoredWriterOf(present);
-    return writer && IsSignedInAccount(*writer);
+    return writer && IsDeviceAccount(*writer);
 }
 
 bool DiscardUnsavedEdits(const PresentData& present)

@@ -8,8 +8,8 @@
 
 /// A presentation's two files on this device: the saved copy, which matches the server, and the unsaved
 /// edits, which win over it for the account that made them. Several accounts may share a device, and each
-/// sees only its own edits; offline, without an account, nobody's. The saved copy is always something that
-/// the server gave or accepted, whoever was signed in then.
+/// sees only its own edits; offline, only those of the last account that signed in here (`DeviceAccount`).
+/// The saved copy is always something that the server gave or accepted, whoever was signed in then.
 namespace Dravik::VelantoConnect {
 
 QString Path(const PresentData& present);
@@ -18,7 +18,7 @@ QString CachePath(const PresentData& present);
 /// Writes the saved copy and, once that has worked, deletes the unsaved edits unless another account made
 /// them: those stay for that account.
 bool SaveToDisk(PresentData& present);
-/// Writes the unsaved edits as the signed-in account's. Refuses, with false, to go over another account's.
+/// Writes the unsaved edits as the device account's. Refuses, with false, to go over another account's.
 bool SaveToCache(PresentData& present);
 
 /// The fingerprint of a presentation's unsaved-edits file: the SHA-256 of its bytes. While one lives, the
@@ -43,15 +43,15 @@ private:
     std::optional<QString> m_written;
 };
 
-/// Whether the signed-in account made the edits of this copy of unsaved edits.
+/// Whether the device account made the edits of this copy of unsaved edits.
 bool AreOwnEdits(const PresentData& unsavedEdits);
-/// Whether there is an unsaved-edits file, and it holds the signed-in account's edits.
+/// Whether there is an unsaved-edits file, and it holds the device account's edits.
 bool HasUnsavedEdits(const PresentData& present);
 /// Deletes the unsaved-edits file unless it holds another account's edits. False when it could not be
 /// deleted.
 bool DiscardUnsavedEdits(const PresentData& present);
 
-/// The signed-in account's unsaved edits if there are any, else the saved copy; null without either. A file
+/// The device account's unsaved edits if there are any, else the saved copy; null without either. A file
 /// whose content cannot be read is set aside and the next one is tried. Throws when a file cannot be read at
 /// all, or cannot be set aside.
 PresentPtr ReadLocalCopy(int presentId);

@@ -114,6 +114,7 @@ FileWizard::~FileWizard()
 void FileWizard::Save()
 {
     s_saveDue = false;
+    s_claimsUnsaved = false;
     StoredQueue stored;
     for (const DFilePtr& file : UploadList)
         stored.Add(file, file->QueuedBy);
@@ -197,9 +198,10 @@ void FileWizard::ClaimUnowned()
         claim(file->QueuedBy);
     for (FailedTransfer& transfer : s_failed)
         claim(transfer.QueuedBy);
-    // A pass that is about to run writes the queue once for all its changes.
+    // A pass that is about to run writes the queue once for all its changes, but before it sends anything:
+    // a run that ends during a transfer would leave them to whichever account signs in next.
     if (isClaimed && CanUpload())
-        s_saveDue = true;
+        s_saveDue = s_claimsUnsaved = true;
     else if (isClaimed)
         Save();
 }
@@ -291,6 +293,8 @@ Task<bool> FileWizard::SendFirstFile()
     if (isLoaded)
         RaiseStatus(wasNew ? file->DataBytes.size() : 0);
 
+    if (isLoaded && s_claimsUnsaved)
+        Save();
     const bool isSent = isLoaded && co_await Transfer(file);
     file->UploadError = !isSent;
     ReleaseFile(file, isSent);

@@ -121,6 +121,8 @@ private:
     static inline int s_lastFileIndex = 0;
     static inline bool s_mustSendAgain = false;
     static inline bool s_saveDue = false;
+    /// Transfers have been taken by the signed-in account since the queue was last written.
+    static inline bool s_claimsUnsaved = false;
     static inline int s_account = 0;
     /// Not sent: not asked about yet, and being asked about.
     static inline std::vector<FailedTransfer> s_failed;
