@@ -14,6 +14,8 @@
 #include "support/server/RawClient.h"
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUrl>
 
 #include <arpa/inet.h>
@@ -173,6 +175,110 @@ TEST(LocalServerGate, AHeadHasItsTimeAndAConnectionCarriesRequestsInTurn)
     EXPECT_TRUE(trickler.IsClosed());
     EXPECT_LT(timer.elapsed(), 13'000);
     EXPECT_TRUE(trickler.Receive(0ms).startsWith("HTTP/1.1 408"));
+}
+
+TEST(LocalServerGate, AKeptConnectionsNextRequestIsAnsweredHoweverItComesAndIdleOnesHoldNoWorker)
+{
+    const LocalServerFixture server;
+    const int port = PortOf(server);
+    const QByteArray test = "GET /test_endpoint.php HTTP/1.1\r\nHost: x\r\n\r\n";
+    // What a client receives adds up; each answer ends its count of them one higher.
+    std::map<const RawClient*, qsizetype> counts;
+    const auto answered = [&counts](RawClient& client) {
+        const qsizetype expected = ++counts[&client];
+        for (int step = 0; step < 20 && client.Receive(0ms).count("\r\n\r\nOK") < expected; ++step)
+            client.Receive(100ms);
+        const QByteArray all = client.Receive(0ms);
+        return all.count("HTTP/1.1 200") == expected && all.count("\r\n\r\nOK") == expected;
+    };
+
+    // Each client's last answer leaves its connection open and idle, more of them than there are workers.
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (int index = 0; index < Limits::WorkerThreads + 4; ++index) {
+        const std::string from = "127.0.2." + std::to_string(index + 1);
+        auto& client = idle.emplace_back(std::make_unique<RawClient>(port, from.c_str()));
+        ASSERT_TRUE(client->Send(test));
+        ASSERT_TRUE(answered(*client)) << index;
+    }
+    // Its next request right away, in halves with a pause between them, and after an idle while.
+    RawClient kept(port);
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(kept.Send(test));
+        ASSERT_TRUE(answered(kept)) << round;
+    }
+    ASSERT_TRUE(kept.Send(test.first(10)));
+    std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(kept.Send(test.sliced(10)));
+    EXPECT_TRUE(answered(kept));
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(kept.Send(test));
+    EXPECT_TRUE(answered(kept));
+    // The idle ones are still served, each in turn.
+    for (auto& client : idle) {
+        ASSERT_TRUE(client->Send(test));
+        EXPECT_TRUE(answered(*client));
+    }
+    // A head that stops halfway on a kept connection still ends at its time.
+    ASSERT_TRUE(kept.Send(test.first(10)));
+    QElapsedTimer timer;
+    timer.start();
+    const QByteArray late = kept.Receive(13s, true);
+    EXPECT_TRUE(kept.IsClosed());
+    EXPECT_TRUE(late.sliced(late.lastIndexOf("HTTP/1.1 ")).startsWith("HTTP/1.1 408")) << late.constData();
+    EXPECT_LT(timer.elapsed(), 12'000);
+}
+
+TEST(LocalServerSaves, AServerKilledWhileItSavesKeepsEverySaveThatItAnswered)
+{
+    LocalServerFixture server;
+    server.SignIn();
+    int port = PortOf(server);
+    const auto ask = [&port](const QByteArray& path, const QByteArray& fields) {
+        RawClient client(port);
+        client.Send(Post(path, SignedMessage(fields)));
+        const QByteArray answer = client.Receive(10s, true);
+        const bool isAnswered = answer.startsWith("HTTP/1.1 200") && ErrorNumberIn(answer) == 0;
+        return isAnswered ? answer.mid(answer.indexOf("\r\n\r\n") + 4) : QByteArray();
+    };
+    constexpr int Scenes = 6;
+    std::vector<int> ids;
+    for (int scene = 0; scene < Scenes; ++scene)
+        ids.push_back(Json::FromText<NewSceneResponse>(ask("/api/scene/new", R"("Name":"Stop")")).Id);
+
+    // Each writer saves its scene again and again, and notes the last round that the server said it kept.
+    std::vector<std::atomic<int>> kept(Scenes);
+    std::atomic<bool> isStopping = false;
+    std::vector<std::thread> writers;
+    for (int scene = 0; scene < Scenes; ++scene) {
+        writers.emplace_back([&, scene] {
+            for (int round = 1; !isStopping; ++round) {
+                const SceneDataWeb saved{
+                    .Id = ids[scene],
+                    .Name = "Stop",
+                    .MapData = QString(R"({"Round":%1,"Notes":"%2"})").arg(round).arg(QString(20'000, 'n'))};
+                if (ask("/api/scene/update", "\"Scene\":" + Json::ToText(saved, JsonStyle::Compact))
+                        .isEmpty())
+                    return;
+                kept[scene] = round;
+            }
+        });
+    }
+    std::this_thread::sleep_for(1500ms);
+    server.Stop();
+    isStopping = true;
+    for (std::thread& writer : writers)
+        writer.join();
+
+    server.Start();
+    port = PortOf(server);
+    server.SignIn();
+    for (int scene = 0; scene < Scenes; ++scene) {
+        ASSERT_GT(kept[scene], 0) << scene;
+        const QByteArray answer = ask("/api/scene/get", "\"SceneId\":" + QByteArray::number(ids[scene]));
+        const QString map = Json::FromText<SceneGetResponse>(answer).Scene.value_or(SceneDataWeb{}).MapData;
+        const int round = QJsonDocument::fromJson(map.toUtf8()).object().value("Round").toInt();
+        EXPECT_GE(round, kept[scene]) << scene;
+    }
 }
 
 TEST(LocalServerGate, OneAddressGetsABoundedShareOfTheConnections)

@@ -112,6 +112,26 @@ bool Connection::ReceiveAvailable(std::size_t limit)
     return true;
 }
 
+bool Connection::AwaitRequest(std::chrono::microseconds wait, long long bodyBytes)
+{
+    const auto deadline = GateClock::now() + wait;
+    while (!HasRequest(bodyBytes)) {
+        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - GateClock::now());
+        if (left.count() <= 0)
+            return false;
+        const timespec timeout{.tv_sec = 0, .tv_nsec = static_cast<long>(left.count())};
+        pollfd entry{.fd = m_socket, .events = POLLIN, .revents = 0};
+        const int result = ppoll(&entry, 1, &timeout, nullptr);
+        if (result < 0 && errno != EINTR)
+            return false;
+        if (result > 0 && !ReceiveAvailable(Limits::HeadBytes + static_cast<std::size_t>(bodyBytes) + 1))
+            return HasRequest(bodyBytes);
+        if (Pending().size() > Limits::HeadBytes + static_cast<std::size_t>(bodyBytes))
+            return HasRequest(bodyBytes);
+    }
+    return true;
+}
+
 std::size_t Connection::HeadLength() const
 {
     const std::string_view pending = Pending();

@@ -37,6 +37,9 @@ public:
     bool ReceiveAvailable(std::size_t limit);
     /// The buffered bytes that nobody has taken.
     std::string_view Pending() const { return std::string_view(m_buffer).substr(m_offset); }
+    /// Waits up to `wait` for what is pending to hold a request as `HasRequest` has it, reading what arrives;
+    /// false when it does not come in that time or the client has closed.
+    bool AwaitRequest(std::chrono::microseconds wait, long long bodyBytes);
     /// Finds the end of a request head in what is pending; 0 while it is incomplete.
     std::size_t HeadLength() const;
     /// Whether the pending request is there as far as a worker should get it: its head, and also its body

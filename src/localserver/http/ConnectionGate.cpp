@@ -174,7 +174,7 @@ bool ConnectionGate::TakeHead(ConnectionPtr& connection)
 
 void ConnectionGate::Dispatch()
 {
-    bool isAdded = false;
+    int added = 0;
     {
         const std::scoped_lock lock(m_mutex);
         for (auto ready = m_ready.begin(); ready != m_ready.end();) {
@@ -197,11 +197,12 @@ void ConnectionGate::Dispatch()
             }
             m_work.push_back(std::move(*ready));
             ready = m_ready.erase(ready);
-            isAdded = true;
+            ++added;
         }
     }
-    if (isAdded)
-        m_workAdded.notify_all();
+    // Each connection wakes one worker; waking them all would have the others find nothing.
+    for (int index = 0; index < added; ++index)
+        m_workAdded.notify_one();
 }
 
 void ConnectionGate::RunWorker()
@@ -216,19 +217,45 @@ void ConnectionGate::RunWorker()
             connection = std::move(m_work.front());
             m_work.pop_front();
         }
-        Connection::Stream stream(*connection);
-        bool keepOpen = false;
-        try {
-            keepOpen = m_answer(stream);
-        } catch (...) {
-            keepOpen = false;
+        while (connection) {
+            Connection::Stream stream(*connection);
+            bool keepOpen = false;
+            try {
+                keepOpen = m_answer(stream);
+            } catch (...) {
+                keepOpen = false;
+            }
+            const long long whole = static_cast<long long>(connection->HeadSize) + connection->BodyLength;
+            const bool isComplete = stream.Consumed() >= whole;
+            if (Connection::Stream::Later later = stream.TakeLater())
+                AnswerLater(std::move(connection), std::move(later), isComplete);
+            else if (!keepOpen || !isComplete || !TakeNextHere(*connection))
+                Finish(std::move(connection), keepOpen, isComplete);
         }
-        const long long whole = static_cast<long long>(connection->HeadSize) + connection->BodyLength;
-        if (Connection::Stream::Later later = stream.TakeLater())
-            AnswerLater(std::move(connection), std::move(later), stream.Consumed() >= whole);
-        else
-            Finish(std::move(connection), keepOpen, stream.Consumed() >= whole);
     }
+}
+
+bool ConnectionGate::TakeNextHere(Connection& connection)
+{
+    // Only a turn that counts nothing beyond the worker carries over to the next request as it stands.
+    if (connection.IsLarge || connection.IsUnread)
+        return false;
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (m_isStopping || !m_work.empty())
+            return false;
+    }
+    if (!connection.AwaitRequest(Limits::WorkerLinger, Limits::GateBodyBytes))
+        return false;
+    const long long body = connection.DeclaredBodyLength();
+    const std::size_t head = connection.HeadLength();
+    // Anything that the gate would hold back or refuse goes through the gate.
+    if (body < 0 || body > Limits::GateBodyBytes || connection.HasHeader("expect")
+        || static_cast<long long>(connection.Pending().size()) < static_cast<long long>(head) + body)
+        return false;
+    connection.HeadSize = head;
+    connection.BodyLength = body;
+    return true;
 }
 
 void ConnectionGate::AnswerLater(ConnectionPtr connection, Connection::Stream::Later later, bool isComplete)

@@ -47,6 +47,9 @@ private:
     /// Moves a connection with a whole head on to the ready ones; false when it is done with.
     bool TakeHead(ConnectionPtr& connection);
     void Dispatch();
+    /// Waits a moment on the worker for the connection's next request, when no other connection waits for a
+    /// worker; true when it has arrived whole and may be answered at once, without passing the gate.
+    bool TakeNextHere(Connection& connection);
     void Finish(ConnectionPtr connection, bool keepOpen, bool isComplete);
     /// Call with the lock held: gives back the worker's turn of the connection's address.
     void Release(const Connection& connection);

@@ -18,6 +18,9 @@ inline constexpr int HeadBytes = 32 << 10;
 inline constexpr int GateBodyBytes = 64 << 10;
 /// An open connection between two requests.
 inline constexpr auto KeepAliveTime = 5s;
+/// How long a worker that has answered waits for the connection's next request before it hands the
+/// connection back to the gate, and only while no other connection waits for a worker.
+inline constexpr auto WorkerLinger = 2ms;
 
 /// A body may take this long and then must keep arriving at the rate below on average; an answer the same.
 inline constexpr auto TransferGrace = 10s;
