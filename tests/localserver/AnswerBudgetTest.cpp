@@ -275,7 +275,7 @@ TEST(LocalServerAnswers, AnAnswerWithOneLargeSceneCostsLittleMoreThanItsSize)
         {"/api/scene/get", R"(,"SceneId":)" + sceneId + "}", true},
         {"/api/scene/getlist", R"(,"SceneIds":[)" + sceneId + "]}", true},
         {"/api/present/get", R"(,"PresentId":)" + QByteArray::number(added->PresentInfo.value().Id) + "}",
-         false},
+         true},
         {"/api/file/download", R"(,"Id":)" + QByteArray::number(fileId) + "}", false},
     };
     for (const auto& [path, fields, isBounded] : requests) {

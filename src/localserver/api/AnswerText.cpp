@@ -33,6 +33,12 @@ void AnswerText::Append(const QByteArray& text, qsizetype from, qsizetype size)
     m_isLastGathered = false;
 }
 
+void AnswerText::Append(const AnswerText& text)
+{
+    for (const Piece& piece : text.m_pieces)
+        Append(piece.Text, piece.From, piece.Size);
+}
+
 std::pair<const AnswerText::Piece&, qsizetype> AnswerText::PieceAt(qint64 offset) const
 {
     const auto index = std::ranges::upper_bound(m_starts, offset) - m_starts.begin() - 1;

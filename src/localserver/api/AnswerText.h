@@ -27,6 +27,8 @@ public:
     void Append(std::string_view bytes);
     /// `size` bytes of `text` from `from` on; shared when they are many.
     void Append(const QByteArray& text, qsizetype from, qsizetype size);
+    /// Another answer's pieces, shared as they are there.
+    void Append(const AnswerText& text);
 
     qint64 Size() const { return m_size; }
     /// The piece in which the answer's byte `offset` lies, and where in it.
