@@ -46,7 +46,7 @@ QString ExtraOf(SceneExtraData extra)
 
 // What the server gives out of a presentation, pinned byte for byte: a tree of nested groups that shows scenes
 // several times, scenes placed as linked copies or bound to data, one of a team-mate's, a scene that was only
-// reserved, one whose stored form has another shape, texts that a writer may escape in more than one way, and
+// reserved, one whose stored form has another shape, two whose extra data was stored otherwise, texts that a writer may escape in more than one way, and
 // a scene large enough to go out in pieces. The second presentation's own form has another shape too.
 TEST(LocalServerAnswers, APresentationGoesOutByteForByteAsItAlwaysHas)
 {
@@ -109,6 +109,8 @@ TEST(LocalServerAnswers, APresentationGoesOutByteForByteAsItAlwaysHas)
     SceneDataWeb empty{.Id = newScene("Boş"), .Name = "Boş"};
     SceneDataWeb reserved{.Id = newScene("Ayrılmış"), .Name = "Ayrılmış"};
     SceneDataWeb reshaped{.Id = newScene("Eski"), .Name = "Eski"};
+    SceneDataWeb unextended{.Id = newScene("Eksik"), .Name = "Eksik"};
+    SceneDataWeb wasLinked{.Id = newScene("Bağlıydı"), .Name = "Bağlıydı"};
     SceneDataWeb matesLinked = mates;
     matesLinked.ExtraData = ExtraOf({.IsConnected = true});
 
@@ -130,7 +132,7 @@ TEST(LocalServerAnswers, APresentationGoesOutByteForByteAsItAlwaysHas)
         .RootGroup = group(1,
                            {group(2, {group(3, {}, {plain, bound, linked}), group(4, {}, {})},
                                   {linked, plain, large}),
-                            group(5, {}, {both, empty, reserved, reshaped, matesLinked, large, plain})},
+                            group(5, {}, {both, empty, reserved, reshaped, matesLinked, large, plain, unextended, wasLinked})},
                            {plain}),
         .StartCam = R"({"obj":{"x":1.5}})",
         .POIs = awkward,
@@ -148,6 +150,12 @@ TEST(LocalServerAnswers, APresentationGoesOutByteForByteAsItAlwaysHas)
   "Notes": null, "Description": "Açıklama\/", "ExtraData": ""
 })";
     store.Run("UPDATE scenes SET form = ? WHERE id = ?", reshapedForm, reshaped.Id);
+    // Scenes whose extra data was stored empty, or as linked.
+    for (const auto& [id, extra] : {std::pair{unextended.Id, QString()},
+                                    {wasLinked.Id, ExtraOf({.IsConnected = true, .MediaSorting = {4}})}}) {
+        const SceneDataWeb old{.Id = id, .Name = "yok sayılır", .Date = 0, .Notes = "eski", .ExtraData = extra};
+        store.Run("UPDATE scenes SET form = ? WHERE id = ?", Json::ToText(old, JsonStyle::Compact), id);
+    }
     const auto formOf = [&](int id) {
         SqlRows row = store.Query("SELECT form FROM presents WHERE id = ?", id);
         row.Next();
