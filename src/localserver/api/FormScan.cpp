@@ -1,7 +1,7 @@
 #include "localserver/api/FormScan.h"
 
 #include <charconv>
-#include <string_view>
+#include <cstring>
 
 namespace Dravik::VelantoConnect {
 
@@ -53,17 +53,23 @@ bool FormScan::TakeString()
 {
     if (!Take("\""))
         return false;
-    const std::string_view text(m_text.data(), static_cast<std::size_t>(m_text.size()));
-    for (auto at = static_cast<std::size_t>(m_at);;) {
-        at = text.find_first_of("\"\\", at);
-        if (at == std::string_view::npos)
+    // The closing quote is the first that an even number of backslashes comes before.
+    const char* const data = m_text.data();
+    for (qsizetype at = m_at; at < m_text.size();) {
+        const auto* quote = static_cast<const char*>(std::memchr(data + at, '"', m_text.size() - at));
+        if (!quote)
             return false;
-        if (text[at] == '"') {
-            m_at = static_cast<qsizetype>(at) + 1;
+        const qsizetype end = quote - data;
+        qsizetype backslashes = 0;
+        while (end - backslashes > m_at && data[end - backslashes - 1] == '\\')
+            ++backslashes;
+        if (backslashes % 2 == 0) {
+            m_at = end + 1;
             return true;
         }
-        at += 2;
+        at = end + 1;
     }
+    return false;
 }
 
 bool FormScan::TakeValue()

@@ -326,19 +326,26 @@ AnswerText StoredPresentAnswer::Finish()
     const QByteArray fields = MembersBefore(own, "RootGroup");
     text.Append(fields, 0, fields.size());
 
-    // A scene that the tree shows several times is written once.
-    std::map<int, AnswerText> scenes;
+    // A scene that the tree shows once goes straight into the answer; one that it shows several times is
+    // written once and given from there.
+    std::map<int, int> timesShown;
+    for (const PresentFormLayout::Place& place : Layout->Places)
+        ++timesShown[place.SceneId];
+    std::map<int, AnswerText> written;
     PlacedExtras placedExtras;
     qsizetype from = Layout->TreeStart;
     for (const PresentFormLayout::Place& place : Layout->Places) {
         text.Append(Form, from, place.From - from);
-        auto [scene, isNew] = scenes.try_emplace(place.SceneId);
-        if (isNew) {
-            const PlacedScene& placed = Scenes.at(place.SceneId);
-            placed.Scene.WriteTo(scene->second, placed.Placement, placedExtras);
-        }
-        text.Append(scene->second);
         from = place.To;
+        const PlacedScene& placed = Scenes.at(place.SceneId);
+        if (timesShown[place.SceneId] == 1) {
+            placed.Scene.WriteTo(text, placed.Placement, placedExtras);
+            continue;
+        }
+        auto [scene, isNew] = written.try_emplace(place.SceneId);
+        if (isNew)
+            placed.Scene.WriteTo(scene->second, placed.Placement, placedExtras);
+        text.Append(scene->second);
     }
     text.Append(Form, from, Form.size() - from);
     text.Append("}");
