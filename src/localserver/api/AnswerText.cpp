@@ -45,12 +45,12 @@ std::pair<const AnswerText::Piece&, qsizetype> AnswerText::PieceAt(qint64 offset
     return {m_pieces[index], static_cast<qsizetype>(offset - m_starts[index])};
 }
 
-QByteArray AnswerText::Joined() const
+std::string AnswerText::Joined() const
 {
-    QByteArray text;
-    text.reserve(m_size);
+    std::string text;
+    text.reserve(static_cast<std::size_t>(m_size));
     for (const Piece& piece : m_pieces)
-        text.append(piece.Text.constData() + piece.From, piece.Size);
+        text.append(piece.Text.constData() + piece.From, static_cast<std::size_t>(piece.Size));
     return text;
 }
 

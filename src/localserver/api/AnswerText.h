@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,8 +34,8 @@ public:
     qint64 Size() const { return m_size; }
     /// The piece in which the answer's byte `offset` lies, and where in it.
     std::pair<const Piece&, qsizetype> PieceAt(qint64 offset) const;
-    /// The whole text in one, for a small answer.
-    QByteArray Joined() const;
+    /// The whole text in one, for a small answer, in the form that the HTTP library sends.
+    std::string Joined() const;
     /// Gives back what the gathered pieces hold beyond their bytes.
     void Squeeze();
 

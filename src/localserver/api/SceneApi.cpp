@@ -8,6 +8,7 @@
 
 #include "platform/json/JsonWriter.h"
 
+#include <cstring>
 #include <map>
 
 namespace Dravik::VelantoConnect {
@@ -53,16 +54,31 @@ qsizetype ContentStart(const QByteArray& stored)
 }
 
 /// Where the value of the scene's extra data, its last member, begins in a text that `ContentStart` took, or
-/// -1. A string holds no quote after a comma, so the last such key is the scene's own when its string ends
-/// the text.
+/// -1. The text ends with that string and the brace, and a string holds no quote but escaped ones, so the
+/// string begins at the last quote before its end that is not escaped.
 qsizetype ExtraDataStart(const QByteArray& stored, qsizetype content)
 {
     constexpr QByteArrayView Key = R"(,"ExtraData":)";
-    const qsizetype key = QByteArrayView(stored).lastIndexOf(Key);
-    if (key < content)
+    const char* const data = stored.constData();
+    const auto isEscaped = [&](qsizetype quote) {
+        qsizetype backslashes = 0;
+        while (quote - backslashes > content && data[quote - backslashes - 1] == '\\')
+            ++backslashes;
+        return backslashes % 2 != 0;
+    };
+    const qsizetype closing = stored.size() - 2;
+    if (closing <= content || data[closing] != '"' || isEscaped(closing))
         return -1;
-    FormScan scan(stored, key + Key.size());
-    return scan.TakeString() && scan.At() == stored.size() - 1 ? key + Key.size() : -1;
+    for (qsizetype end = closing; end > content;) {
+        const auto* quote = static_cast<const char*>(memrchr(data + content, '"', end - content));
+        if (!quote)
+            return -1;
+        const qsizetype at = quote - data;
+        if (!isEscaped(at))
+            return QByteArrayView(stored).sliced(content, at - content).endsWith(Key) ? at : -1;
+        end = at;
+    }
+    return -1;
 }
 
 /// How the extra data that `SceneToStore` stores begins, as a form holds it: neither linked nor bound to data.
@@ -197,20 +213,25 @@ void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>&
 
 StoredScene ReadScene(const ApiCall& call, int sceneId)
 {
-    // The form is read on its own, once: as a column it would be held twice for a while, and SQLite tells
-    // its type without reading it.
+    // A small form comes with the other columns. A large one is read on its own, once: as a column it would
+    // be held twice for a while, but opening it alone costs as much as compiling a statement. SQLite tells a
+    // form's type and length without reading it.
+    constexpr qint64 ColumnBytes = 64 << 10;
     StoredScene scene{.Id = sceneId};
-    bool isReserved = true;
+    bool isLarge = false;
     {
-        SqlRows row = call.Store.Query(
-            "SELECT owner, name, date, typeof(form) = 'null' FROM scenes WHERE id = ?", sceneId);
+        SqlRows row = call.Store.Query("SELECT owner, name, date, typeof(form) = 'null', length(form) > ?1, "
+                                       "CASE WHEN length(form) <= ?1 THEN form END FROM scenes WHERE id = ?2",
+                                       ColumnBytes, sceneId);
         row.Next();
         scene.UserId = row.Int(0);
         scene.Name = row.Text(1);
         scene.Date = row.Int64(2);
-        isReserved = row.Int(3) != 0;
+        isLarge = row.Int(4) != 0;
+        scene.Form = row.Int(3) != 0 ? QByteArray("{}") : isLarge ? QByteArray() : row.Bytes(5);
     }
-    scene.Form = isReserved ? QByteArray("{}") : call.Store.ReadBlob("scenes", "form", sceneId);
+    if (isLarge)
+        scene.Form = call.Store.ReadBlob("scenes", "form", sceneId);
     return scene;
 }
 
