@@ -182,4 +182,36 @@ TEST(LocalServerAnswers, APresentationGoesOutByteForByteAsItAlwaysHas)
     }
 }
 
+// A tree as deep as a presentation can be saved goes out whole, in its stored form or in an older one.
+TEST(LocalServerAnswers, ADeepTreeGoesOutWhole)
+{
+    LocalServerFixture server;
+    server.SignIn();
+    constexpr int Depth = 400;
+    SceneDataWeb scene{.Id = Ask(DataServer_GetNewScene{"Dip"}).Id, .Name = "Dip", .MapData = "derin"};
+    GroupDataWeb tree{.Id = Depth, .Scenes = {scene}};
+    for (int level = Depth - 1; level > 0; --level)
+        tree = GroupDataWeb{.Id = level, .Groups = {std::move(tree)}};
+    const int id = Ask(DataServer_AddPresent{{.Name = "Derin", .RootGroup = std::move(tree)}}).PresentInfo->Id;
+
+    Database store(server.DatabaseFile());
+    for (const bool isReshaped : {false, true}) {
+        if (isReshaped) {
+            SqlRows row = store.Query("SELECT form FROM presents WHERE id = ?", id);
+            row.Next();
+            const QByteArray indented =
+                Json::ToText(Json::FromText<PresentDataWeb>(row.Bytes(0)), JsonStyle::Indented);
+            store.Run("UPDATE presents SET form = ? WHERE id = ?", indented, id);
+        }
+        const auto present = Ask(DataServer_GetPresent{id}).Present;
+        ASSERT_TRUE(present) << isReshaped;
+        const GroupDataWeb* group = &present->RootGroup;
+        while (!group->Groups.empty())
+            group = &group->Groups.front();
+        EXPECT_EQ(group->Id, Depth);
+        ASSERT_EQ(group->Scenes.size(), 1U);
+        EXPECT_EQ(group->Scenes.front().MapData, "derin");
+    }
+}
+
 } // namespace Dravik::VelantoConnect::Testing

@@ -163,8 +163,8 @@ void ReadScenes(const ApiCall& call, StoredPresentAnswer& answer, const std::vec
 /// Takes a group as the writer gives it, and the places of its scenes, its own and those of the groups in it.
 bool TakeGroup(FormScan& scan, PresentFormLayout& layout, int depth)
 {
-    // Deeper trees are taken apart.
-    constexpr int DeepestGroup = 64;
+    // Deeper than the JSON reader takes: a tree written again after it was taken apart is never refused.
+    constexpr int DeepestGroup = 512;
     if (depth > DeepestGroup || !scan.Take("{"))
         return false;
     bool isFirst = true;
