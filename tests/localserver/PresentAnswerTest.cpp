@@ -44,10 +44,11 @@ QString ExtraOf(SceneExtraData extra)
 
 } // namespace
 
-// What the server gives out of a presentation, pinned byte for byte: a tree of nested groups that shows scenes
-// several times, scenes placed as linked copies or bound to data, one of a team-mate's, a scene that was only
-// reserved, one whose stored form has another shape, two whose extra data was stored otherwise, texts that a writer may escape in more than one way, and
-// a scene large enough to go out in pieces. The second presentation's own form has another shape too.
+// What the server gives out of a presentation, pinned byte for byte: a tree of nested groups that shows
+// scenes several times, scenes placed as linked copies or bound to data, one of a team-mate's, a scene that
+// was only reserved, one whose stored form has another shape, two whose extra data was stored otherwise,
+// texts that a writer may escape in more than one way, and a scene large enough to go out in pieces. The
+// second presentation's own form has another shape too.
 TEST(LocalServerAnswers, APresentationGoesOutByteForByteAsItAlwaysHas)
 {
     LocalServerFixture server({Ayse, Burak});
@@ -64,11 +65,10 @@ TEST(LocalServerAnswers, APresentationGoesOutByteForByteAsItAlwaysHas)
                        .Name = "Burak'ın sahnesi",
                        .Description = awkward,
                        .MapData = R"({"obj":{"Notes":"Çay"}})"};
-    const int matesPresent = Ask(DataServer_AddPresent{{.Name = "Ortak",
-                                                        .Date = 1,
-                                                        .RootGroup = {.Date = 2, .Scenes = {mates}}}})
-                                 .PresentInfo.value()
-                                 .Id;
+    const int matesPresent =
+        Ask(DataServer_AddPresent{{.Name = "Ortak", .Date = 1, .RootGroup = {.Date = 2, .Scenes = {mates}}}})
+            .PresentInfo.value()
+            .Id;
     Ask(DataServer_SetPresentShare{matesPresent, {1}});
 
     server.SignIn(Ayse);
@@ -80,9 +80,8 @@ TEST(LocalServerAnswers, APresentationGoesOutByteForByteAsItAlwaysHas)
                                   .DataSources = {std::make_shared<DataSource>(
                                       DataSource{.Name = awkward, .PresentId = 7, .SceneId = 9})},
                                   .MediaSorting = {3, 1, 2}};
-    const int boxId = Ask(DataServer_AddMediaBox{{.MediaIds = SerializeList(std::vector{5, 6})}})
-                          .MediaBoxData.value()
-                          .Id;
+    const int boxId =
+        Ask(DataServer_AddMediaBox{{.MediaIds = SerializeList(std::vector{5, 6})}}).MediaBoxData.value().Id;
     SceneDataWeb plain{.Id = newScene("Düz"),
                        .Name = awkward,
                        .Description = awkward,
@@ -129,11 +128,12 @@ TEST(LocalServerAnswers, APresentationGoesOutByteForByteAsItAlwaysHas)
         .Date = 1,
         .Properties = SerializeObject(PresentProperties{.CompanyName = awkward}),
         .Version = 3,
-        .RootGroup = group(1,
-                           {group(2, {group(3, {}, {plain, bound, linked}), group(4, {}, {})},
-                                  {linked, plain, large}),
-                            group(5, {}, {both, empty, reserved, reshaped, matesLinked, large, plain, unextended, wasLinked})},
-                           {plain}),
+        .RootGroup = group(
+            1,
+            {group(2, {group(3, {}, {plain, bound, linked}), group(4, {}, {})}, {linked, plain, large}),
+             group(5, {},
+                   {both, empty, reserved, reshaped, matesLinked, large, plain, unextended, wasLinked})},
+            {plain}),
         .StartCam = R"({"obj":{"x":1.5}})",
         .POIs = awkward,
         .ExtraData = "ek"};
@@ -141,8 +141,8 @@ TEST(LocalServerAnswers, APresentationGoesOutByteForByteAsItAlwaysHas)
     for (int copy = 0; copy < 2; ++copy)
         ids.push_back(Ask(DataServer_AddPresent{tour}).PresentInfo.value().Id);
 
-    // What an earlier store may have left: a scene only reserved, a scene's form and the second presentation's
-    // form in another shape. The dates are fixed, so that the answers can be pinned.
+    // What an earlier store may have left: a scene only reserved, a scene's form and the second
+    // presentation's form in another shape. The dates are fixed, so that the answers can be pinned.
     Database store(server.DatabaseFile());
     store.Run("UPDATE scenes SET form = NULL WHERE id = ?", reserved.Id);
     const QByteArray reshapedForm = R"({
@@ -153,7 +153,8 @@ TEST(LocalServerAnswers, APresentationGoesOutByteForByteAsItAlwaysHas)
     // Scenes whose extra data was stored empty, or as linked.
     for (const auto& [id, extra] : {std::pair{unextended.Id, QString()},
                                     {wasLinked.Id, ExtraOf({.IsConnected = true, .MediaSorting = {4}})}}) {
-        const SceneDataWeb old{.Id = id, .Name = "yok sayılır", .Date = 0, .Notes = "eski", .ExtraData = extra};
+        const SceneDataWeb old{
+            .Id = id, .Name = "yok sayılır", .Date = 0, .Notes = "eski", .ExtraData = extra};
         store.Run("UPDATE scenes SET form = ? WHERE id = ?", Json::ToText(old, JsonStyle::Compact), id);
     }
     const auto formOf = [&](int id) {
@@ -192,7 +193,8 @@ TEST(LocalServerAnswers, ADeepTreeGoesOutWhole)
     GroupDataWeb tree{.Id = Depth, .Scenes = {scene}};
     for (int level = Depth - 1; level > 0; --level)
         tree = GroupDataWeb{.Id = level, .Groups = {std::move(tree)}};
-    const int id = Ask(DataServer_AddPresent{{.Name = "Derin", .RootGroup = std::move(tree)}}).PresentInfo->Id;
+    const int id =
+        Ask(DataServer_AddPresent{{.Name = "Derin", .RootGroup = std::move(tree)}}).PresentInfo->Id;
 
     Database store(server.DatabaseFile());
     for (const bool isReshaped : {false, true}) {

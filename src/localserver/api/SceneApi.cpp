@@ -48,7 +48,8 @@ qsizetype ContentStart(const QByteArray& stored)
                             && scan.TakeKey("Name") && scan.TakeString() && scan.Take(",")
                             && scan.TakeKey("Date") && scan.TakeInteger() && scan.Take(",");
     const qsizetype at = scan.At();
-    return isExpected && QByteArrayView(stored).sliced(at).startsWith("\"Description\":") && stored.endsWith('}')
+    return isExpected && QByteArrayView(stored).sliced(at).startsWith("\"Description\":")
+                   && stored.endsWith('}')
                ? at
                : -1;
 }
@@ -81,8 +82,8 @@ qsizetype ExtraDataStart(const QByteArray& stored, qsizetype content)
     return -1;
 }
 
-/// How the extra data that `SceneToStore` stores begins, as a form holds it: neither linked nor bound to data.
-/// Empty if the holder's text should ever not tell.
+/// How the extra data that `SceneToStore` stores begins, as a form holds it: neither linked nor bound to
+/// data. Empty if the holder's text should ever not tell.
 const QByteArray& UnplacedExtraStart()
 {
     static const QByteArray start = [] {
@@ -191,9 +192,10 @@ void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>&
     // What the store keeps is placed as neither linked nor bound to data; only another place changes it, and
     // then only its extra data.
     const QByteArrayView extraText = QByteArrayView(Form).sliced(extra);
-    const bool isUnplaced = !placement
-                            || (!placement->IsLinked && !placement->IsDataBound && !UnplacedExtraStart().isEmpty()
-                                && extraText.startsWith(UnplacedExtraStart()));
+    const bool isUnplaced =
+        !placement
+        || (!placement->IsLinked && !placement->IsDataBound && !UnplacedExtraStart().isEmpty()
+            && extraText.startsWith(UnplacedExtraStart()));
     if (isUnplaced) {
         text.Append(Form, content, Form.size() - content);
         return;

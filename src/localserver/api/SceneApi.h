@@ -26,8 +26,8 @@ bool HasSceneContent(const ApiCall& call, int sceneId);
 /// About how much of an answer the scene takes, found without reading it.
 qint64 SceneAnswerBytes(const ApiCall& call, int sceneId);
 
-/// Extra data as a presentation places it, by the text that the store holds and how it is placed: scenes often
-/// hold the same.
+/// Extra data as a presentation places it, by the text that the store holds and how it is placed: scenes
+/// often hold the same.
 using PlacedExtras = std::map<std::tuple<QByteArray, bool, bool>, QByteArray>;
 
 /// A scene as the store holds it, read inside a transaction and taken apart after it.
