@@ -1,5 +1,6 @@
 #include "localserver/api/FormScan.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -7,12 +8,38 @@ namespace Dravik::VelantoConnect {
 
 namespace {
 
-/// Deeper values are not this server's forms.
-constexpr int DeepestValue = 64;
-
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+/// Whether the escape that begins at `at`, after its backslash, is one that the writer gives: the short
+/// forms of a quote, a backslash, a line feed, a carriage return and a tab, and `\u00xx` in small letters
+/// for the other control characters.
+qsizetype WrittenEscapeLength(QByteArrayView text, qsizetype at)
+{
+    if (at >= text.size())
+        return 0;
+    switch (text[at]) {
+    case '"':
+    case '\\':
+    case 'n':
+    case 'r':
+    case 't':
+        return 1;
+    case 'u':
+        break;
+    default:
+        return 0;
+    }
+    constexpr std::string_view Digits = "0123456789abcdef";
+    if (at + 5 > text.size() || text[at + 1] != '0' || text[at + 2] != '0'
+        || (text[at + 3] != '0' && text[at + 3] != '1')
+        || Digits.find(text[at + 4]) == std::string_view::npos)
+        return 0;
+    const auto c =
+        static_cast<char>(((text[at + 3] - '0') << 4) | static_cast<int>(Digits.find(text[at + 4])));
+    return c == '\n' || c == '\r' || c == '\t' ? 0 : 5;
 }
 
 } // namespace
@@ -32,83 +59,63 @@ bool FormScan::TakeKey(QByteArrayView name)
 
 bool FormScan::TakeInteger(qint64* value)
 {
-    // As the writer gives them: no plus sign, no leading zero, no fraction or exponent.
+    // As the writer gives them: no plus sign, no leading zero, no minus zero, no fraction or exponent.
     const qsizetype start = m_at;
     if (m_at < m_text.size() && m_text[m_at] == '-')
         ++m_at;
     const qsizetype digits = m_at;
     while (m_at < m_text.size() && IsDigit(m_text[m_at]))
         ++m_at;
-    if (m_at == digits || (m_text[digits] == '0' && m_at > digits + 1))
+    if (m_at == digits || (m_text[digits] == '0' && (m_at > digits + 1 || digits > start)))
         return false;
     if (m_at < m_text.size() && (m_text[m_at] == '.' || m_text[m_at] == 'e' || m_text[m_at] == 'E'))
         return false;
-    if (!value)
-        return true;
-    const auto [end, error] = std::from_chars(m_text.data() + start, m_text.data() + m_at, *value);
-    return error == std::errc() && end == m_text.data() + m_at;
+    qint64 number = 0;
+    const auto [end, error] = std::from_chars(m_text.data() + start, m_text.data() + m_at, number);
+    if (error != std::errc() || end != m_text.data() + m_at)
+        return false;
+    if (value)
+        *value = number;
+    return true;
+}
+
+bool FormScan::TakeBool()
+{
+    return Take("true") || Take("false");
 }
 
 bool FormScan::TakeString()
 {
     if (!Take("\""))
         return false;
-    // The closing quote is the first that an even number of backslashes comes before.
+    // The string ends at the first quote that no backslash escapes; each backslash on the way must begin an
+    // escape that the writer gives, and no control character may stand as it is.
     const char* const data = m_text.data();
-    for (qsizetype at = m_at; at < m_text.size();) {
-        const auto* quote = static_cast<const char*>(std::memchr(data + at, '"', m_text.size() - at));
-        if (!quote)
-            return false;
-        const qsizetype end = quote - data;
-        qsizetype backslashes = 0;
-        while (end - backslashes > m_at && data[end - backslashes - 1] == '\\')
-            ++backslashes;
-        if (backslashes % 2 == 0) {
-            m_at = end + 1;
-            return true;
+    const qsizetype size = m_text.size();
+    qsizetype at = m_at;
+    qsizetype end = -1;
+    for (;;) {
+        if (end < at) {
+            const auto* quote = static_cast<const char*>(std::memchr(data + at, '"', size - at));
+            if (!quote)
+                return false;
+            end = quote - data;
         }
-        at = end + 1;
+        const auto* backslash = static_cast<const char*>(std::memchr(data + at, '\\', end - at));
+        if (!backslash)
+            break;
+        const qsizetype escape = backslash - data + 1;
+        const qsizetype length = WrittenEscapeLength(m_text, escape);
+        if (length == 0)
+            return false;
+        at = escape + length;
     }
-    return false;
-}
-
-bool FormScan::TakeValue()
-{
-    return TakeValue(0);
-}
-
-bool FormScan::TakeValue(int depth)
-{
-    if (m_at >= m_text.size() || depth > DeepestValue)
+    const QByteArrayView content = m_text.sliced(m_at, end - m_at);
+    if (std::ranges::any_of(content, [](char c) { return static_cast<unsigned char>(c) < 0x20; })
+        || !content.isValidUtf8())
         return false;
-    switch (m_text[m_at]) {
-    case '"':
-        return TakeString();
-    case 't':
-        return Take("true");
-    case 'f':
-        return Take("false");
-    case '[':
-        ++m_at;
-        if (Take("]"))
-            return true;
-        do {
-            if (!TakeValue(depth + 1))
-                return false;
-        } while (Take(","));
-        return Take("]");
-    case '{':
-        ++m_at;
-        if (Take("}"))
-            return true;
-        do {
-            if (!TakeString() || !Take(":") || !TakeValue(depth + 1))
-                return false;
-        } while (Take(","));
-        return Take("}");
-    default:
-        return TakeInteger();
-    }
+    m_at = end + 1;
+    return true;
 }
 
 } // namespace Dravik::VelantoConnect
