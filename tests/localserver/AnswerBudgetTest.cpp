@@ -255,7 +255,6 @@ TEST(LocalServerAnswers, AnAnswerWithOneLargeSceneCostsLittleMoreThanItsSize)
     LocalServerFixture server({Ayse}, {.AddressSpaceBytes = 2LL << 30});
     server.SignIn(Ayse);
     const int port = PortOf(server);
-    const qint64 processId = server.ProcessId();
     QByteArray credentials = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
     credentials.chop(1);
 
@@ -268,7 +267,7 @@ TEST(LocalServerAnswers, AnAnswerWithOneLargeSceneCostsLittleMoreThanItsSize)
     const auto added = RunTask(Process(
         DataServer_AddPresent{{.Name = "Tour", .RootGroup = {.Groups = {GroupDataWeb{.Scenes = {scene}}}}}}));
     ASSERT_TRUE(added);
-    // And a presentation of a thousand scenes of 50 KiB, each small enough to be copied into an answer.
+    // And a presentation of a thousand scenes of 50 KiB, each shared into the answer.
     std::vector<SceneDataWeb> smallScenes;
     for (int index = 0; index < 1000; ++index)
         smallScenes.push_back(
@@ -278,28 +277,47 @@ TEST(LocalServerAnswers, AnAnswerWithOneLargeSceneCostsLittleMoreThanItsSize)
     const auto addedSmall =
         RunTask(Process(DataServer_AddPresent{{.Name = "Many", .RootGroup = {.Scenes = smallScenes}}}));
     ASSERT_TRUE(addedSmall);
+    // And one of eight thousand scenes of 3 KiB, whose texts are shared into the answer however small, and
+    // whose places each cost a few hundred bytes of bookkeeping beside them.
+    std::vector<SceneDataWeb> tinyScenes;
+    for (int index = 0; index < 8000; ++index)
+        tinyScenes.push_back(
+            {.Id = RunTask(Process(DataServer_GetNewScene{"Tiny"}))->Id,
+             .Name = "Tiny",
+             .MapData = R"({"obj":{"Notes":")" + QString(2000, QChar('a' + index % 26)) + R"("}})"});
+    const auto addedTiny =
+        RunTask(Process(DataServer_AddPresent{{.Name = "Tiny", .RootGroup = {.Scenes = tinyScenes}}}));
+    ASSERT_TRUE(addedTiny);
     const int fileId = Upload(port, 75 << 20);
 
     const QByteArray sceneId = QByteArray::number(scene.Id);
-    const std::vector<std::tuple<const char*, QByteArray, bool>> requests = {
-        {"/api/scene/get", R"(,"SceneId":)" + sceneId + "}", true},
-        {"/api/scene/getlist", R"(,"SceneIds":[)" + sceneId + "]}", true},
+    // How much more than its size each answer may take at its peak; a file's download is not bounded.
+    const std::vector<std::tuple<const char*, QByteArray, double>> requests = {
+        {"/api/scene/get", R"(,"SceneId":)" + sceneId + "}", 1.2},
+        {"/api/scene/getlist", R"(,"SceneIds":[)" + sceneId + "]}", 1.2},
         {"/api/present/get", R"(,"PresentId":)" + QByteArray::number(added->PresentInfo.value().Id) + "}",
-         true},
+         1.2},
         {"/api/present/get",
-         R"(,"PresentId":)" + QByteArray::number(addedSmall->PresentInfo.value().Id) + "}", true},
-        {"/api/file/download", R"(,"Id":)" + QByteArray::number(fileId) + "}", false},
+         R"(,"PresentId":)" + QByteArray::number(addedSmall->PresentInfo.value().Id) + "}", 1.2},
+        {"/api/present/get", R"(,"PresentId":)" + QByteArray::number(addedTiny->PresentInfo.value().Id) + "}",
+         1.5},
+        {"/api/file/download", R"(,"Id":)" + QByteArray::number(fileId) + "}", 0},
     };
-    for (const auto& [path, fields, isBounded] : requests) {
+    for (const auto& [path, fields, bound] : requests) {
+        // What an earlier request freed stays with the server and would be taken again unseen, so each answer
+        // is measured by a server just started.
+        server.Stop();
+        server.Start();
+        const qint64 processId = server.ProcessId();
         ForgetPeak(processId);
         const qint64 resting = PeakMiB(processId);
-        const Answered answered = Ask(port, "127.0.0.5", Post(path, credentials + fields));
+        const Answered answered = Ask(PortOf(server), "127.0.0.5", Post(path, credentials + fields));
         ASSERT_EQ(answered.Error, 0) << path;
         const qint64 peak = PeakMiB(processId) - resting;
         std::cout << path << ": an answer of " << (answered.Bytes >> 20) << " MiB took " << peak << " MiB"
                   << std::endl;
-        if (isBounded)
-            EXPECT_LT(static_cast<double>(peak), 1.2 * static_cast<double>(answered.Bytes >> 20)) << path;
+        if (bound > 0)
+            EXPECT_LT(static_cast<double>(peak), bound * static_cast<double>(answered.Bytes >> 20)) << path;
     }
 }
 
