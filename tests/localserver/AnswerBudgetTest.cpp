@@ -296,7 +296,8 @@ TEST(LocalServerAnswers, AnAnswerWithOneLargeSceneCostsLittleMoreThanItsSize)
     SceneDataWeb scene{.Id = RunTask(Process(DataServer_GetNewScene{"Import"}))->Id,
                        .Name = "Import",
                        .MapData = R"({"obj":{"Notes":")" + QString(100 << 20, 'n') + R"("}})"};
-    // Its saves, alone and in a presentation, cost little more than what they send.
+    // Its saves, alone and in a presentation, cost a few times what they send: the scene's texts are held as
+    // the model holds them, in UTF-16, and as the store holds them, once each.
     const auto measureSave = [&](const char* what, const auto& save) {
         ForgetPeak(processId);
         const qint64 resting = PeakMiB(processId);
@@ -305,6 +306,7 @@ TEST(LocalServerAnswers, AnAnswerWithOneLargeSceneCostsLittleMoreThanItsSize)
         const qint64 peak = PeakMiB(processId) - resting;
         std::cout << what << " of a scene of 100 MiB took " << peak << " MiB, with "
                   << StatusMiB(processId, "VmPeak:") << " MiB of address space at most" << std::endl;
+        EXPECT_LT(peak, 350) << what;
         return saved;
     };
     ASSERT_TRUE(measureSave("scene/update", DataServer_UpdateScene{scene}));

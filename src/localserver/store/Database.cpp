@@ -232,9 +232,10 @@ OpenBlob OpenToRead(sqlite3* connection, const char* table, const char* column, 
     return {opened, &sqlite3_blob_close};
 }
 
+constexpr int PieceBytes = 1 << 20;
+
 void ReadPieces(sqlite3* connection, sqlite3_blob* blob, std::span<char> room)
 {
-    constexpr int PieceBytes = 1 << 20;
     const auto size = static_cast<int>(room.size());
     for (int offset = 0; offset < size; offset += PieceBytes) {
         if (sqlite3_blob_read(blob, room.data() + offset, std::min(PieceBytes, size - offset), offset)
@@ -261,6 +262,26 @@ void Database::ReadBlob(const char* table, const char* column, qint64 row, std::
     if (static_cast<std::size_t>(sqlite3_blob_bytes(blob.get())) != room.size())
         throw std::runtime_error("Database: a stored value is not of the size measured.");
     ReadPieces(connection, blob.get(), room);
+}
+
+bool Database::HoldsBlob(const char* table, const char* column, qint64 row, const QByteArray& bytes)
+{
+    sqlite3* connection = Current().Handle.get();
+    const OpenBlob blob = OpenToRead(connection, table, column, row);
+    if (sqlite3_blob_bytes(blob.get()) != bytes.size())
+        return false;
+    QByteArray piece(std::min<qsizetype>(PieceBytes, bytes.size()), Qt::Uninitialized);
+    for (qsizetype offset = 0; offset < bytes.size(); offset += PieceBytes) {
+        const std::span<char> room(
+            piece.data(), static_cast<std::size_t>(std::min<qsizetype>(PieceBytes, bytes.size() - offset)));
+        if (sqlite3_blob_read(blob.get(), room.data(), static_cast<int>(room.size()),
+                              static_cast<int>(offset))
+            != SQLITE_OK)
+            ThrowLastError(connection);
+        if (std::memcmp(room.data(), bytes.constData() + offset, room.size()) != 0)
+            return false;
+    }
+    return true;
 }
 
 int Database::LastId() const

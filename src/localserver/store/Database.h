@@ -173,6 +173,9 @@ public:
     /// transaction.
     void ReadBlob(const char* table, const char* column, qint64 row, std::span<char> room);
 
+    /// Whether the BLOB of one row holds `bytes`, compared a piece at a time. The row must hold a BLOB.
+    bool HoldsBlob(const char* table, const char* column, qint64 row, const QByteArray& bytes);
+
     /// Fills a BLOB of one row, which holds `zeroblob(size)` already, from `source` a piece at a time.
     void WriteBlob(const char* table, const char* column, qint64 row, QIODevice& source);
 
