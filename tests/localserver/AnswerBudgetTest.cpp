@@ -97,6 +97,14 @@ QByteArray ContentOf(int port, const QByteArray& request)
     return answer.mid(answer.indexOf("\r\n\r\n") + 4);
 }
 
+/// The credentials of the user who has signed in, as the first fields of a request whose others follow.
+QByteArray OpenCredentials()
+{
+    QByteArray credentials = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
+    credentials.chop(1);
+    return credentials;
+}
+
 /// Uploads a file as the user who has signed in, and gives its id.
 int Upload(int port, const QByteArray& data, const QByteArray& preview = {})
 {
@@ -126,8 +134,7 @@ TEST(LocalServerAnswers, ScenesGoOutByteForByteAsTheirRecordsWouldBeWritten)
     LocalServerFixture server({Ayse});
     server.SignIn(Ayse);
     const int port = PortOf(server);
-    QByteArray credentials = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
-    credentials.chop(1);
+    const QByteArray credentials = OpenCredentials();
 
     // Texts that a writer may escape in more than one way, and a scene large enough to go out in pieces.
     const QString awkward = QString::fromUtf8("\"q\" \\ / \b\f\n\r\t \x01\x1f\x7f ğüşİı \u2028 😀 </x>");
@@ -187,8 +194,7 @@ TEST(LocalServerAnswers, AFileGoesOutByteForByteAsItsRecordWouldBeWritten)
     LocalServerFixture server({Ayse});
     server.SignIn(Ayse);
     const int port = PortOf(server);
-    QByteArray credentials = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
-    credentials.chop(1);
+    const QByteArray credentials = OpenCredentials();
 
     // Every remainder of three, on both sides of a piece of the server's Base64, with bytes of every value.
     constexpr int Piece = 3 << 14;
@@ -228,8 +234,7 @@ TEST(LocalServerAnswers, LargeAnswersAtOnceKeepToOneBudgetAndNobodyWaitsLong)
     QByteArray ids = QByteArray::number(scene.Id);
     for (int index = 1; index < 250; ++index)
         ids += "," + QByteArray::number(scene.Id);
-    QByteArray credentials = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
-    credentials.chop(1);
+    const QByteArray credentials = OpenCredentials();
     const QByteArray huge = Post("/api/scene/getlist", credentials + R"(,"SceneIds":[)" + ids + "]}");
 
     // One alone costs little more than its size.
@@ -289,8 +294,7 @@ TEST(LocalServerAnswers, AnAnswerWithOneLargeSceneCostsLittleMoreThanItsSize)
     server.SignIn(Ayse);
     const int port = PortOf(server);
     const qint64 processId = server.ProcessId();
-    QByteArray credentials = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
-    credentials.chop(1);
+    const QByteArray credentials = OpenCredentials();
 
     // A scene of 100 MiB, shown by a presentation, and a file whose download is as large.
     SceneDataWeb scene{.Id = RunTask(Process(DataServer_GetNewScene{"Import"}))->Id,
@@ -347,8 +351,7 @@ TEST(LocalServerAnswers, ASceneKeepsToTheBudget)
     LocalServerFixture server({Ayse}, {.Arguments = {"--answer-memory", "8"}});
     server.SignIn();
     const int port = PortOf(server);
-    QByteArray credentials = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
-    credentials.chop(1);
+    const QByteArray credentials = OpenCredentials();
     for (const int mebibytes : {4, 10}) {
         SceneDataWeb scene{.Id = RunTask(Process(DataServer_GetNewScene{"Import"}))->Id,
                            .Name = "Import",
