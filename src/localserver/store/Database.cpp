@@ -21,9 +21,6 @@ constexpr int BusyTimeoutMilliseconds = 10'000;
 constexpr int MostWritesInOneCommit = 64;
 constexpr auto LongestOpenCommit = std::chrono::milliseconds(10);
 
-/// The log is folded back into the file once it holds this many pages, as SQLite would do by itself.
-constexpr int CheckpointPages = 1000;
-
 [[noreturn]] void ThrowLastError(sqlite3* connection)
 {
     throw std::runtime_error(std::string("Database: ") + sqlite3_errmsg(connection));
@@ -171,57 +168,9 @@ Database::Database(const QString& path)
     sqlite3_exec(connection, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
     if (sqlite3_exec(connection, DatabaseSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
         ThrowLastError(connection);
-    // The log is folded back into the file beside the writes rather than by the commit that fills it, which
-    // would hold up every write behind it meanwhile.
-    m_checkpointer = std::thread(&Database::RunCheckpoints, this);
-    sqlite3_wal_hook(connection, &Database::OnCommitLogged, this);
 }
 
-Database::~Database()
-{
-    {
-        const std::scoped_lock lock(m_checkpointMutex);
-        m_isClosing = true;
-    }
-    m_checkpointChanged.notify_one();
-    m_checkpointer.join();
-}
-
-int Database::OnCommitLogged(void* database, sqlite3*, const char*, int loggedPages)
-{
-    auto& self = *static_cast<Database*>(database);
-    if (loggedPages >= CheckpointPages) {
-        {
-            const std::scoped_lock lock(self.m_checkpointMutex);
-            self.m_isCheckpointDue = true;
-        }
-        self.m_checkpointChanged.notify_one();
-    }
-    return SQLITE_OK;
-}
-
-void Database::RunCheckpoints()
-{
-    std::unique_ptr<Connection> connection;
-    std::unique_lock lock(m_checkpointMutex);
-    while (true) {
-        m_checkpointChanged.wait(lock, [&] { return m_isClosing || m_isCheckpointDue; });
-        if (m_isClosing)
-            return;
-        m_isCheckpointDue = false;
-        lock.unlock();
-        try {
-            if (!connection)
-                connection = std::make_unique<Connection>(m_path);
-            // Passive: it waits for no reader or writer, and leaves what they still use for the next time.
-            sqlite3_wal_checkpoint_v2(connection->Handle.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
-                                      nullptr);
-        } catch (const std::runtime_error&) {
-            // The next commit asks again.
-        }
-        lock.lock();
-    }
-}
+Database::~Database() = default;
 
 struct Database::WriteTurn
 {

@@ -14,7 +14,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -215,10 +214,6 @@ private:
     /// Call in the turn: ends the open transaction and tells its writes how it went.
     void EndTransaction(std::unique_lock<std::mutex>& lock);
 
-    /// SQLite's hook after each commit to the log.
-    static int OnCommitLogged(void* database, sqlite3*, const char*, int loggedPages);
-    void RunCheckpoints();
-
     /// The reading connection that this thread has been lent, else the writer.
     Connection& Current();
     int LastId() const;
@@ -241,13 +236,6 @@ private:
     int m_ranInOpen = 0;
     std::atomic<int> m_commits = 0;
     std::chrono::steady_clock::time_point m_openedAt;
-
-    std::mutex m_checkpointMutex;
-    std::condition_variable m_checkpointChanged;
-    bool m_isCheckpointDue = false;
-    bool m_isClosing = false;
-    /// Folds the log back into the file on a connection of its own.
-    std::thread m_checkpointer;
 
     /// Reading connections not lent; one is opened whenever all are.
     std::mutex m_readersMutex;
