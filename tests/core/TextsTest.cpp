@@ -21,6 +21,26 @@ TEST(Texts, BothLanguagesHaveTheSamePlaceholders)
 #include "core/text/table/AllTexts.inc"
 }
 
+TEST(Texts, QuestionsAndNotesHaveTheirOwnEnglish)
+{
+    // Texts that were first written in Turkish alone: an English interface must not show them in Turkish.
+    const QStringList translated{"NoDataSources",
+                                 "NoDataSourceAdded",
+                                 "AskUserIfWantsToSetStartCamera",
+                                 "AskUserIfWantsToConvertThisPinToPOI",
+                                 "PoiVisibilityHelpNote",
+                                 "AskUserIfWantsToQuitWithoutSavingOrNotSaving",
+                                 "AskUserIfWantsToQuitWithoutSaving"};
+    QStringList untranslated;
+    const auto check = [&](const char* name, const QString& turkish, const QString& english) {
+        if (translated.contains(name) && (english.trimmed().isEmpty() || english == turkish))
+            untranslated << name;
+    };
+#define TEXT(name, turkish, english) check(#name, turkish, english);
+#include "core/text/table/AllTexts.inc"
+    EXPECT_EQ(untranslated, QStringList{});
+}
+
 TEST(Texts, QmlBindingsFollowTheLanguage)
 {
     InitConfig::SetIsTurkish(false);

@@ -97,9 +97,7 @@ TEST_F(CardEditor, MovingResizingAndRestackingCountAsChanges)
     m_window.Click("Send to Back");
     m_window.Screenshot("card-shape");
     m_window.Click("Leave the Card");
-    // The same in both languages.
-    m_window.WaitFor("Yaptığınız değişiklikler kayıt edilmedi, şimdi çıkarsanız değişiklikleriniz "
-                     "kaydedilmeyecek. Kaydetmek ister misiniz?");
+    m_window.WaitFor(STR::AskUserIfWantsToQuitWithoutSavingOrNotSaving());
     m_window.Click(STR::Save());
     EXPECT_FALSE(m_window.Find("cardEditor"));
     EXPECT_EQ(StoredCard().List.at(1).OrderIndex, 0);

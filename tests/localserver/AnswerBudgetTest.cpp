@@ -268,6 +268,16 @@ TEST(LocalServerAnswers, AnAnswerWithOneLargeSceneCostsLittleMoreThanItsSize)
     const auto added = RunTask(Process(
         DataServer_AddPresent{{.Name = "Tour", .RootGroup = {.Groups = {GroupDataWeb{.Scenes = {scene}}}}}}));
     ASSERT_TRUE(added);
+    // And a presentation of a thousand scenes of 50 KiB, each small enough to be copied into an answer.
+    std::vector<SceneDataWeb> smallScenes;
+    for (int index = 0; index < 1000; ++index)
+        smallScenes.push_back(
+            {.Id = RunTask(Process(DataServer_GetNewScene{"Small"}))->Id,
+             .Name = "Small",
+             .MapData = R"({"obj":{"Notes":")" + QString(50 << 10, QChar('a' + index % 26)) + R"("}})"});
+    const auto addedSmall =
+        RunTask(Process(DataServer_AddPresent{{.Name = "Many", .RootGroup = {.Scenes = smallScenes}}}));
+    ASSERT_TRUE(addedSmall);
     const int fileId = Upload(port, 75 << 20);
 
     const QByteArray sceneId = QByteArray::number(scene.Id);
@@ -275,7 +285,9 @@ TEST(LocalServerAnswers, AnAnswerWithOneLargeSceneCostsLittleMoreThanItsSize)
         {"/api/scene/get", R"(,"SceneId":)" + sceneId + "}", true},
         {"/api/scene/getlist", R"(,"SceneIds":[)" + sceneId + "]}", true},
         {"/api/present/get", R"(,"PresentId":)" + QByteArray::number(added->PresentInfo.value().Id) + "}",
-         false},
+         true},
+        {"/api/present/get",
+         R"(,"PresentId":)" + QByteArray::number(addedSmall->PresentInfo.value().Id) + "}", true},
         {"/api/file/download", R"(,"Id":)" + QByteArray::number(fileId) + "}", false},
     };
     for (const auto& [path, fields, isBounded] : requests) {

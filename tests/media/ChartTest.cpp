@@ -176,8 +176,7 @@ TEST_F(Charts, ChangesToAnExistingChartAreNotLostWithoutAQuestion)
     editor.OpenChart(file, true);
     window.Click("Delete");
     window.Click("Cancel");
-    // The same in both languages.
-    window.WaitFor("Tüm değişikliklerinizi kaybedeceksiniz, iptal etmek istediğinize emin misiniz?");
+    window.WaitFor("You will lose all your changes. Are you sure you want to cancel?");
     window.Press(Qt::Key_Escape);
     StepSeconds(1);
     EXPECT_TRUE(editor.IsOpen());

@@ -47,6 +47,27 @@ TEST(Widgets, HelpWaitsForAMouseAtRestAndNotForAFinger)
     EXPECT_EQ(FareMetni::Instance().Text(), "Add Chart");
 }
 
+// A button disabled under a resting mouse, as a save button is once its save is done, kept offering its
+// help until the mouse moved.
+TEST(Widgets, HelpLeavesAButtonDisabledUnderARestingMouse)
+{
+    DialogWindow window(
+        R"(AppButton { objectName: "button"; x: 100; y: 100; text: "Save"; help: "Send it" })");
+    Static::IsMobile = false;
+    QQuickItem* button = window.WaitFor("button");
+    window.MoveTo(window.CenterOf("button"));
+    StepSeconds(0.3);
+    ASSERT_EQ(FareMetni::Instance().Text(), "Send it");
+
+    button->setEnabled(false);
+    StepSeconds(0.3);
+    EXPECT_EQ(FareMetni::Instance().Text(), "");
+    button->setEnabled(true);
+    window.MoveTo(window.CenterOf("button") + QPoint(1, 0));
+    StepSeconds(0.3);
+    EXPECT_EQ(FareMetni::Instance().Text(), "Send it");
+}
+
 // Over the map the help comes from what lies under the mouse there, which takes a look through every marker.
 TEST(Widgets, HelpOverTheMapIsAskedForAgainWhenTheMapChangesAndNotInEveryFrame)
 {

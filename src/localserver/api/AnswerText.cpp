@@ -33,18 +33,24 @@ void AnswerText::Append(const QByteArray& text, qsizetype from, qsizetype size)
     m_isLastGathered = false;
 }
 
+void AnswerText::Append(const AnswerText& text)
+{
+    for (const Piece& piece : text.m_pieces)
+        Append(piece.Text, piece.From, piece.Size);
+}
+
 std::pair<const AnswerText::Piece&, qsizetype> AnswerText::PieceAt(qint64 offset) const
 {
     const auto index = std::ranges::upper_bound(m_starts, offset) - m_starts.begin() - 1;
     return {m_pieces[index], static_cast<qsizetype>(offset - m_starts[index])};
 }
 
-QByteArray AnswerText::Joined() const
+std::string AnswerText::Joined() const
 {
-    QByteArray text;
-    text.reserve(m_size);
+    std::string text;
+    text.reserve(static_cast<std::size_t>(m_size));
     for (const Piece& piece : m_pieces)
-        text.append(piece.Text.constData() + piece.From, piece.Size);
+        text.append(piece.Text.constData() + piece.From, static_cast<std::size_t>(piece.Size));
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "localserver/api/PresentApi.h"
 
 #include "localserver/api/Access.h"
+#include "localserver/api/FormScan.h"
 #include "localserver/api/SceneApi.h"
 #include "model/Records.h"
 #include "model/web/Holders.h"
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
+#include <utility>
 
 namespace Dravik::VelantoConnect {
 
@@ -139,26 +142,124 @@ StoredPresentAnswer::PlacedScene PlacedScene(const ApiCall& call, int presentId,
 }
 
 /// Reads each scene of the tree once, once the whole answer has been measured.
-void ReadScenes(const ApiCall& call, StoredPresentAnswer& answer, qint64 formBytes)
+void ReadScenes(const ApiCall& call, StoredPresentAnswer& answer, const std::vector<int>& sceneIds)
 {
-    const std::vector<SceneDataWeb*> scenes = ScenesOf(answer.Present);
     std::map<int, qint64> sizes;
-    qint64 bytes = formBytes;
-    for (const SceneDataWeb* scene : scenes) {
-        auto [size, isNew] = sizes.try_emplace(scene->Id);
+    qint64 bytes = answer.Form.size();
+    for (const int id : sceneIds) {
+        auto [size, isNew] = sizes.try_emplace(id);
         if (isNew)
-            size->second = SceneAnswerBytes(call, scene->Id);
+            size->second = SceneAnswerBytes(call, id);
         bytes += size->second;
         RequireAnswerFits(bytes);
     }
 
-    for (const SceneDataWeb* scene : scenes) {
-        if (!answer.Scenes.contains(scene->Id))
-            answer.Scenes.emplace(scene->Id, PlacedScene(call, answer.Present.Id, scene->Id));
+    for (const int id : sceneIds) {
+        if (!answer.Scenes.contains(id))
+            answer.Scenes.emplace(id, PlacedScene(call, answer.Info.Id, id));
     }
 }
 
+/// Takes a group as the writer gives it, and the places of its scenes, its own and those of the groups in it.
+bool TakeGroup(FormScan& scan, PresentFormLayout& layout, int depth)
+{
+    // Deeper than the JSON reader takes: a tree written again after it was taken apart is never refused.
+    constexpr int DeepestGroup = 512;
+    if (depth > DeepestGroup || !scan.Take("{"))
+        return false;
+    bool isFirst = true;
+    for (const std::string_view name : Detail::FieldNames<GroupDataWeb>) {
+        if (!std::exchange(isFirst, false) && !scan.Take(","))
+            return false;
+        if (!scan.TakeKey(name))
+            return false;
+        const bool isGroups = name == "Groups";
+        if (!isGroups && name != "Scenes") {
+            if (!scan.TakeValue())
+                return false;
+            continue;
+        }
+        if (!scan.Take("["))
+            return false;
+        if (scan.Take("]"))
+            continue;
+        do {
+            if (isGroups) {
+                if (!TakeGroup(scan, layout, depth + 1))
+                    return false;
+                continue;
+            }
+            // A scene of the tree holds its id first, and what else it holds is not given out.
+            PresentFormLayout::Place place{.From = scan.At()};
+            qint64 id = 0;
+            if (!scan.Take("{") || !scan.TakeKey("Id") || !scan.TakeInteger(&id) || !std::in_range<int>(id))
+                return false;
+            while (scan.Take(",")) {
+                if (!scan.TakeString() || !scan.Take(":") || !scan.TakeValue())
+                    return false;
+            }
+            if (!scan.Take("}"))
+                return false;
+            place.SceneId = static_cast<int>(id);
+            place.To = scan.At();
+            layout.Places.push_back(place);
+        } while (scan.Take(","));
+        if (!scan.Take("]"))
+            return false;
+    }
+    return scan.Take("}");
+}
+
+/// Opens the record's object and writes its members that come before the one named `last`, and that one's
+/// key.
+template <JsonRecord T>
+QByteArray MembersBefore(const T& record, std::string_view last)
+{
+    JsonWriter writer(JsonStyle::Compact);
+    writer.BeginObject();
+    auto name = Detail::FieldNames<T>.begin();
+    bool isPast = false;
+    std::apply(
+        [&](const auto&... field) {
+            const auto write = [&](const auto& value) {
+                isPast = isPast || *name == last;
+                if (!isPast)
+                    Json::WriteMember(writer, *name, value);
+                ++name;
+            };
+            (write(field), ...);
+        },
+        record.JsonFields());
+    writer.Key(last);
+    return writer.Take();
+}
+
 } // namespace
+
+std::optional<PresentFormLayout> PresentFormLayout::Of(const QByteArray& form)
+{
+    PresentFormLayout layout;
+    FormScan scan(form);
+    if (!scan.Take("{"))
+        return std::nullopt;
+    bool isFirst = true;
+    for (const std::string_view name : Detail::FieldNames<PresentDataWeb>) {
+        if (!std::exchange(isFirst, false) && !scan.Take(","))
+            return std::nullopt;
+        if (!scan.TakeKey(name))
+            return std::nullopt;
+        if (name == "RootGroup") {
+            layout.TreeStart = scan.At();
+            if (!TakeGroup(scan, layout, 0))
+                return std::nullopt;
+        } else if (!scan.TakeValue()) {
+            return std::nullopt;
+        }
+    }
+    if (!scan.Take("}") || !scan.IsAtEnd())
+        return std::nullopt;
+    return layout;
+}
 
 PresentToStore PresentToStore::Of(PresentDataWeb present, bool isUpdate)
 {
@@ -209,28 +310,46 @@ PresentUpdateResponse Answer(const ApiCall& call, const PresentToStore& save)
     return Save(call, call.Store.Insert("INSERT INTO presents (owner) VALUES (?)", call.UserId), save);
 }
 
-PresentGetResponse StoredPresentAnswer::Finish()
+AnswerText StoredPresentAnswer::Finish()
 {
-    // A scene that the tree shows several times is taken apart once. Scenes often hold the same extra data,
-    // which then takes each placement once.
-    std::map<int, SceneDataWeb> placed;
-    std::map<std::tuple<QString, bool, bool>, QString> placedExtras;
-    for (const auto& [id, stored] : Scenes) {
-        SceneDataWeb scene = stored.Scene.TakeApart();
-        if (const std::optional<ScenePlacement>& placement = stored.Placement) {
-            auto [extra, isNew] =
-                placedExtras.try_emplace({scene.ExtraData, placement->IsLinked, placement->IsDataBound});
-            if (isNew) {
-                placement->ApplyTo(scene);
-                extra->second = scene.ExtraData;
-            }
-            scene.ExtraData = extra->second;
-        }
-        placed.emplace(id, std::move(scene));
+    if (Parsed) {
+        Form = Json::ToText(*Parsed, JsonStyle::Compact);
+        Layout = PresentFormLayout::Of(Form);
+        if (!Layout)
+            throw std::logic_error("A presentation's form, written again, has another shape.");
     }
-    for (SceneDataWeb* scene : ScenesOf(Present))
-        *scene = placed.at(scene->Id);
-    return {.Present = std::move(Present)};
+    AnswerText text;
+    const QByteArray start = AnswerStart("Present");
+    text.Append(start, 0, start.size());
+    PresentDataWeb own;
+    own.ApplyInfoData(Info);
+    const QByteArray fields = MembersBefore(own, "RootGroup");
+    text.Append(fields, 0, fields.size());
+
+    // A scene that the tree shows once goes straight into the answer; one that it shows several times is
+    // written once and given from there.
+    std::map<int, int> timesShown;
+    for (const PresentFormLayout::Place& place : Layout->Places)
+        ++timesShown[place.SceneId];
+    std::map<int, AnswerText> written;
+    PlacedExtras placedExtras;
+    qsizetype from = Layout->TreeStart;
+    for (const PresentFormLayout::Place& place : Layout->Places) {
+        text.Append(Form, from, place.From - from);
+        from = place.To;
+        const PlacedScene& placed = Scenes.at(place.SceneId);
+        if (timesShown[place.SceneId] == 1) {
+            placed.Scene.WriteTo(text, placed.Placement, placedExtras);
+            continue;
+        }
+        auto [scene, isNew] = written.try_emplace(place.SceneId);
+        if (isNew)
+            placed.Scene.WriteTo(scene->second, placed.Placement, placedExtras);
+        text.Append(scene->second);
+    }
+    text.Append(Form, from, Form.size() - from);
+    text.Append("}");
+    return text;
 }
 
 StoredPresentAnswer Answer(const ApiCall& call, const DataServer_GetPresent& request)
@@ -238,11 +357,21 @@ StoredPresentAnswer Answer(const ApiCall& call, const DataServer_GetPresent& req
     RequireReader(call, Resource::Present, request.PresentId);
     SqlRows row = call.Store.Query("SELECT form FROM presents WHERE id = ?", request.PresentId);
     row.Next();
-    const QByteArray form = row.Bytes(0);
-    // The tree names the scenes to read.
-    StoredPresentAnswer answer{.Present = Json::FromText<PresentDataWeb>(form)};
-    answer.Present.ApplyInfoData(LoadInfo(call, request.PresentId));
-    ReadScenes(call, answer, form.size());
+    StoredPresentAnswer answer{.Form = row.Bytes(0)};
+    // The tree names the scenes to read. A form of another shape is taken apart here, and written again
+    // after the transaction.
+    answer.Layout = PresentFormLayout::Of(answer.Form);
+    std::vector<int> sceneIds;
+    if (answer.Layout) {
+        for (const PresentFormLayout::Place& place : answer.Layout->Places)
+            sceneIds.push_back(place.SceneId);
+    } else {
+        answer.Parsed = Json::FromText<PresentDataWeb>(answer.Form);
+        for (const SceneDataWeb* scene : ScenesOf(*answer.Parsed))
+            sceneIds.push_back(scene->Id);
+    }
+    answer.Info = LoadInfo(call, request.PresentId);
+    ReadScenes(call, answer, sceneIds);
     return answer;
 }
 

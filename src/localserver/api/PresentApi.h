@@ -5,12 +5,33 @@
 #include "model/messages/PresentMessages.h"
 
 #include <map>
+#include <optional>
 
 namespace Dravik::VelantoConnect {
 
-/// A presentation as the store holds it, its tree with the scenes reduced to their ids, and each scene that
-/// the tree shows once, with how the presentation places it. Only the reading is done in the transaction;
-/// the scenes are taken apart and put in their places after it.
+/// Where a presentation's stored form holds its tree, and in it each scene, reduced to its id, in the order
+/// of the text.
+struct PresentFormLayout
+{
+    struct Place
+    {
+        int SceneId = 0;
+        /// Where the scene's record begins and ends in the form.
+        qsizetype From = 0;
+        qsizetype To = 0;
+    };
+
+    /// Where the value of `RootGroup` begins; what comes before it is the record's own fields.
+    qsizetype TreeStart = 0;
+    std::vector<Place> Places;
+
+    /// Nothing for a form that this server's writer would not have given in its compact style.
+    static std::optional<PresentFormLayout> Of(const QByteArray& form);
+};
+
+/// A presentation as the store holds it: its form, whose tree holds only the ids of its scenes, its record,
+/// and each scene that the tree shows once, with how the presentation places it. Only the reading is done in
+/// the transaction; the answer is written after it.
 struct StoredPresentAnswer
 {
     struct PlacedScene
@@ -19,10 +40,16 @@ struct StoredPresentAnswer
         std::optional<ScenePlacement> Placement;
     };
 
-    PresentDataWeb Present;
+    QByteArray Form;
+    /// Nothing for a form of another shape, which is then taken apart (`Parsed`) and written again.
+    std::optional<PresentFormLayout> Layout;
+    std::optional<PresentDataWeb> Parsed;
+    PresentInfoWeb Info;
     std::map<int, PlacedScene> Scenes;
 
-    PresentGetResponse Finish();
+    /// A `PresentGetResponse`: the form as it lies, its own fields from the record, and the scenes as the
+    /// store holds them in the places of their ids.
+    AnswerText Finish();
 };
 
 /// A presentation to store, made ready from the request before the transaction: its form, each scene

@@ -2,11 +2,13 @@
 
 #include "localserver/Refusal.h"
 #include "localserver/api/Access.h"
+#include "localserver/api/FormScan.h"
 #include "model/Records.h"
 #include "model/web/Holders.h"
 
 #include "platform/json/JsonWriter.h"
 
+#include <cstring>
 #include <map>
 
 namespace Dravik::VelantoConnect {
@@ -40,42 +42,63 @@ void RequireOwnBox(const ApiCall& call, int boxId)
 /// columns (`{"Id":1,"UserId":0,"Name":"…","Date":0,`), or -1 for a text of another shape.
 qsizetype ContentStart(const QByteArray& stored)
 {
-    // A view, as a slice of the text itself would be a copy of it.
-    const QByteArrayView form(stored);
-    qsizetype at = 0;
-    const auto take = [&](QByteArrayView expected) {
-        if (!form.sliced(at).startsWith(expected))
-            return false;
-        at += expected.size();
-        return true;
-    };
-    const auto takeInteger = [&] {
-        if (at < form.size() && form[at] == '-')
-            ++at;
-        const qsizetype digits = at;
-        while (at < form.size() && form[at] >= '0' && form[at] <= '9')
-            ++at;
-        return at > digits;
-    };
-    const auto takeString = [&] {
-        if (!take("\""))
-            return false;
-        for (; at < form.size(); ++at) {
-            if (form[at] == '\\')
-                ++at;
-            else if (form[at] == '"')
-                return ++at, true;
-        }
-        return false;
-    };
-    const bool isExpected = take("{\"Id\":") && takeInteger() && take(",\"UserId\":") && takeInteger()
-                            && take(",\"Name\":") && takeString() && take(",\"Date\":") && takeInteger()
-                            && take(",") && form.sliced(at).startsWith("\"Description\":")
-                            && form.endsWith('}');
-    return isExpected ? at : -1;
+    FormScan scan(stored);
+    const bool isExpected = scan.Take("{") && scan.TakeKey("Id") && scan.TakeInteger() && scan.Take(",")
+                            && scan.TakeKey("UserId") && scan.TakeInteger() && scan.Take(",")
+                            && scan.TakeKey("Name") && scan.TakeString() && scan.Take(",")
+                            && scan.TakeKey("Date") && scan.TakeInteger() && scan.Take(",");
+    const qsizetype at = scan.At();
+    return isExpected && QByteArrayView(stored).sliced(at).startsWith("\"Description\":")
+                   && stored.endsWith('}')
+               ? at
+               : -1;
 }
 
-/// The answer's error record, then the key of what it gives.
+/// Where the value of the scene's extra data, its last member, begins in a text that `ContentStart` took, or
+/// -1. The text ends with that string and the brace, and a string holds no quote but escaped ones, so the
+/// string begins at the last quote before its end that is not escaped.
+qsizetype ExtraDataStart(const QByteArray& stored, qsizetype content)
+{
+    constexpr QByteArrayView Key = R"(,"ExtraData":)";
+    const char* const data = stored.constData();
+    const auto isEscaped = [&](qsizetype quote) {
+        qsizetype backslashes = 0;
+        while (quote - backslashes > content && data[quote - backslashes - 1] == '\\')
+            ++backslashes;
+        return backslashes % 2 != 0;
+    };
+    const qsizetype closing = stored.size() - 2;
+    if (closing <= content || data[closing] != '"' || isEscaped(closing))
+        return -1;
+    for (qsizetype end = closing; end > content;) {
+        const auto* quote = static_cast<const char*>(memrchr(data + content, '"', end - content));
+        if (!quote)
+            return -1;
+        const qsizetype at = quote - data;
+        if (!isEscaped(at))
+            return QByteArrayView(stored).sliced(content, at - content).endsWith(Key) ? at : -1;
+        end = at;
+    }
+    return -1;
+}
+
+/// How the extra data that `SceneToStore` stores begins, as a form holds it: neither linked nor bound to
+/// data. Empty if the holder's text should ever not tell.
+const QByteArray& UnplacedExtraStart()
+{
+    static const QByteArray start = [] {
+        JsonWriter writer(JsonStyle::Compact);
+        writer.String(SerializeObject(SceneExtraData{}));
+        const QByteArray text = writer.Take();
+        constexpr QByteArrayView Bound = R"(\"IsDataBinded\": false,)";
+        const qsizetype at = text.indexOf(Bound);
+        return at < 0 ? QByteArray() : text.left(at + Bound.size());
+    }();
+    return start;
+}
+
+} // namespace
+
 QByteArray AnswerStart(std::string_view key)
 {
     JsonWriter writer(JsonStyle::Compact);
@@ -85,8 +108,6 @@ QByteArray AnswerStart(std::string_view key)
     writer.Key(key);
     return writer.Take();
 }
-
-} // namespace
 
 void RequireOwnBoxes(const ApiCall& call, const std::vector<MediaBoxDataWeb>& boxes)
 {
@@ -138,9 +159,20 @@ SceneDataWeb StoredScene::TakeApart() const
 
 void StoredScene::WriteTo(AnswerText& text) const
 {
+    PlacedExtras none;
+    WriteTo(text, std::nullopt, none);
+}
+
+void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>& placement,
+                          PlacedExtras& placedExtras) const
+{
     const qsizetype content = ContentStart(Form);
-    if (content < 0) {
-        const QByteArray record = Json::ToText(TakeApart(), JsonStyle::Compact);
+    const qsizetype extra = content < 0 || !placement ? content : ExtraDataStart(Form, content);
+    if (extra < 0) {
+        SceneDataWeb scene = TakeApart();
+        if (placement)
+            placement->ApplyTo(scene);
+        const QByteArray record = Json::ToText(scene, JsonStyle::Compact);
         text.Append(record, 0, record.size());
         return;
     }
@@ -156,25 +188,52 @@ void StoredScene::WriteTo(AnswerText& text) const
     writer.Integer(Date);
     const QByteArray head = writer.Take() + ',';
     text.Append(head, 0, head.size());
-    text.Append(Form, content, Form.size() - content);
+
+    // What the store keeps is placed as neither linked nor bound to data; only another place changes it, and
+    // then only its extra data.
+    const QByteArrayView extraText = QByteArrayView(Form).sliced(extra);
+    const bool isUnplaced =
+        !placement
+        || (!placement->IsLinked && !placement->IsDataBound && !UnplacedExtraStart().isEmpty()
+            && extraText.startsWith(UnplacedExtraStart()));
+    if (isUnplaced) {
+        text.Append(Form, content, Form.size() - content);
+        return;
+    }
+    text.Append(Form, content, extra - content);
+    auto [placed, isNew] =
+        placedExtras.try_emplace({extraText.toByteArray(), placement->IsLinked, placement->IsDataBound});
+    if (isNew) {
+        auto scene = Json::FromText<SceneDataWeb>("{\"ExtraData\":" + extraText.toByteArray());
+        placement->ApplyTo(scene);
+        JsonWriter extraWriter(JsonStyle::Compact);
+        extraWriter.String(scene.ExtraData);
+        placed->second = extraWriter.Take() + '}';
+    }
+    text.Append(placed->second, 0, placed->second.size());
 }
 
 StoredScene ReadScene(const ApiCall& call, int sceneId)
 {
-    // The form is read on its own, once: as a column it would be held twice for a while, and SQLite tells
-    // its type without reading it.
+    // A small form comes with the other columns. A large one is read on its own, once: as a column it would
+    // be held twice for a while, but opening it alone costs as much as compiling a statement. SQLite tells a
+    // form's type and length without reading it.
+    constexpr qint64 ColumnBytes = 64 << 10;
     StoredScene scene{.Id = sceneId};
-    bool isReserved = true;
+    bool isLarge = false;
     {
-        SqlRows row = call.Store.Query(
-            "SELECT owner, name, date, typeof(form) = 'null' FROM scenes WHERE id = ?", sceneId);
+        SqlRows row = call.Store.Query("SELECT owner, name, date, typeof(form) = 'null', length(form) > ?1, "
+                                       "CASE WHEN length(form) <= ?1 THEN form END FROM scenes WHERE id = ?2",
+                                       ColumnBytes, sceneId);
         row.Next();
         scene.UserId = row.Int(0);
         scene.Name = row.Text(1);
         scene.Date = row.Int64(2);
-        isReserved = row.Int(3) != 0;
+        isLarge = row.Int(4) != 0;
+        scene.Form = row.Int(3) != 0 ? QByteArray("{}") : isLarge ? QByteArray() : row.Bytes(5);
     }
-    scene.Form = isReserved ? QByteArray("{}") : call.Store.ReadBlob("scenes", "form", sceneId);
+    if (isLarge)
+        scene.Form = call.Store.ReadBlob("scenes", "form", sceneId);
     return scene;
 }
 

@@ -4,6 +4,10 @@
 #include "localserver/api/ApiCall.h"
 #include "model/messages/SceneMessages.h"
 
+#include <map>
+#include <optional>
+#include <tuple>
+
 namespace Dravik::VelantoConnect {
 
 /// What a presentation says about one of its scenes, as opposed to what the scene holds.
@@ -22,6 +26,10 @@ bool HasSceneContent(const ApiCall& call, int sceneId);
 /// About how much of an answer the scene takes, found without reading it.
 qint64 SceneAnswerBytes(const ApiCall& call, int sceneId);
 
+/// Extra data as a presentation places it, by the text that the store holds and how it is placed: scenes
+/// often hold the same.
+using PlacedExtras = std::map<std::tuple<QByteArray, bool, bool>, QByteArray>;
+
 /// A scene as the store holds it, read inside a transaction and taken apart after it.
 struct StoredScene
 {
@@ -35,7 +43,14 @@ struct StoredScene
     /// Adds the scene as an answer gives it: the stored text as it lies, behind the fields that the store
     /// keeps beside it, where that comes to the same bytes as the record written out.
     void WriteTo(AnswerText& text) const;
+    /// The same for a scene as a presentation places it: where the store holds it otherwise, only its extra
+    /// data is taken apart and written again, once for each text and placement of `placedExtras`.
+    void WriteTo(AnswerText& text, const std::optional<ScenePlacement>& placement,
+                 PlacedExtras& placedExtras) const;
 };
+
+/// The start of an answer: its error record, then the key of what it gives.
+QByteArray AnswerStart(std::string_view key);
 
 /// The caller has checked that the user may read it.
 StoredScene ReadScene(const ApiCall& call, int sceneId);

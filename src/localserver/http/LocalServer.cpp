@@ -233,7 +233,9 @@ void SetJsonText(httplib::Response& response, QByteArray text)
 void SetJson(httplib::Response& response, AnswerText text)
 {
     if (text.Size() <= CopiedBytes) {
-        SetJsonText(response, text.Joined());
+        // Its pieces are copied once, straight into the library's text.
+        response.set_content("", 0, JsonType);
+        response.body = text.Joined();
         return;
     }
     text.Squeeze();

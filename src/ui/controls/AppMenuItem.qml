@@ -19,7 +19,7 @@ T.MenuItem {
 
     YardimMesaji {
         mesaj: root.help
-        hovered: root.hovered && root.visible && !root.down
+        hovered: root.hovered && root.enabled && root.visible && !root.down
     }
 
     background: ControlSurface {

@@ -6,7 +6,7 @@ import Velanto.Ui
 T.AbstractButton {
     id: root
 
-    // Shown while the pointer rests on the control.
+    // Shown while the pointer rests on the control and it can be pressed.
     property string help
 
     function moveFocusInList(forward) {
@@ -35,6 +35,7 @@ T.AbstractButton {
 
     YardimMesaji {
         mesaj: root.help
-        hovered: root.hovered && root.visible && !root.down
+        // A control disabled under a resting pointer keeps its hovered state until the pointer moves.
+        hovered: root.hovered && root.enabled && root.visible && !root.down
     }
 }

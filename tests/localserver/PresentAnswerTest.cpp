@@ -1,0 +1,219 @@
+#include "localserver/store/Database.h"
+#include "model/Records.h"
+#include "model/messages/SceneMessages.h"
+#include "model/web/Holders.h"
+#include "platform/system/Files.h"
+#include "server/data/DataServer.h"
+#include "server/session/ApplicationContainer.h"
+#include "support/TestEnvironment.h"
+#include "support/server/LocalServerFixture.h"
+#include "support/server/RawClient.h"
+
+#include <QDir>
+
+namespace Dravik::VelantoConnect::Testing {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+template <typename Request>
+auto Ask(Request request)
+{
+    auto reply = RunTask(Process(std::move(request)));
+    EXPECT_TRUE(reply) << Request::EndPoint << ": " << reply.Message.toStdString();
+    EXPECT_EQ(reply->Error.Number, 0) << Request::EndPoint;
+    return *reply;
+}
+
+/// The content of the whole answer to `/api/present/get`, asked as the user who has signed in.
+QByteArray PresentAnswer(int port, int presentId)
+{
+    QByteArray body = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
+    body.chop(1);
+    RawClient client(port);
+    client.Send(Post("/api/present/get", body + R"(,"PresentId":)" + QByteArray::number(presentId) + "}"));
+    const QByteArray answer = client.Receive(30s, true);
+    return answer.mid(answer.indexOf("\r\n\r\n") + 4);
+}
+
+QString ExtraOf(SceneExtraData extra)
+{
+    return SerializeObject(extra);
+}
+
+} // namespace
+
+// What the server gives out of a presentation, pinned byte for byte: a tree of nested groups that shows
+// scenes several times, scenes placed as linked copies or bound to data, one of a team-mate's, a scene that
+// was only reserved, one whose stored form has another shape, two whose extra data was stored otherwise,
+// texts that a writer may escape in more than one way, and a scene large enough to go out in pieces. The
+// second presentation's own form has another shape too.
+TEST(LocalServerAnswers, APresentationGoesOutByteForByteAsItAlwaysHas)
+{
+    LocalServerFixture server({Ayse, Burak});
+    const int port = PortOf(server);
+    const QString awkward =
+        QString::fromUtf8("\"q\" \\ / \b\f\n\r\t \x01\x1f\x7f ğüşİı ĞÜŞÇÖç \u2028 😀 </x> {\"obj\":1}");
+    // A long run that the comparison stands a short mark for.
+    const QString longRun(70 << 10, 'm');
+    const QByteArray longRunMark = "<70 KiB of m>";
+
+    // A team-mate's scene, which her presentation shares.
+    server.SignIn(Burak);
+    SceneDataWeb mates{.Id = Ask(DataServer_GetNewScene{"Burak'ın sahnesi"}).Id,
+                       .Name = "Burak'ın sahnesi",
+                       .Description = awkward,
+                       .MapData = R"({"obj":{"Notes":"Çay"}})"};
+    const int matesPresent =
+        Ask(DataServer_AddPresent{{.Name = "Ortak", .Date = 1, .RootGroup = {.Date = 2, .Scenes = {mates}}}})
+            .PresentInfo.value()
+            .Id;
+    Ask(DataServer_SetPresentShare{matesPresent, {1}});
+
+    server.SignIn(Ayse);
+    const auto newScene = [](const QString& name) { return Ask(DataServer_GetNewScene{name}).Id; };
+    const SceneExtraData animated{.AnimationType = SceneAnimationType::Cloud,
+                                  .AnimationSpeed = 1.1F,
+                                  .AnimationDelay = 0.3F,
+                                  .POIVisibility = false,
+                                  .DataSources = {std::make_shared<DataSource>(
+                                      DataSource{.Name = awkward, .PresentId = 7, .SceneId = 9})},
+                                  .MediaSorting = {3, 1, 2}};
+    const int boxId =
+        Ask(DataServer_AddMediaBox{{.MediaIds = SerializeList(std::vector{5, 6})}}).MediaBoxData.value().Id;
+    SceneDataWeb plain{.Id = newScene("Düz"),
+                       .Name = awkward,
+                       .Description = awkward,
+                       .Notes = "İstanbul\nAnkara",
+                       .Medias = {{.Id = boxId,
+                                   .MediaType = 2,
+                                   .MediaIds = SerializeList(std::vector{5, 6}),
+                                   .Properties = awkward}},
+                       .MapData = R"({"obj":{"Notes":)" + QString::fromUtf8(Json::ToText(awkward)) + "}}",
+                       .ExternalLinks = {awkward, "https://example.org/a?b=c&d"},
+                       .ExtraData = ExtraOf(animated)};
+    SceneDataWeb large{.Id = newScene("Büyük"),
+                       .Name = "Büyük",
+                       .MapData = R"({"obj":{"Notes":"ş)" + longRun + R"(ı"}})",
+                       .ExtraData = ExtraOf(animated)};
+    SceneDataWeb linked = plain;
+    linked.Id = newScene("Bağlı");
+    linked.Name = "Bağlı";
+    linked.ExtraData = ExtraOf({.IsConnected = true, .AnimationSpeed = 2.5F, .MediaSorting = {8}});
+    SceneDataWeb bound{.Id = newScene("Veri"), .Name = "Veri"};
+    bound.ExtraData = ExtraOf({.IsDataBinded = true, .DataSources = animated.DataSources});
+    SceneDataWeb both{.Id = newScene("İkisi"), .Name = "İkisi"};
+    both.ExtraData = ExtraOf({.IsConnected = true, .IsDataBinded = true});
+    SceneDataWeb empty{.Id = newScene("Boş"), .Name = "Boş"};
+    SceneDataWeb reserved{.Id = newScene("Ayrılmış"), .Name = "Ayrılmış"};
+    SceneDataWeb reshaped{.Id = newScene("Eski"), .Name = "Eski"};
+    SceneDataWeb unextended{.Id = newScene("Eksik"), .Name = "Eksik"};
+    SceneDataWeb wasLinked{.Id = newScene("Bağlıydı"), .Name = "Bağlıydı"};
+    SceneDataWeb matesLinked = mates;
+    matesLinked.ExtraData = ExtraOf({.IsConnected = true});
+
+    const auto group = [&](int id, std::vector<GroupDataWeb> groups, std::vector<SceneDataWeb> scenes) {
+        return GroupDataWeb{.Id = id,
+                            .Name = QString("Grup %1 ı").arg(id),
+                            .Date = 100 + id,
+                            .Active = id % 2 == 0,
+                            .Groups = std::move(groups),
+                            .Scenes = std::move(scenes),
+                            .DisabledScenes = id == 3 ? SerializeList(std::vector{4}) : QString(),
+                            .ExtraData = id == 2 ? awkward : QString()};
+    };
+    const PresentDataWeb tour{
+        .Name = "Gezi " + awkward,
+        .Date = 1,
+        .Properties = SerializeObject(PresentProperties{.CompanyName = awkward}),
+        .Version = 3,
+        .RootGroup = group(
+            1,
+            {group(2, {group(3, {}, {plain, bound, linked}), group(4, {}, {})}, {linked, plain, large}),
+             group(5, {},
+                   {both, empty, reserved, reshaped, matesLinked, large, plain, unextended, wasLinked})},
+            {plain}),
+        .StartCam = R"({"obj":{"x":1.5}})",
+        .POIs = awkward,
+        .ExtraData = "ek"};
+    std::vector<int> ids;
+    for (int copy = 0; copy < 2; ++copy)
+        ids.push_back(Ask(DataServer_AddPresent{tour}).PresentInfo.value().Id);
+
+    // What an earlier store may have left: a scene only reserved, a scene's form and the second
+    // presentation's form in another shape. The dates are fixed, so that the answers can be pinned.
+    Database store(server.DatabaseFile());
+    store.Run("UPDATE scenes SET form = NULL WHERE id = ?", reserved.Id);
+    const QByteArray reshapedForm = R"({
+  "MapData": "{\"obj\":{\"Notes\":\"eski \u00e7\"}}", "Name": "yok sayılır", "Unknown": [1, {"a": null}],
+  "Notes": null, "Description": "Açıklama\/", "ExtraData": ""
+})";
+    store.Run("UPDATE scenes SET form = ? WHERE id = ?", reshapedForm, reshaped.Id);
+    // Scenes whose extra data was stored empty, or as linked.
+    for (const auto& [id, extra] : {std::pair{unextended.Id, QString()},
+                                    {wasLinked.Id, ExtraOf({.IsConnected = true, .MediaSorting = {4}})}}) {
+        const SceneDataWeb old{
+            .Id = id, .Name = "yok sayılır", .Date = 0, .Notes = "eski", .ExtraData = extra};
+        store.Run("UPDATE scenes SET form = ? WHERE id = ?", Json::ToText(old, JsonStyle::Compact), id);
+    }
+    const auto formOf = [&](int id) {
+        SqlRows row = store.Query("SELECT form FROM presents WHERE id = ?", id);
+        row.Next();
+        return row.Bytes(0);
+    };
+    store.Run("UPDATE presents SET form = ? WHERE id = ?",
+              Json::ToText(Json::FromText<PresentDataWeb>(formOf(ids[1])), JsonStyle::Indented), ids[1]);
+    ASSERT_TRUE(formOf(ids[1]).startsWith("{\n"));
+    store.Run("UPDATE scenes SET date = 638400000000000000 + id");
+    store.Run("UPDATE presents SET date = 638500000000000000 + id");
+
+    for (std::size_t index = 0; index < ids.size(); ++index) {
+        QByteArray answer = PresentAnswer(port, ids[index]);
+        EXPECT_EQ(answer.count(longRun.toUtf8()), 2) << index;
+        answer.replace(longRun.toUtf8(), longRunMark);
+        const QString name = QString("localserver/present-get-%1.json").arg(index + 1);
+        const QByteArray expected = ReadWholeFile(FixturePath(name)).value_or("");
+        if (answer != expected) {
+            const QString actual = QDir::temp().filePath(QString("present-get-%1.json").arg(index + 1));
+            EXPECT_TRUE(WriteFileSafely(actual, answer));
+            ADD_FAILURE() << "The answer differs from " << name.toStdString() << "; it is in "
+                          << actual.toStdString();
+        }
+    }
+}
+
+// A tree as deep as a presentation can be saved goes out whole, in its stored form or in an older one.
+TEST(LocalServerAnswers, ADeepTreeGoesOutWhole)
+{
+    LocalServerFixture server;
+    server.SignIn();
+    constexpr int Depth = 400;
+    SceneDataWeb scene{.Id = Ask(DataServer_GetNewScene{"Dip"}).Id, .Name = "Dip", .MapData = "derin"};
+    GroupDataWeb tree{.Id = Depth, .Scenes = {scene}};
+    for (int level = Depth - 1; level > 0; --level)
+        tree = GroupDataWeb{.Id = level, .Groups = {std::move(tree)}};
+    const int id =
+        Ask(DataServer_AddPresent{{.Name = "Derin", .RootGroup = std::move(tree)}}).PresentInfo->Id;
+
+    Database store(server.DatabaseFile());
+    for (const bool isReshaped : {false, true}) {
+        if (isReshaped) {
+            SqlRows row = store.Query("SELECT form FROM presents WHERE id = ?", id);
+            row.Next();
+            const QByteArray indented =
+                Json::ToText(Json::FromText<PresentDataWeb>(row.Bytes(0)), JsonStyle::Indented);
+            store.Run("UPDATE presents SET form = ? WHERE id = ?", indented, id);
+        }
+        const auto present = Ask(DataServer_GetPresent{id}).Present;
+        ASSERT_TRUE(present) << isReshaped;
+        const GroupDataWeb* group = &present->RootGroup;
+        while (!group->Groups.empty())
+            group = &group->Groups.front();
+        EXPECT_EQ(group->Id, Depth);
+        ASSERT_EQ(group->Scenes.size(), 1U);
+        EXPECT_EQ(group->Scenes.front().MapData, "derin");
+    }
+}
+
+} // namespace Dravik::VelantoConnect::Testing
