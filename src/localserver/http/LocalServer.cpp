@@ -263,10 +263,9 @@ void ServeHttp(Database& database, const DeploymentSecrets& secrets, const Liste
     SignInThrottle throttle;
     OutsideCalls outside;
     AnswerBudget answers(options.AnswerBudgetBytes);
-    Turns saveTurns;
     GuardedServer server(limits);
     Configure(server, limits);
-    const Backend backend{database, accounts, options, limits, throttle, outside, answers, saveTurns};
+    const Backend backend{database, accounts, options, limits, throttle, outside, answers};
     AddAccountRoutes(server, backend);
     AddDataRoutes(server, backend);
 

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace Dravik::VelantoConnect {
 
@@ -15,6 +16,11 @@ namespace {
 
 /// Another process, such as add-user, may be writing.
 constexpr int BusyTimeoutMilliseconds = 10'000;
+
+/// A transaction that writes for others takes no more writes once it holds this many, or once it has been
+/// open this long, so that the first of them does not wait long for those after it.
+constexpr int MostWritesInOneCommit = 64;
+constexpr auto LongestOpenCommit = std::chrono::milliseconds(10);
 
 [[noreturn]] void ThrowLastError(sqlite3* connection)
 {
@@ -159,11 +165,120 @@ Database::Database(const QString& path)
     // Readers then go beside the writer. Where another program holds the file in the older way, it stays
     // so, and readers wait for writes as before.
     sqlite3_exec(connection, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    // A commit is on the disk before the write that made it is answered.
+    sqlite3_exec(connection, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
     if (sqlite3_exec(connection, DatabaseSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
         ThrowLastError(connection);
 }
 
 Database::~Database() = default;
+
+struct Database::WriteTurn
+{
+    enum class State { Waiting, Ran, Kept, Again, Failed };
+    State Now = State::Waiting;
+    /// Runs in a transaction of its own, after its shared one failed.
+    bool IsAlone = false;
+    std::exception_ptr Failure;
+};
+
+void Database::RunWrite(const std::function<void()>& work)
+{
+    WriteTurn turn;
+    std::unique_lock lock(m_turnsMutex);
+    m_waiting.push_back(&turn);
+    while (true) {
+        m_turnsChanged.wait(lock, [&] { return m_waiting.front() == &turn; });
+        lock.unlock();
+        bool isRun = false;
+        bool isBroken = false;
+        try {
+            if (!m_isOpen) {
+                Run("BEGIN IMMEDIATE");
+                m_isOpen = true;
+                m_openedAt = std::chrono::steady_clock::now();
+            }
+            ++m_ranInOpen;
+            Run("SAVEPOINT write");
+            try {
+                work();
+                Run("RELEASE write");
+                isRun = true;
+            } catch (...) {
+                // Some failures, such as a full disk, roll back the whole transaction, and the writes before
+                // this one in it with it.
+                isBroken = sqlite3_get_autocommit(m_writer->Handle.get()) != 0;
+                if (!isBroken)
+                    sqlite3_exec(m_writer->Handle.get(), "ROLLBACK TO write; RELEASE write", nullptr, nullptr,
+                                 nullptr);
+                throw;
+            }
+        } catch (...) {
+            turn.Failure = std::current_exception();
+            turn.Now = WriteTurn::State::Failed;
+        }
+        lock.lock();
+        m_isBroken = m_isBroken || isBroken;
+        if (isRun) {
+            turn.Now = WriteTurn::State::Ran;
+            m_group.push_back(&turn);
+        }
+        const bool isLast = turn.IsAlone || m_isBroken || m_waiting.size() == 1 || m_waiting[1]->IsAlone
+                            || static_cast<int>(m_group.size()) >= MostWritesInOneCommit
+                            || std::chrono::steady_clock::now() - m_openedAt >= LongestOpenCommit;
+        if (isLast)
+            EndTransaction(lock);
+        else
+            m_waiting.pop_front();
+        m_turnsChanged.notify_all();
+        m_turnsChanged.wait(lock, [&] { return turn.Now != WriteTurn::State::Ran; });
+        if (turn.Now == WriteTurn::State::Kept)
+            return;
+        if (turn.Now == WriteTurn::State::Failed)
+            std::rethrow_exception(turn.Failure);
+        turn.Now = WriteTurn::State::Waiting;
+    }
+}
+
+void Database::EndTransaction(std::unique_lock<std::mutex>& lock)
+{
+    lock.unlock();
+    std::exception_ptr failure;
+    if (m_isOpen && !m_isBroken) {
+        try {
+            Run("COMMIT");
+            ++m_commits;
+        } catch (...) {
+            failure = std::current_exception();
+            RollBack();
+        }
+    } else if (m_isOpen) {
+        failure = std::make_exception_ptr(std::runtime_error("Database: the transaction was rolled back."));
+        RollBack();
+    }
+    lock.lock();
+    // A write that was alone in its transaction fails with it; the others try again, each alone.
+    const bool isAlone = m_ranInOpen == 1;
+    std::vector<WriteTurn*> again;
+    for (WriteTurn* write : m_group) {
+        if (!failure) {
+            write->Now = WriteTurn::State::Kept;
+        } else if (isAlone && !m_isBroken) {
+            write->Failure = failure;
+            write->Now = WriteTurn::State::Failed;
+        } else {
+            write->Now = WriteTurn::State::Again;
+            write->IsAlone = true;
+            again.push_back(write);
+        }
+    }
+    m_group.clear();
+    m_isOpen = false;
+    m_isBroken = false;
+    m_ranInOpen = 0;
+    m_waiting.pop_front();
+    m_waiting.insert(m_waiting.begin(), again.begin(), again.end());
+}
 
 Database::ReadTurn::ReadTurn(Database& database)
     : m_database(database)
