@@ -1,8 +1,11 @@
 #include "localserver/store/Database.h"
+#include "support/FullDisk.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <gmock/gmock.h>
 #include <sqlite3.h>
 
 #include <future>
@@ -212,6 +215,135 @@ TEST(Database, ReadsGoBesideAWriteAndSeeOnlyWhatWasKept)
     readers.clear();
     EXPECT_EQ(torn, 0);
     EXPECT_EQ(balances(), (std::vector<int>{0, 100}));
+}
+
+/// Writes that come while the first of them is held under way, each in a thread of its own: they queue
+/// behind it in the order given and then run, so that those after the first can share a commit. A write
+/// that is kept is handed to `onKept` at once, on its thread.
+class HeldWrites
+{
+public:
+    using Write = std::function<void()>;
+
+    HeldWrites(Database& store, const std::vector<Write>& writes,
+               const std::function<void(std::size_t)>& onKept = {})
+        : m_failures(writes.size())
+    {
+        std::promise<void> isUnderWay;
+        std::promise<void> release;
+        const std::shared_future<void> released = release.get_future().share();
+        std::vector<std::jthread> threads;
+        const auto attempt = [&](std::size_t index, const Write& write) {
+            try {
+                store.InTransaction([&] {
+                    write();
+                    return true;
+                });
+                if (onKept)
+                    onKept(index);
+            } catch (const std::exception& error) {
+                m_failures[index] = std::string("failed: ") + error.what();
+            }
+        };
+        threads.emplace_back([&] {
+            attempt(0, [&] {
+                writes[0]();
+                isUnderWay.set_value();
+                released.wait();
+            });
+        });
+        isUnderWay.get_future().wait();
+        for (std::size_t index = 1; index < writes.size(); ++index) {
+            threads.emplace_back(attempt, index, writes[index]);
+            // Each is in the queue before the next comes.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        release.set_value();
+    }
+
+    /// What each write failed with: empty for one that was kept.
+    const std::vector<std::string>& Failures() const { return m_failures; }
+
+private:
+    std::vector<std::string> m_failures;
+};
+
+std::vector<int> StoredIds(Database& store)
+{
+    return store.InReadTransaction([&] { return store.Ids("SELECT id FROM notes ORDER BY id"); });
+}
+
+HeldWrites::Write Note(Database& store, int id, const QByteArray& text)
+{
+    return [&store, id, text] { store.Run("INSERT INTO notes VALUES (?, ?)", id, text); };
+}
+
+TEST(Database, WritesThatWaitShareACommitAndAFailingOneFailsAlone)
+{
+    Database store(DatabasePath());
+    store.InTransaction(
+        [&] { return store.Insert("CREATE TABLE notes (id INTEGER PRIMARY KEY, text BLOB UNIQUE)"); });
+    const int before = store.Commits();
+    std::vector<HeldWrites::Write> writes;
+    for (int id = 1; id <= 11; ++id)
+        writes.push_back(Note(store, id, QByteArray::number(id)));
+    // The fourth breaks a constraint after a write of its own.
+    writes[3] = [&] {
+        store.Run("INSERT INTO notes VALUES (?, ?)", 4, QByteArray("four"));
+        store.Run("INSERT INTO notes VALUES (?, ?)", 40, QByteArray("four"));
+    };
+    // A write is told that it was kept only once another connection can see it.
+    std::atomic<int> unseen = 0;
+    const HeldWrites held(store, writes, [&](std::size_t index) {
+        const std::vector<int> ids = StoredIds(store);
+        unseen += std::ranges::count(ids, static_cast<int>(index) + 1) == 1 ? 0 : 1;
+    });
+
+    for (std::size_t index = 0; index < writes.size(); ++index)
+        EXPECT_EQ(held.Failures()[index].empty(), index != 3) << index << held.Failures()[index];
+    EXPECT_THAT(held.Failures()[3], ::testing::HasSubstr("UNIQUE"));
+    EXPECT_EQ(StoredIds(store), (std::vector<int>{1, 2, 3, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(unseen, 0);
+    // The first, held, commits alone; the ten that waited for it share one, or two where one came late.
+    EXPECT_LE(store.Commits() - before, 3);
+}
+
+TEST(Database, AFullDiskFailsTheWritesThatFindNoRoomAndKeepsEveryOther)
+{
+    // A write too large for what is left of the disk, in a commit that it shares with others, fails at the
+    // commit; a larger one, which SQLite spills to the file while it runs, fails in its work, which rolls
+    // back the transaction of those before it.
+    for (const int largeBytes : {1 << 20, 16 << 20}) {
+        const QString path = DatabasePath();
+        std::vector<int> kept;
+        std::vector<std::string> failures;
+        {
+            Database store(path);
+            store.InTransaction(
+                [&] { return store.Insert("CREATE TABLE notes (id INTEGER PRIMARY KEY, text BLOB)"); });
+            for (int id = 1; id <= 3; ++id)
+                store.InTransaction(
+                    [&] { return store.Insert("INSERT INTO notes VALUES (?, 'earlier')", id); });
+            std::vector<HeldWrites::Write> writes;
+            for (int id = 4; id <= 9; ++id)
+                writes.push_back(Note(store, id, QByteArray(id == 6 ? largeBytes : 1000, 'x')));
+            const FullDisk full(QFileInfo(path + "-wal").size() + (256 << 10));
+            failures = HeldWrites(store, writes).Failures();
+            kept = StoredIds(store);
+        }
+        for (std::size_t index = 0; index < failures.size(); ++index)
+            EXPECT_EQ(failures[index].empty(), index != 2) << largeBytes << " " << index << failures[index];
+        EXPECT_EQ(kept, (std::vector<int>{1, 2, 3, 4, 5, 7, 8, 9})) << largeBytes;
+        // With room again, the file holds the same, whole.
+        Database again(path);
+        EXPECT_EQ(StoredIds(again), kept) << largeBytes;
+        EXPECT_EQ(again.InReadTransaction([&] {
+            SqlRows check = again.Query("PRAGMA integrity_check");
+            check.Next();
+            return check.Text(0);
+        }),
+                  "ok");
+    }
 }
 
 } // namespace

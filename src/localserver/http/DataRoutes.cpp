@@ -8,6 +8,7 @@
 #include "localserver/http/PostedForm.h"
 #include "localserver/http/Routes.h"
 #include "localserver/http/WholeNumbers.h"
+#include "platform/json/JsonDocument.h"
 
 namespace Dravik::VelantoConnect {
 
@@ -17,26 +18,17 @@ using httplib::ContentReader;
 using httplib::Request;
 using httplib::Response;
 
-/// The only way to an `ApiCall`: runs `work` in one transaction, as the user whom the credentials prove. A
-/// save takes the database in its turn, in the order in which saves come to it: under load, those that a
-/// plain mutex lets pass first would keep others waiting many times as long.
+/// The only way to an `ApiCall`: runs `work` in one transaction, as the user whom the credentials prove.
+/// Writes take the database in the order in which they come (`Database::InTransaction`): under load, those
+/// that a plain mutex lets pass first would keep others waiting many times as long.
 template <typename Work>
-auto AsUser(const Backend& backend, const DataServerRequest& credentials, Work work, bool isSave = false)
+auto AsUser(const Backend& backend, const DataServerRequest& credentials, Work work)
 {
-    std::unique_lock turn(backend.SaveTurns, std::defer_lock);
-    if (isSave)
-        turn.lock();
     return backend.Store.InTransaction([&] {
         backend.Users.Authenticate(credentials);
         return work(ApiCall{backend.Store, backend.Users, credentials.UserId});
     });
 }
-
-/// The routes that store what a user has made.
-template <DataServerMessage Message>
-constexpr bool IsSave =
-    std::is_same_v<Message, DataServer_AddPresent> || std::is_same_v<Message, DataServer_UpdatePresent>
-    || std::is_same_v<Message, DataServer_UpdateScene>;
 
 /// The same for a request that only reads, which does so beside the others and beside a write.
 template <typename Work>
@@ -55,24 +47,24 @@ auto AnswerOf(const Backend& backend, const DataServerRequest& credentials, cons
 {
     if constexpr (requires { Prepare(message); }) {
         const auto prepared = Prepare(message);
-        return Finished(AsUser(
-            backend, credentials, [&](const ApiCall& call) { return Answer(call, prepared); },
-            IsSave<Message>));
+        return Finished(
+            AsUser(backend, credentials, [&](const ApiCall& call) { return Answer(call, prepared); }));
     } else if constexpr (OnlyReads<Message>) {
         return Finished(
             AsReader(backend, credentials, [&](const ApiCall& call) { return Answer(call, message); }));
     } else {
-        return Finished(AsUser(
-            backend, credentials, [&](const ApiCall& call) { return Answer(call, message); },
-            IsSave<Message>));
+        return Finished(
+            AsUser(backend, credentials, [&](const ApiCall& call) { return Answer(call, message); }));
     }
 }
 
-/// The body as it came, held once: its length has been checked against the route's limit.
+/// The body as it came, held once, with room for the parser beyond it so that it is not copied again: its
+/// length has been checked against the route's limit.
 QByteArray ReadBody(const Request& request, const ContentReader& body)
 {
     QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(request.get_header_value<std::uint64_t>("Content-Length")));
+    bytes.reserve(static_cast<qsizetype>(request.get_header_value<std::uint64_t>("Content-Length"))
+                  + JsonDocument::Padding);
     if (!body([&](const char* data, std::size_t size) {
             bytes.append(data, static_cast<qsizetype>(size));
             return true;
@@ -85,7 +77,7 @@ template <DataServerMessage Message>
 std::pair<DataServerRequest, Message> ReadMessage(const Backend& backend, const Request& request,
                                                   const ContentReader& body)
 {
-    const QByteArray bytes = ReadBody(request, body);
+    QByteArray bytes = ReadBody(request, body);
     // A large message is taken apart only for a known sender.
     if (bytes.size() > BodyLimits::List) {
         const auto sender = PeekCredentials(bytes);
@@ -97,6 +89,8 @@ std::pair<DataServerRequest, Message> ReadMessage(const Backend& backend, const 
         });
     }
     const JsonDocument document(bytes);
+    // The document holds its texts itself: a large body would otherwise be held beside what is read from it.
+    bytes = QByteArray();
     std::pair<DataServerRequest, Message> parts;
     RequireWholeNumbers<DataServerRequest>(document.Root());
     Json::ReadMembers(document.Root(), parts.first);
@@ -182,24 +176,24 @@ template <typename Reply>
 void AddFileRoute(httplib::Server& server, const Backend& backend, const char* endPoint,
                   Reply (*store)(const ApiCall&, const PostedFile&))
 {
-    server.Post(endPoint, [&backend, store](const Request& request, Response& response,
-                                            const ContentReader& body) {
-        // An unknown sender's file is not written anywhere, where the credentials come first.
-        const auto checkSender = [&](const PostedForm& fields) {
-            if (fields.Bytes("UserId") && fields.Bytes("SessionToken"))
-                AsUser(backend, CredentialsIn(fields), [](const ApiCall&) { return true; });
-        };
-        const PostedForm form(request, body, {"Data"}, backend.Store.Folder(), checkSender);
-        const DataServerRequest credentials = CredentialsIn(form);
-        const PostedFile file{.Id = form.Int("Id"),
-                              .Format = static_cast<FileFormat>(form.Int("Format")),
-                              .Name = form.Text("Name"),
-                              .Description = form.Text("Description"),
-                              .Data = form.File("Data"),
-                              .Preview = form.Bytes("PreviewData").value_or(QByteArray())};
-        SetJson(response,
-                AsUser(backend, credentials, [&](const ApiCall& call) { return store(call, file); }, true));
-    });
+    server.Post(
+        endPoint, [&backend, store](const Request& request, Response& response, const ContentReader& body) {
+            // An unknown sender's file is not written anywhere, where the credentials come first.
+            const auto checkSender = [&](const PostedForm& fields) {
+                if (fields.Bytes("UserId") && fields.Bytes("SessionToken"))
+                    AsUser(backend, CredentialsIn(fields), [](const ApiCall&) { return true; });
+            };
+            const PostedForm form(request, body, {"Data"}, backend.Store.Folder(), checkSender);
+            const DataServerRequest credentials = CredentialsIn(form);
+            const PostedFile file{.Id = form.Int("Id"),
+                                  .Format = static_cast<FileFormat>(form.Int("Format")),
+                                  .Name = form.Text("Name"),
+                                  .Description = form.Text("Description"),
+                                  .Data = form.File("Data"),
+                                  .Preview = form.Bytes("PreviewData").value_or(QByteArray())};
+            SetJson(response,
+                    AsUser(backend, credentials, [&](const ApiCall& call) { return store(call, file); }));
+        });
     backend.Bodies.Set(endPoint, MaxRequestBytes, true);
 }
 

@@ -7,7 +7,6 @@
 
 #include "localserver/http/OutsideCalls.h"
 #include "localserver/http/SignInThrottle.h"
-#include "localserver/http/Turns.h"
 
 #include <httplib.h>
 
@@ -56,8 +55,6 @@ struct Backend
     SignInThrottle& Throttle;
     OutsideCalls& Outside;
     AnswerBudget& Answers;
-    /// Saves take the database in this order.
-    Turns& SaveTurns;
 };
 
 /// Work that fills an answer as a route does, given whether the client who asked has gone.

@@ -6,7 +6,9 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace Dravik::VelantoConnect {
 
@@ -14,6 +16,11 @@ namespace {
 
 /// Another process, such as add-user, may be writing.
 constexpr int BusyTimeoutMilliseconds = 10'000;
+
+/// A transaction that writes for others takes no more writes once it holds this many, or once it has been
+/// open this long, so that the first of them does not wait long for those after it.
+constexpr int MostWritesInOneCommit = 64;
+constexpr auto LongestOpenCommit = std::chrono::milliseconds(10);
 
 [[noreturn]] void ThrowLastError(sqlite3* connection)
 {
@@ -158,11 +165,120 @@ Database::Database(const QString& path)
     // Readers then go beside the writer. Where another program holds the file in the older way, it stays
     // so, and readers wait for writes as before.
     sqlite3_exec(connection, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    // A commit is on the disk before the write that made it is answered.
+    sqlite3_exec(connection, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
     if (sqlite3_exec(connection, DatabaseSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
         ThrowLastError(connection);
 }
 
 Database::~Database() = default;
+
+struct Database::WriteTurn
+{
+    enum class State { Waiting, Ran, Kept, Again, Failed };
+    State Now = State::Waiting;
+    /// Runs in a transaction of its own, after its shared one failed.
+    bool IsAlone = false;
+    std::exception_ptr Failure;
+};
+
+void Database::RunWrite(const std::function<void()>& work)
+{
+    WriteTurn turn;
+    std::unique_lock lock(m_turnsMutex);
+    m_waiting.push_back(&turn);
+    while (true) {
+        m_turnsChanged.wait(lock, [&] { return m_waiting.front() == &turn; });
+        lock.unlock();
+        bool isRun = false;
+        bool isBroken = false;
+        try {
+            if (!m_isOpen) {
+                Run("BEGIN IMMEDIATE");
+                m_isOpen = true;
+                m_openedAt = std::chrono::steady_clock::now();
+            }
+            ++m_ranInOpen;
+            Run("SAVEPOINT write");
+            try {
+                work();
+                Run("RELEASE write");
+                isRun = true;
+            } catch (...) {
+                // Some failures, such as a full disk, roll back the whole transaction, and the writes before
+                // this one in it with it.
+                isBroken = sqlite3_get_autocommit(m_writer->Handle.get()) != 0;
+                if (!isBroken)
+                    sqlite3_exec(m_writer->Handle.get(), "ROLLBACK TO write; RELEASE write", nullptr, nullptr,
+                                 nullptr);
+                throw;
+            }
+        } catch (...) {
+            turn.Failure = std::current_exception();
+            turn.Now = WriteTurn::State::Failed;
+        }
+        lock.lock();
+        m_isBroken = m_isBroken || isBroken;
+        if (isRun) {
+            turn.Now = WriteTurn::State::Ran;
+            m_group.push_back(&turn);
+        }
+        const bool isLast = turn.IsAlone || m_isBroken || m_waiting.size() == 1 || m_waiting[1]->IsAlone
+                            || static_cast<int>(m_group.size()) >= MostWritesInOneCommit
+                            || std::chrono::steady_clock::now() - m_openedAt >= LongestOpenCommit;
+        if (isLast)
+            EndTransaction(lock);
+        else
+            m_waiting.pop_front();
+        m_turnsChanged.notify_all();
+        m_turnsChanged.wait(lock, [&] { return turn.Now != WriteTurn::State::Ran; });
+        if (turn.Now == WriteTurn::State::Kept)
+            return;
+        if (turn.Now == WriteTurn::State::Failed)
+            std::rethrow_exception(turn.Failure);
+        turn.Now = WriteTurn::State::Waiting;
+    }
+}
+
+void Database::EndTransaction(std::unique_lock<std::mutex>& lock)
+{
+    lock.unlock();
+    std::exception_ptr failure;
+    if (m_isOpen && !m_isBroken) {
+        try {
+            Run("COMMIT");
+            ++m_commits;
+        } catch (...) {
+            failure = std::current_exception();
+            RollBack();
+        }
+    } else if (m_isOpen) {
+        failure = std::make_exception_ptr(std::runtime_error("Database: the transaction was rolled back."));
+        RollBack();
+    }
+    lock.lock();
+    // A write that was alone in its transaction fails with it; the others try again, each alone.
+    const bool isAlone = m_ranInOpen == 1;
+    std::vector<WriteTurn*> again;
+    for (WriteTurn* write : m_group) {
+        if (!failure) {
+            write->Now = WriteTurn::State::Kept;
+        } else if (isAlone && !m_isBroken) {
+            write->Failure = failure;
+            write->Now = WriteTurn::State::Failed;
+        } else {
+            write->Now = WriteTurn::State::Again;
+            write->IsAlone = true;
+            again.push_back(write);
+        }
+    }
+    m_group.clear();
+    m_isOpen = false;
+    m_isBroken = false;
+    m_ranInOpen = 0;
+    m_waiting.pop_front();
+    m_waiting.insert(m_waiting.begin(), again.begin(), again.end());
+}
 
 Database::ReadTurn::ReadTurn(Database& database)
     : m_database(database)
@@ -220,22 +336,68 @@ void Database::WriteBlob(const char* table, const char* column, qint64 row, QIOD
     }
 }
 
-QByteArray Database::ReadBlob(const char* table, const char* column, qint64 row)
+namespace {
+
+using OpenBlob = std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob*)>;
+
+OpenBlob OpenToRead(sqlite3* connection, const char* table, const char* column, qint64 row)
 {
-    constexpr int PieceBytes = 1 << 20;
     sqlite3_blob* opened = nullptr;
-    sqlite3* connection = Current().Handle.get();
     if (sqlite3_blob_open(connection, "main", table, column, row, 0, &opened) != SQLITE_OK)
         ThrowLastError(connection);
-    const std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob*)> blob(opened, &sqlite3_blob_close);
-    const int size = sqlite3_blob_bytes(blob.get());
-    QByteArray bytes(size, Qt::Uninitialized);
+    return {opened, &sqlite3_blob_close};
+}
+
+constexpr int PieceBytes = 1 << 20;
+
+void ReadPieces(sqlite3* connection, sqlite3_blob* blob, std::span<char> room)
+{
+    const auto size = static_cast<int>(room.size());
     for (int offset = 0; offset < size; offset += PieceBytes) {
-        if (sqlite3_blob_read(blob.get(), bytes.data() + offset, std::min(PieceBytes, size - offset), offset)
+        if (sqlite3_blob_read(blob, room.data() + offset, std::min(PieceBytes, size - offset), offset)
             != SQLITE_OK)
             ThrowLastError(connection);
     }
+}
+
+} // namespace
+
+QByteArray Database::ReadBlob(const char* table, const char* column, qint64 row)
+{
+    sqlite3* connection = Current().Handle.get();
+    const OpenBlob blob = OpenToRead(connection, table, column, row);
+    QByteArray bytes(sqlite3_blob_bytes(blob.get()), Qt::Uninitialized);
+    ReadPieces(connection, blob.get(), bytes);
     return bytes;
+}
+
+void Database::ReadBlob(const char* table, const char* column, qint64 row, std::span<char> room)
+{
+    sqlite3* connection = Current().Handle.get();
+    const OpenBlob blob = OpenToRead(connection, table, column, row);
+    if (static_cast<std::size_t>(sqlite3_blob_bytes(blob.get())) != room.size())
+        throw std::runtime_error("Database: a stored value is not of the size measured.");
+    ReadPieces(connection, blob.get(), room);
+}
+
+bool Database::HoldsBlob(const char* table, const char* column, qint64 row, const QByteArray& bytes)
+{
+    sqlite3* connection = Current().Handle.get();
+    const OpenBlob blob = OpenToRead(connection, table, column, row);
+    if (sqlite3_blob_bytes(blob.get()) != bytes.size())
+        return false;
+    QByteArray piece(std::min<qsizetype>(PieceBytes, bytes.size()), Qt::Uninitialized);
+    for (qsizetype offset = 0; offset < bytes.size(); offset += PieceBytes) {
+        const std::span<char> room(
+            piece.data(), static_cast<std::size_t>(std::min<qsizetype>(PieceBytes, bytes.size() - offset)));
+        if (sqlite3_blob_read(blob.get(), room.data(), static_cast<int>(room.size()),
+                              static_cast<int>(offset))
+            != SQLITE_OK)
+            ThrowLastError(connection);
+        if (std::memcmp(room.data(), bytes.constData() + offset, room.size()) != 0)
+            return false;
+    }
+    return true;
 }
 
 int Database::LastId() const

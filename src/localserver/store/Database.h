@@ -5,8 +5,14 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -95,19 +101,15 @@ public:
     ~Database();
 
     /// Runs `work` while no other thread can write, and keeps all of its writes or, when it throws, none.
+    /// Writes take their turns in the order in which they come, and those that wait while one is under way
+    /// share its commit (`RunWrite`), so that one sync of the file serves them all. `work` may run again,
+    /// alone, when something else in its commit fails; nothing is kept of a run that did not commit.
     template <typename Work>
     auto InTransaction(Work work)
     {
-        const std::scoped_lock lock(m_mutex);
-        Run("BEGIN IMMEDIATE");
-        try {
-            auto result = work();
-            Run("COMMIT");
-            return result;
-        } catch (...) {
-            RollBack();
-            throw;
-        }
+        std::optional<decltype(work())> result;
+        RunWrite([&] { result.emplace(work()); });
+        return std::move(*result);
     }
 
     /// Runs `work`, which only reads, in a transaction of its own beside the others. A write in it fails.
@@ -162,12 +164,21 @@ public:
     /// How many statements the writer has compiled: a text that is asked for again is not compiled again.
     int CompiledStatements() const { return m_writer->Statements.CompiledCount(); }
 
+    /// How many transactions the writer has committed: writes that waited for one another share one.
+    int Commits() const { return m_commits; }
+
     /// Where the file is, for temporary files that should be on the same disk.
     QString Folder() const { return m_folder; }
 
     /// The BLOB or text of one row, read a piece at a time into the bytes given back. Reading it as a column
     /// would hold it twice for a while, once in SQLite's memory and once in the copy.
     QByteArray ReadBlob(const char* table, const char* column, qint64 row);
+    /// The same into `room`, which must be as large as the BLOB, as the caller has measured it in the same
+    /// transaction.
+    void ReadBlob(const char* table, const char* column, qint64 row, std::span<char> room);
+
+    /// Whether the BLOB of one row holds `bytes`, compared a piece at a time. The row must hold a BLOB.
+    bool HoldsBlob(const char* table, const char* column, qint64 row, const QByteArray& bytes);
 
     /// Fills a BLOB of one row, which holds `zeroblob(size)` already, from `source` a piece at a time.
     void WriteBlob(const char* table, const char* column, qint64 row, QIODevice& source);
@@ -198,6 +209,18 @@ private:
         std::unique_ptr<Connection> m_reader;
     };
 
+    /// A write waiting for its turn, or for the commit that it shares.
+    struct WriteTurn;
+
+    /// Runs `work` in its turn, in a savepoint of the transaction that the writes before it have left open,
+    /// and returns once that transaction has been committed and synced, or throws what `work` threw. The
+    /// last write that finds no other waiting, or that fills the transaction, commits it. When the
+    /// transaction cannot be committed (a full disk), each write that it held is run again in a transaction
+    /// of its own, in its order and before those that came after, so that each one fails or is kept alone.
+    void RunWrite(const std::function<void()>& work);
+    /// Call in the turn: ends the open transaction and tells its writes how it went.
+    void EndTransaction(std::unique_lock<std::mutex>& lock);
+
     /// The reading connection that this thread has been lent, else the writer.
     Connection& Current();
     int LastId() const;
@@ -206,7 +229,21 @@ private:
     QString m_path;
     std::unique_ptr<Connection> m_writer;
     QString m_folder;
-    std::mutex m_mutex;
+
+    // The writes' turns. Only the write whose turn it is, the first waiting, touches the writer and the
+    // state of its transaction.
+    std::mutex m_turnsMutex;
+    std::condition_variable m_turnsChanged;
+    std::deque<WriteTurn*> m_waiting;
+    /// The writes that ran in the open transaction and wait for its commit.
+    std::vector<WriteTurn*> m_group;
+    bool m_isOpen = false;
+    /// SQLite has rolled the open transaction back by itself, after a failure such as a full disk.
+    bool m_isBroken = false;
+    int m_ranInOpen = 0;
+    std::atomic<int> m_commits = 0;
+    std::chrono::steady_clock::time_point m_openedAt;
+
     /// Reading connections not lent; one is opened whenever all are.
     std::mutex m_readersMutex;
     std::vector<std::unique_ptr<Connection>> m_readers;
