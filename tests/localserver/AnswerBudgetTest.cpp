@@ -323,26 +323,21 @@ TEST(LocalServerAnswers, AnAnswerWithOneLargeSceneCostsLittleMoreThanItsSize)
                               .RootGroup = {.Groups = {GroupDataWeb{.Scenes = {scene}}}}};
     changed.RootGroup.Groups[0].Scenes[0].Name = "Changed";
     ASSERT_TRUE(measureSave("present/update", DataServer_UpdatePresent{changed}));
-    // And a presentation of a thousand scenes of 50 KiB, each shared into the answer.
-    std::vector<SceneDataWeb> smallScenes;
-    for (int index = 0; index < 1000; ++index)
-        smallScenes.push_back(
-            {.Id = RunTask(Process(DataServer_GetNewScene{"Small"}))->Id,
-             .Name = "Small",
-             .MapData = R"({"obj":{"Notes":")" + QString(50 << 10, QChar('a' + index % 26)) + R"("}})"});
-    const auto addedSmall =
-        RunTask(Process(DataServer_AddPresent{{.Name = "Many", .RootGroup = {.Scenes = smallScenes}}}));
+    // And presentations of many scenes, each with a text of `length` characters.
+    const auto addMany = [](const QString& name, int count, int length) {
+        std::vector<SceneDataWeb> scenes;
+        for (int index = 0; index < count; ++index)
+            scenes.push_back(
+                {.Id = RunTask(Process(DataServer_GetNewScene{name}))->Id,
+                 .Name = name,
+                 .MapData = R"({"obj":{"Notes":")" + QString(length, QChar('a' + index % 26)) + R"("}})"});
+        return RunTask(Process(DataServer_AddPresent{{.Name = name, .RootGroup = {.Scenes = scenes}}}));
+    };
+    // A thousand scenes of 50 KiB, each shared into the answer, and eight thousand of 3 KiB, whose texts are
+    // shared too however small, and whose places each cost a few hundred bytes of bookkeeping beside them.
+    const auto addedSmall = addMany("Small", 1000, 50 << 10);
     ASSERT_TRUE(addedSmall);
-    // And one of eight thousand scenes of 3 KiB, whose texts are shared into the answer however small, and
-    // whose places each cost a few hundred bytes of bookkeeping beside them.
-    std::vector<SceneDataWeb> tinyScenes;
-    for (int index = 0; index < 8000; ++index)
-        tinyScenes.push_back(
-            {.Id = RunTask(Process(DataServer_GetNewScene{"Tiny"}))->Id,
-             .Name = "Tiny",
-             .MapData = R"({"obj":{"Notes":")" + QString(2000, QChar('a' + index % 26)) + R"("}})"});
-    const auto addedTiny =
-        RunTask(Process(DataServer_AddPresent{{.Name = "Tiny", .RootGroup = {.Scenes = tinyScenes}}}));
+    const auto addedTiny = addMany("Tiny", 8000, 2000);
     ASSERT_TRUE(addedTiny);
     const int fileId = Upload(port, QByteArray(75 << 20, 'y'));
 
