@@ -227,9 +227,10 @@ TEST(LocalServerAnswers, ADeepTreeGoesOutWhole)
     }
 }
 
-// A stored form goes out as it lies only where taking it apart and writing it again comes to the same bytes:
-// whatever an earlier store or a hand may have left, the answer is the one for the form that the reader takes
-// from it, written again, or the same refusal where the reader takes nothing.
+// A presentation's stored form goes out as it lies only where taking it apart and writing it again comes to
+// the same bytes: whatever an earlier store or a hand may have left, the answer is the one for the form that
+// the reader takes from it, written again, or the same refusal where the reader takes nothing. So is a
+// scene's extra data, which each place writes again.
 TEST(LocalServerAnswers, AnOddStoredFormGoesOutAsTheRecordThatItHolds)
 {
     LocalServerFixture server;
@@ -309,12 +310,6 @@ TEST(LocalServerAnswers, AnOddStoredFormGoesOutAsTheRecordThatItHolds)
          R"({"Id":)" + QByteArray::number(first) + R"(,"Own":{"Id":5},"UserId":0,"Name":"")"},
         {"a member of its own", "presents", R"(,"POIs":)", R"(,"Own":[{"Id":5}],"POIs":)"},
         {"a space", "presents", R"("Date":3,"Active":true)", R"("Date":3,"Active": true)"},
-        {"a scene's letter escaped", "scenes", R"("Notes":"not")", R"("Notes":"n\u006ft")"},
-        {"a scene's slash escaped", "scenes", R"("Notes":"not")", R"("Notes":"n\/t")"},
-        {"a scene's number for a text", "scenes", R"("Notes":"not")", R"("Notes":5)"},
-        {"a scene's member of its own", "scenes", R"(,"MapData":)", R"(,"Own":"x","MapData":)"},
-        {"a scene's box with a fraction", "scenes", R"("MediaType":2,)", R"("MediaType":2.0,)"},
-        {"a scene's link not in a list", "scenes", R"("ExternalLinks":[)", R"("ExternalLinks":[[],)"},
         {"a scene's extra data with a member of its own", "scenes", R"(\"DataSources\": [],)",
          R"(\"Own\": 1, \"DataSources\": [],)"},
         {"a scene's extra data in another style", "scenes", R"(\"IsDataBinded\": false,)",

@@ -1,8 +1,11 @@
 #include "localserver/api/FormScan.h"
 
-#include <algorithm>
+#include <bit>
 #include <charconv>
-#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Dravik::VelantoConnect {
 
@@ -92,27 +95,67 @@ bool FormScan::TakeString()
     // escape that the writer gives, and no control character may stand as it is.
     const char* const data = m_text.data();
     const qsizetype size = m_text.size();
+    bool isAscii = true;
     qsizetype at = m_at;
     qsizetype end = -1;
-    for (;;) {
-        if (end < at) {
-            const auto* quote = static_cast<const char*>(std::memchr(data + at, '"', size - at));
-            if (!quote)
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, as the writer looks for what it escapes; the escapes in a block are taken
+    // without reading it again, as a text that holds JSON has many.
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    while (end < 0 && size - at >= 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const __m128i isControl = _mm_cmpeq_epi8(_mm_max_epu8(block, lastControl), lastControl);
+        auto special = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash)), isControl)));
+        const auto high = static_cast<unsigned>(_mm_movemask_epi8(block));
+        qsizetype next = at + 16;
+        while (special != 0) {
+            const int first = std::countr_zero(special);
+            const char c = data[at + first];
+            if (c == '"') {
+                end = at + first;
+                isAscii = isAscii && (high & ((1U << first) - 1)) == 0;
+                break;
+            }
+            if (c != '\\')
                 return false;
-            end = quote - data;
+            const qsizetype length = WrittenEscapeLength(m_text, at + first + 1);
+            if (length == 0)
+                return false;
+            const int past = first + 1 + static_cast<int>(length);
+            if (past >= 16) {
+                next = at + past;
+                break;
+            }
+            special &= ~((1U << past) - 1);
         }
-        const auto* backslash = static_cast<const char*>(std::memchr(data + at, '\\', end - at));
-        if (!backslash)
-            break;
-        const qsizetype escape = backslash - data + 1;
-        const qsizetype length = WrittenEscapeLength(m_text, escape);
-        if (length == 0)
-            return false;
-        at = escape + length;
+        if (end < 0) {
+            isAscii = isAscii && high == 0;
+            at = next;
+        }
     }
-    const QByteArrayView content = m_text.sliced(m_at, end - m_at);
-    if (std::ranges::any_of(content, [](char c) { return static_cast<unsigned char>(c) < 0x20; })
-        || !content.isValidUtf8())
+#endif
+    while (end < 0) {
+        if (at >= size)
+            return false;
+        const auto c = static_cast<unsigned char>(data[at]);
+        if (c == '"') {
+            end = at;
+        } else if (c == '\\') {
+            const qsizetype length = WrittenEscapeLength(m_text, at + 1);
+            if (length == 0)
+                return false;
+            at += 1 + length;
+        } else if (c < 0x20) {
+            return false;
+        } else {
+            isAscii = isAscii && c < 0x80;
+            ++at;
+        }
+    }
+    if (!isAscii && !m_text.sliced(m_at, end - m_at).isValidUtf8())
         return false;
     m_at = end + 1;
     return true;

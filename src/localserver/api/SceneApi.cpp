@@ -40,32 +40,49 @@ void RequireOwnBox(const ApiCall& call, int boxId)
     throw Refusal(Refusal::NotFound, QString("Media box %1 does not exist.").arg(boxId));
 }
 
-/// Where a text that `SceneToStore` wrote lies: where it goes on past the fields that the answer gives from
-/// the store's columns (`{"Id":1,"UserId":0,"Name":"…","Date":0,`), and where the value of its extra data,
-/// its last member, begins. Nothing for a text that the writer would not have given.
-struct StoredLayout
+/// Where the text that `SceneToStore` wrote goes on past the fields that the answer gives from the store's
+/// columns (`{"Id":1,"UserId":0,"Name":"…","Date":0,`), or -1 for a text of another shape.
+qsizetype ContentStart(const QByteArray& stored)
 {
-    qsizetype Content = 0;
-    qsizetype Extra = 0;
+    FormScan scan(stored);
+    const bool isExpected = scan.Take("{") && scan.TakeKey("Id") && scan.TakeInteger() && scan.Take(",")
+                            && scan.TakeKey("UserId") && scan.TakeInteger() && scan.Take(",")
+                            && scan.TakeKey("Name") && scan.TakeString() && scan.Take(",")
+                            && scan.TakeKey("Date") && scan.TakeInteger() && scan.Take(",");
+    const qsizetype at = scan.At();
+    return isExpected && QByteArrayView(stored).sliced(at).startsWith("\"Description\":")
+                   && stored.endsWith('}')
+               ? at
+               : -1;
+}
 
-    static std::optional<StoredLayout> Of(const QByteArray& stored)
-    {
-        StoredLayout layout;
-        FormScan scan(stored);
-        const bool isWritten = TakeMembers<SceneDataWeb>(
-            scan, [&]<typename Field>(std::string_view name, std::type_identity<Field>) {
-                if (name == "Description")
-                    layout.Content =
-                        scan.At() - static_cast<qsizetype>(std::string_view(R"("Description":)").size());
-                else if (name == "ExtraData")
-                    layout.Extra = scan.At();
-                return TakeWritten<Field>(scan);
-            });
-        if (!isWritten || !scan.IsAtEnd())
-            return std::nullopt;
-        return layout;
+/// Where the value of the scene's extra data, its last member, begins in a text that `ContentStart` took, or
+/// -1. The text ends with that string and the brace, and a string holds no quote but escaped ones, so the
+/// string begins at the last quote before its end that is not escaped.
+qsizetype ExtraDataStart(const QByteArray& stored, qsizetype content)
+{
+    constexpr QByteArrayView Key = R"(,"ExtraData":)";
+    const char* const data = stored.constData();
+    const auto isEscaped = [&](qsizetype quote) {
+        qsizetype backslashes = 0;
+        while (quote - backslashes > content && data[quote - backslashes - 1] == '\\')
+            ++backslashes;
+        return backslashes % 2 != 0;
+    };
+    const qsizetype closing = stored.size() - 2;
+    if (closing <= content || data[closing] != '"' || isEscaped(closing))
+        return -1;
+    for (qsizetype end = closing; end > content;) {
+        const auto* quote = static_cast<const char*>(memrchr(data + content, '"', end - content));
+        if (!quote)
+            return -1;
+        const qsizetype at = quote - data;
+        if (!isEscaped(at))
+            return QByteArrayView(stored).sliced(content, at - content).endsWith(Key) ? at : -1;
+        end = at;
     }
-};
+    return -1;
+}
 
 } // namespace
 
@@ -136,8 +153,9 @@ void StoredScene::WriteTo(AnswerText& text) const
 void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>& placement,
                           PlacedExtras& placedExtras) const
 {
-    const std::optional<StoredLayout> layout = StoredLayout::Of(Form);
-    if (!layout) {
+    const qsizetype content = ContentStart(Form);
+    const qsizetype extra = content < 0 || !placement ? content : ExtraDataStart(Form, content);
+    if (extra < 0) {
         SceneDataWeb scene = TakeApart();
         if (placement)
             placement->ApplyTo(scene);
@@ -145,8 +163,6 @@ void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>&
         text.Append(record, 0, record.size());
         return;
     }
-    const qsizetype content = layout->Content;
-    const qsizetype extra = layout->Extra;
     JsonWriter writer(JsonStyle::Compact);
     writer.BeginObject();
     writer.Key("Id");
