@@ -524,5 +524,63 @@ TEST(Database, ALargeWriteDoesNotHoldTheWritesBeforeItInItsCommit)
     EXPECT_EQ(StoredIds(store), (std::vector<int>{0, 1, 2, 3}));
 }
 
+TEST(Database, WritesWaitForAnotherProcessThatWritesAndThenShareACommit)
+{
+    const QString path = DatabasePath();
+    Database store(path);
+    store.InTransaction(
+        [&] { return store.Insert("CREATE TABLE notes (id INTEGER PRIMARY KEY, text BLOB)"); });
+    OtherConnection other(path);
+    ASSERT_EQ(other.Run("BEGIN IMMEDIATE"), SQLITE_OK);
+    ASSERT_EQ(other.Run("INSERT INTO notes VALUES (100, 'other')"), SQLITE_OK);
+    const int before = store.Commits();
+    std::vector<std::string> failures(6);
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t index = 0; index < failures.size(); ++index)
+            Queue(threads, failures[index], [&store, index] {
+                store.InTransaction([&] {
+                    return store.Insert("INSERT INTO notes VALUES (?, 'x')", static_cast<int>(index));
+                });
+            });
+        EXPECT_EQ(other.Run("COMMIT"), SQLITE_OK);
+    }
+    EXPECT_EQ(failures, std::vector<std::string>(6));
+    EXPECT_EQ(StoredIds(store), (std::vector<int>{0, 1, 2, 3, 4, 5, 100}));
+    // The first, which waited at its start, commits alone; the others share.
+    EXPECT_LE(store.Commits() - before, 3);
+}
+
+TEST(Database, AWriteThatGoesOnAfterItsTransactionWasRolledBackKeepsNothing)
+{
+    // SQLite rolls back the whole transaction where a write spills onto a full disk; a work that catches that
+    // and writes on, itself or by a write inside it, would otherwise write without a transaction.
+    for (const bool isNested : {false, true}) {
+        const QString path = DatabasePath();
+        Database store(path);
+        store.InTransaction(
+            [&] { return store.Insert("CREATE TABLE notes (id INTEGER PRIMARY KEY, text BLOB)"); });
+        const auto note = [&](int id) { store.Run("INSERT INTO notes VALUES (?, 'x')", id); };
+        const FullDisk full(QFileInfo(path + "-wal").size() + (256 << 10));
+        EXPECT_THROW(store.InTransaction([&] {
+            note(1);
+            try {
+                store.Run("INSERT INTO notes VALUES (2, ?)", QByteArray(16 << 20, 'x'));
+            } catch (const std::runtime_error&) {}
+            if (isNested)
+                store.InTransaction([&] {
+                    note(3);
+                    return true;
+                });
+            else
+                note(3);
+            return true;
+        }),
+                     std::runtime_error)
+            << isNested;
+        EXPECT_EQ(StoredIds(store), std::vector<int>()) << isNested;
+    }
+}
+
 } // namespace
 } // namespace Dravik::VelantoConnect::Testing

@@ -203,6 +203,7 @@ void Database::RunWrite(const std::function<void()>& work, WriteSize size)
 {
     // A write inside another is a part of it: waiting for a turn of its own, it would wait for itself.
     if (IsWriting()) {
+        RequireOpenTransaction();
         InSavepoint(work);
         return;
     }
@@ -357,16 +358,25 @@ bool Database::IsWriting() const
 Database::Connection& Database::Current()
 {
     // A write inside a read writes on the writer.
-    if (t_lent.Owner == this && !IsWriting())
+    if (IsWriting())
+        RequireOpenTransaction();
+    else if (t_lent.Owner == this)
         return *static_cast<Connection*>(t_lent.Connection);
     return *m_writer;
+}
+
+void Database::RequireOpenTransaction() const
+{
+    // What a write did after would be kept at once, each statement on its own.
+    if (sqlite3_get_autocommit(m_writer->Handle.get()))
+        throw std::runtime_error("Database: the transaction was rolled back.");
 }
 
 void Database::WriteBlob(const char* table, const char* column, qint64 row, QIODevice& source)
 {
     constexpr qint64 PieceBytes = 1 << 20;
     sqlite3_blob* opened = nullptr;
-    sqlite3* connection = m_writer->Handle.get();
+    sqlite3* connection = Current().Handle.get();
     if (sqlite3_blob_open(connection, "main", table, column, row, 1, &opened) != SQLITE_OK)
         ThrowLastError(connection);
     const std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob*)> blob(opened, &sqlite3_blob_close);

@@ -230,10 +230,13 @@ private:
     void InSavepoint(const std::function<void()>& work);
     /// Whether the calling thread is running a write's work.
     bool IsWriting() const;
+    /// Throws where SQLite has rolled back the writer's transaction by itself, such as on a full disk.
+    void RequireOpenTransaction() const;
     /// Runs a statement of the writes' own on the writer, whichever connection the thread reads with.
     void RunOnWriter(const char* sql);
 
-    /// The reading connection that this thread has been lent, else the writer.
+    /// The reading connection that this thread has been lent, else the writer, whose transaction a write's
+    /// work finds open.
     Connection& Current();
     int LastId() const;
     void RollBack();
