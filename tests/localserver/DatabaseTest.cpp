@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <future>
+#include <set>
 #include <thread>
 
 namespace Dravik::VelantoConnect::Testing {
@@ -580,6 +581,73 @@ TEST(Database, AWriteThatGoesOnAfterItsTransactionWasRolledBackKeepsNothing)
             << isNested;
         EXPECT_EQ(StoredIds(store), std::vector<int>()) << isNested;
     }
+}
+
+TEST(Database, ManyWritersAndReadersKeepExactlyTheWritesThatWereAnsweredAsKept)
+{
+    // Writes of all kinds at once: small, large, failing after a write of their own, and with a write inside.
+    Database store(DatabasePath());
+    store.InTransaction(
+        [&] { return store.Insert("CREATE TABLE notes (id INTEGER PRIMARY KEY, text BLOB)"); });
+    constexpr int Writers = 8;
+    constexpr int WritesEach = 150;
+    std::vector<std::vector<int>> kept(Writers);
+    std::vector<std::vector<int>> failed(Writers);
+    std::mutex seenMutex;
+    std::set<int> seen;
+    std::atomic<bool> isDone = false;
+    {
+        std::vector<std::jthread> readers;
+        for (int reader = 0; reader < 2; ++reader)
+            readers.emplace_back([&] {
+                while (!isDone) {
+                    const std::vector<int> ids = StoredIds(store);
+                    const std::scoped_lock lock(seenMutex);
+                    seen.insert(ids.begin(), ids.end());
+                }
+            });
+        std::vector<std::jthread> writers;
+        for (int writer = 0; writer < Writers; ++writer)
+            writers.emplace_back([&, writer] {
+                for (int write = 0; write < WritesEach; ++write) {
+                    const int id = writer * 10'000 + write * 2 + 1;
+                    const int kind = (write * 7 + writer) % 5;
+                    try {
+                        store.InTransaction(
+                            [&] {
+                                store.Run("INSERT INTO notes VALUES (?, 'x')", id);
+                                if (kind == 1)
+                                    throw std::runtime_error("refused");
+                                if (kind == 2)
+                                    store.InTransaction([&] {
+                                        return store.Insert("INSERT INTO notes VALUES (?, 'inside')", id + 1);
+                                    });
+                                return true;
+                            },
+                            kind == 3 ? Database::WriteSize::Large : Database::WriteSize::Small);
+                        kept[static_cast<std::size_t>(writer)].push_back(id);
+                        if (kind == 2)
+                            kept[static_cast<std::size_t>(writer)].push_back(id + 1);
+                    } catch (const std::runtime_error&) {
+                        failed[static_cast<std::size_t>(writer)].push_back(id);
+                    }
+                }
+            });
+        writers.clear();
+        isDone = true;
+    }
+    std::vector<int> expected;
+    for (const std::vector<int>& ids : kept)
+        expected.insert(expected.end(), ids.begin(), ids.end());
+    std::ranges::sort(expected);
+    EXPECT_EQ(StoredIds(store), expected);
+    for (const std::vector<int>& ids : failed) {
+        EXPECT_EQ(ids.size(), static_cast<std::size_t>(WritesEach / 5));
+        for (const int id : ids)
+            EXPECT_EQ(seen.count(id), 0u) << id;
+    }
+    // Writes that waited shared commits.
+    EXPECT_LT(store.Commits(), Writers * WritesEach * 4 / 5);
 }
 
 } // namespace
