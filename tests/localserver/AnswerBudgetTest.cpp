@@ -30,13 +30,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// A figure of the process's status in MiB.
+qint64 StatusMiB(qint64 processId, const QByteArray& key)
+{
+    const QByteArray status = ReadWholeFile(QString("/proc/%1/status").arg(processId)).value_or("");
+    const qsizetype at = status.indexOf(key) + key.size();
+    return status.mid(at, status.indexOf('\n', at) - at).trimmed().split(' ').first().toLongLong() / 1024;
+}
+
 /// The most memory that the process has occupied since it started or since `ForgetPeak`, in MiB.
 qint64 PeakMiB(qint64 processId)
 {
-    const QByteArray status = ReadWholeFile(QString("/proc/%1/status").arg(processId)).value_or("");
-    const qsizetype at = status.indexOf("VmHWM:");
-    return status.mid(at + 6, status.indexOf('\n', at) - at - 6).trimmed().split(' ').first().toLongLong()
-           / 1024;
+    return StatusMiB(processId, "VmHWM:");
 }
 
 void ForgetPeak(qint64 processId)
@@ -92,8 +97,16 @@ QByteArray ContentOf(int port, const QByteArray& request)
     return answer.mid(answer.indexOf("\r\n\r\n") + 4);
 }
 
-/// Uploads a file of `bytes` as the user who has signed in, and gives its id.
-int Upload(int port, qsizetype bytes)
+/// The credentials of the user who has signed in, as the first fields of a request whose others follow.
+QByteArray OpenCredentials()
+{
+    QByteArray credentials = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
+    credentials.chop(1);
+    return credentials;
+}
+
+/// Uploads a file as the user who has signed in, and gives its id.
+int Upload(int port, const QByteArray& data, const QByteArray& preview = {})
 {
     const DataServerRequest credentials = ApplicationContainer::Credentials();
     const QByteArray boundary = "b0undary";
@@ -107,8 +120,8 @@ int Upload(int port, qsizetype bytes)
                          + part("SessionToken", credentials.SessionToken.toUtf8())
                          + part("UserToken", credentials.UserToken.toUtf8())
                          + part("ApplicationId", credentials.ApplicationId.toUtf8()) + part("Format", "1")
-                         + part("Name", "big.png") + part("Data", QByteArray(bytes, 'y')) + "--" + boundary
-                         + "--\r\n",
+                         + part("Name", "big.png") + part("Data", data) + part("PreviewData", preview) + "--"
+                         + boundary + "--\r\n",
                      "multipart/form-data; boundary=" + boundary));
     const QByteArray answer = client.Receive(30s, true);
     return Json::FromText<UploadFileResponse>(answer.mid(answer.indexOf("\r\n\r\n") + 4)).Id;
@@ -121,8 +134,7 @@ TEST(LocalServerAnswers, ScenesGoOutByteForByteAsTheirRecordsWouldBeWritten)
     LocalServerFixture server({Ayse});
     server.SignIn(Ayse);
     const int port = PortOf(server);
-    QByteArray credentials = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
-    credentials.chop(1);
+    const QByteArray credentials = OpenCredentials();
 
     // Texts that a writer may escape in more than one way, and a scene large enough to go out in pieces.
     const QString awkward = QString::fromUtf8("\"q\" \\ / \b\f\n\r\t \x01\x1f\x7f ğüşİı \u2028 😀 </x>");
@@ -177,6 +189,33 @@ TEST(LocalServerAnswers, ScenesGoOutByteForByteAsTheirRecordsWouldBeWritten)
     }
 }
 
+TEST(LocalServerAnswers, AFileGoesOutByteForByteAsItsRecordWouldBeWritten)
+{
+    LocalServerFixture server({Ayse});
+    server.SignIn(Ayse);
+    const int port = PortOf(server);
+    const QByteArray credentials = OpenCredentials();
+
+    // Every remainder of three, on both sides of a piece of the server's Base64, with bytes of every value.
+    constexpr int Piece = 3 << 14;
+    for (const qsizetype bytes :
+         {1, 2, 3, 4, 5, Piece - 1, Piece, Piece + 1, Piece + 2, (1 << 20) + 1, 5 << 20}) {
+        QByteArray data(bytes, Qt::Uninitialized);
+        for (qsizetype at = 0; at < bytes; ++at)
+            data[at] = static_cast<char>((at * 7 + at / 251) & 0xFF);
+        const QByteArray preview = data.right(bytes / 3);
+        const int id = Upload(port, data, preview);
+        DownloadFileResponse expected;
+        expected.FileFormat = static_cast<FileFormat>(1);
+        expected.Data = data.toBase64();
+        expected.PreviewData = preview.toBase64();
+        const QByteArray answer = ContentOf(
+            port, Post("/api/file/download", credentials + R"(,"Id":)" + QByteArray::number(id) + "}"));
+        EXPECT_TRUE(answer == Json::ToText(expected, JsonStyle::Compact))
+            << bytes << " bytes: " << answer.left(200).constData();
+    }
+}
+
 TEST(LocalServerAnswers, LargeAnswersAtOnceKeepToOneBudgetAndNobodyWaitsLong)
 {
     LocalServerFixture server({Ayse, Burak}, {.AddressSpaceBytes = 2LL << 30});
@@ -195,8 +234,7 @@ TEST(LocalServerAnswers, LargeAnswersAtOnceKeepToOneBudgetAndNobodyWaitsLong)
     QByteArray ids = QByteArray::number(scene.Id);
     for (int index = 1; index < 250; ++index)
         ids += "," + QByteArray::number(scene.Id);
-    QByteArray credentials = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
-    credentials.chop(1);
+    const QByteArray credentials = OpenCredentials();
     const QByteArray huge = Post("/api/scene/getlist", credentials + R"(,"SceneIds":[)" + ids + "]}");
 
     // One alone costs little more than its size.
@@ -256,18 +294,35 @@ TEST(LocalServerAnswers, AnAnswerWithOneLargeSceneCostsLittleMoreThanItsSize)
     server.SignIn(Ayse);
     const int port = PortOf(server);
     const qint64 processId = server.ProcessId();
-    QByteArray credentials = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
-    credentials.chop(1);
+    const QByteArray credentials = OpenCredentials();
 
     // A scene of 100 MiB, shown by a presentation, and a file whose download is as large.
     SceneDataWeb scene{.Id = RunTask(Process(DataServer_GetNewScene{"Import"}))->Id,
                        .Name = "Import",
                        .MapData = R"({"obj":{"Notes":")" + QString(100 << 20, 'n') + R"("}})"};
-    const auto updated = RunTask(Process(DataServer_UpdateScene{scene}));
-    ASSERT_TRUE(updated);
-    const auto added = RunTask(Process(
-        DataServer_AddPresent{{.Name = "Tour", .RootGroup = {.Groups = {GroupDataWeb{.Scenes = {scene}}}}}}));
+    // Its saves, alone and in a presentation, cost a few times what they send: the scene's texts are held as
+    // the model holds them, in UTF-16, and as the store holds them, once each.
+    const auto measureSave = [&](const char* what, const auto& save) {
+        ForgetPeak(processId);
+        const qint64 resting = PeakMiB(processId);
+        const auto saved = RunTask(Process(save));
+        EXPECT_TRUE(saved && saved->Error.Number == 0) << what;
+        const qint64 peak = PeakMiB(processId) - resting;
+        std::cout << what << " of a scene of 100 MiB took " << peak << " MiB, with "
+                  << StatusMiB(processId, "VmPeak:") << " MiB of address space at most" << std::endl;
+        EXPECT_LT(peak, 350) << what;
+        return saved;
+    };
+    ASSERT_TRUE(measureSave("scene/update", DataServer_UpdateScene{scene}));
+    const auto added = measureSave(
+        "present/add",
+        DataServer_AddPresent{{.Name = "Tour", .RootGroup = {.Groups = {GroupDataWeb{.Scenes = {scene}}}}}});
     ASSERT_TRUE(added);
+    PresentDataWeb changed = {.Id = added->PresentInfo.value().Id,
+                              .Name = "Tour",
+                              .RootGroup = {.Groups = {GroupDataWeb{.Scenes = {scene}}}}};
+    changed.RootGroup.Groups[0].Scenes[0].Name = "Changed";
+    ASSERT_TRUE(measureSave("present/update", DataServer_UpdatePresent{changed}));
     // And a presentation of a thousand scenes of 50 KiB, each small enough to be copied into an answer.
     std::vector<SceneDataWeb> smallScenes;
     for (int index = 0; index < 1000; ++index)
@@ -278,7 +333,7 @@ TEST(LocalServerAnswers, AnAnswerWithOneLargeSceneCostsLittleMoreThanItsSize)
     const auto addedSmall =
         RunTask(Process(DataServer_AddPresent{{.Name = "Many", .RootGroup = {.Scenes = smallScenes}}}));
     ASSERT_TRUE(addedSmall);
-    const int fileId = Upload(port, 75 << 20);
+    const int fileId = Upload(port, QByteArray(75 << 20, 'y'));
 
     const QByteArray sceneId = QByteArray::number(scene.Id);
     const std::vector<std::tuple<const char*, QByteArray, bool>> requests = {
@@ -288,7 +343,7 @@ TEST(LocalServerAnswers, AnAnswerWithOneLargeSceneCostsLittleMoreThanItsSize)
          true},
         {"/api/present/get",
          R"(,"PresentId":)" + QByteArray::number(addedSmall->PresentInfo.value().Id) + "}", true},
-        {"/api/file/download", R"(,"Id":)" + QByteArray::number(fileId) + "}", false},
+        {"/api/file/download", R"(,"Id":)" + QByteArray::number(fileId) + "}", true},
     };
     for (const auto& [path, fields, isBounded] : requests) {
         ForgetPeak(processId);
@@ -308,8 +363,7 @@ TEST(LocalServerAnswers, ASceneKeepsToTheBudget)
     LocalServerFixture server({Ayse}, {.Arguments = {"--answer-memory", "8"}});
     server.SignIn();
     const int port = PortOf(server);
-    QByteArray credentials = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
-    credentials.chop(1);
+    const QByteArray credentials = OpenCredentials();
     for (const int mebibytes : {4, 10}) {
         SceneDataWeb scene{.Id = RunTask(Process(DataServer_GetNewScene{"Import"}))->Id,
                            .Name = "Import",
@@ -333,7 +387,7 @@ TEST(LocalServerAnswers, AFilesDownloadKeepsToTheBudget)
     server.SignIn();
     const int port = PortOf(server);
     const DataServerRequest credentials = ApplicationContainer::Credentials();
-    const auto upload = [port](qsizetype bytes) { return Upload(port, bytes); };
+    const auto upload = [port](qsizetype bytes) { return Upload(port, QByteArray(bytes, 'y')); };
     QByteArray signedIn = Json::ToText(credentials, JsonStyle::Compact);
     signedIn.chop(1);
     const auto download = [&](int id) {

@@ -114,7 +114,10 @@ TEST_F(DataApi, SharingOpensThePresentationWithAllItsFilesToTheChosenTeamMates)
     const DFilePtr icon = Upload("icon");
     const DFilePtr logo = Upload("logo");
     const DFilePtr cardPicture = Upload("picture");
-    const DFilePtr card = Upload(R"({"List":[{"DFile":)" + RecordOf(cardPicture) + "}]}", FileFormat::txt);
+    // The card names its picture with the record's key escaped, as a JSON writer may.
+    const DFilePtr card = Upload(
+        R"({"List":[{"DFile":)" + RecordOf(cardPicture).replace("\"CacheId\"", R"("Cache\u0049d")") + "}]}",
+        FileFormat::txt);
     const DFilePtr unused = Upload("private");
     SceneDataWeb scene = NewScene("Port", {card->Id});
     scene.MapData = R"({"obj":{"MapMarkers":[{"Icon":)" + RecordOf(icon) + "}]}}";

@@ -1,4 +1,5 @@
 #include "platform/json/Json.h"
+#include "platform/json/JsonDocument.h"
 #include "platform/math/Vector.h"
 #include "platform/system/Files.h"
 #include "platform/system/Preferences.h"
@@ -111,7 +112,8 @@ TEST(Json, StringsAreWrittenAsUtf8WithEveryEscapeThatJsonNeeds)
     // Long texts are written in pieces: a pair of surrogates or an escape where one piece ends and the next
     // begins, and texts of every kind of character, against the plain rule.
     for (const int at : {16'382, 16'383, 16'384, 32'767}) {
-        for (const QString& across : {QString::fromUtf16(u"\U0001F600"), QString("\"\n"), QString("ş\x01")}) {
+        for (const QString& across : {QString::fromUtf16(u"\U0001F600"), QString("\"\n"), QString("ş\x01"),
+                                      QString(QChar(0xD800)) + 'b', QString(QChar(0xDC00)) + 'b'}) {
             const QString text = QString(at, 'a') + across + QString(at, u'ğ');
             EXPECT_EQ(Written(text), Quoted(text.toUtf8())) << at;
         }
@@ -161,6 +163,57 @@ TEST(Json, DocumentPathsGiveNullForWhatIsNotThere)
     EXPECT_EQ(document.Root()["a"][0]["b"].AsText(), "0.1");
     EXPECT_EQ(document.Root()["a"].Size(), 2u);
     EXPECT_TRUE(document.Root()["a"][2]["b"][0].IsNull());
+}
+
+TEST(Json, TextsThatTakeTheMostRoomForTheirLengthReadBackWhole)
+{
+    // Numbers, empty strings and empty containers take the most of the document's room for each byte, escapes
+    // and one long string the most of its strings' room; each is read with and without room beyond its end.
+    constexpr int Count = 100'000;
+    QByteArray numbers = "[", empties = "[", containers = "[", keys = "{", escapes = "\"", nested;
+    for (int index = 0; index < Count; ++index) {
+        const QByteArray comma = index + 1 < Count ? "," : "";
+        numbers += "-7" + comma;
+        empties += "\"\"" + comma;
+        containers += (index % 2 ? "{}" : "[]") + comma;
+        keys += "\"" + QByteArray::number(index) + "\":1" + comma;
+        escapes += "\\u00e7\\n";
+    }
+    for (int depth = 0; depth < 1000; ++depth)
+        nested = "[" + nested + "]";
+    const struct
+    {
+        QByteArray Text;
+        std::size_t Size;
+        QString Last;
+    } cases[] = {
+        {numbers + "]", Count, "-7"},
+        {empties + "]", Count, ""},
+        {containers + "]", Count, "{}"},
+        {keys + "}", Count, "1"},
+        {escapes + "\"", 0, QString("ç\n").repeated(Count)},
+        {"\"" + QByteArray(3 << 20, 'n') + "\"", 0, QString(3 << 20, 'n')},
+        {nested, 1, QString::fromLatin1(nested.sliced(1, nested.size() - 2))},
+        {"7", 0, "7"},
+        {"\"\"", 0, ""},
+        {"-1.5e300", 0, "-1.5e+300"},
+    };
+    for (const auto& [text, size, last] : cases) {
+        QByteArray padded = text;
+        padded.reserve(text.size() + JsonDocument::Padding);
+        for (const QByteArray& given : {QByteArray::fromRawData(text.constData(), text.size()), padded}) {
+            const JsonDocument document(given);
+            const JsonValue root = document.Root();
+            EXPECT_EQ(root.Size(), size) << text.left(40).constData();
+            JsonValue lastValue = root;
+            for (const JsonValue element : root.Elements())
+                lastValue = element;
+            for (const JsonMember member : root.Members())
+                lastValue = member.Value;
+            EXPECT_TRUE(lastValue.AsText() == last)
+                << text.left(40).constData() << " gives " << lastValue.AsText().left(40).toStdString();
+        }
+    }
 }
 
 TEST(Preferences, SurviveARestartOnlyOnceSaved)

@@ -100,6 +100,10 @@ void SetFileUses(const ApiCall& call, Resource holderKind, int holderId, std::ve
 
 std::vector<int> FileIdsIn(const QByteArray& json)
 {
+    // A text without a media record's key is not taken apart, which would cost many times its size. The key
+    // stands in it as it is unless it is written with a \u escape.
+    if (!json.contains("\"CacheId\"") && !json.contains("\\u"))
+        return {};
     try {
         std::vector<int> ids;
         CollectFileIds(JsonDocument(json).Root(), ids);

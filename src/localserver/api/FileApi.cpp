@@ -3,7 +3,9 @@
 #include "localserver/Refusal.h"
 #include "localserver/api/Access.h"
 #include "localserver/api/UserApi.h"
+#include "platform/json/Json.h"
 
+#include <cstring>
 #include <map>
 
 namespace Dravik::VelantoConnect {
@@ -37,6 +39,36 @@ SqlRows ReadFile(const ApiCall& call, const char* query, int id)
     return file;
 }
 
+/// Four characters for every three bytes, the last ones filled up with '='.
+constexpr qsizetype Base64Size(qsizetype bytes)
+{
+    return (bytes + 2) / 3 * 4;
+}
+
+/// Where a content of `place.Bytes` is read so that it can be turned into Base64 where it lies.
+std::span<char> ContentRoom(QByteArray& text, StoredFileAnswer::Place place)
+{
+    return {text.data() + place.At + Base64Size(place.Bytes) - place.Bytes,
+            static_cast<std::size_t>(place.Bytes)};
+}
+
+/// Turns the content at the end of `place` into Base64 from the place's start, a piece at a time. A piece is
+/// encoded before its Base64 is written, and that never reaches the content still to be read: the content
+/// begins at least a third of its size after the place's start, and the Base64 of what has been read grows
+/// by a third of that.
+void ToBase64InPlace(QByteArray& text, StoredFileAnswer::Place place)
+{
+    constexpr qsizetype PieceBytes = 3 << 14;
+    const std::span<char> content = ContentRoom(text, place);
+    char* const start = text.data() + place.At;
+    for (qsizetype done = 0; done < place.Bytes; done += PieceBytes) {
+        const QByteArray piece =
+            QByteArray::fromRawData(content.data() + done, std::min(PieceBytes, place.Bytes - done))
+                .toBase64();
+        std::memcpy(start + done / 3 * 4, piece.constData(), static_cast<std::size_t>(piece.size()));
+    }
+}
+
 } // namespace
 
 UploadFileResponse UploadFile(const ApiCall& call, const PostedFile& file)
@@ -58,14 +90,44 @@ DataServerResponse UpdateFile(const ApiCall& call, const PostedFile& file)
     return {};
 }
 
+AnswerText StoredFileAnswer::Finish() &&
+{
+    ToBase64InPlace(Text, Data);
+    ToBase64InPlace(Text, Preview);
+    AnswerText text;
+    text.Append(Text, 0, Text.size());
+    return text;
+}
+
 StoredFileAnswer Answer(const ApiCall& call, const DataServer_GetFile& request)
 {
-    // The file and its preview go out as Base64, four bytes for every three.
-    HoldAnswerMemory(
-        ReadFile(call, "SELECT length(data) + length(preview) FROM files WHERE id = ?", request.Id).Int64(0)
-        * 4 / 3);
-    const SqlRows file = ReadFile(call, "SELECT format, data, preview FROM files WHERE id = ?", request.Id);
-    return {.Format = static_cast<FileFormat>(file.Int(0)), .Data = file.Bytes(1), .Preview = file.Bytes(2)};
+    // The record as its writer would give it, with the file's and the preview's Base64 between the texts.
+    const SqlRows file =
+        ReadFile(call, "SELECT format, length(data), length(preview) FROM files WHERE id = ?", request.Id);
+    JsonWriter writer(JsonStyle::Compact);
+    writer.BeginObject();
+    writer.Key("Error");
+    Json::Write(writer, DError{});
+    writer.Key("FileFormat");
+    writer.Integer(file.Int(0));
+    writer.Key("Data");
+    const QByteArray head = writer.Take() + '"';
+    constexpr std::string_view Between = R"(","PreviewData":")";
+    constexpr std::string_view End = R"("})";
+
+    StoredFileAnswer answer{.Data = {.At = head.size(), .Bytes = file.Int64(1)}};
+    answer.Preview = {.At = answer.Data.At + Base64Size(answer.Data.Bytes) + std::ssize(Between),
+                      .Bytes = file.Int64(2)};
+    const qsizetype size = answer.Preview.At + Base64Size(answer.Preview.Bytes) + std::ssize(End);
+    HoldAnswerMemory(size);
+    answer.Text = QByteArray(size, Qt::Uninitialized);
+    char* const text = answer.Text.data();
+    std::memcpy(text, head.constData(), static_cast<std::size_t>(head.size()));
+    std::memcpy(text + answer.Preview.At - Between.size(), Between.data(), Between.size());
+    std::memcpy(text + size - End.size(), End.data(), End.size());
+    call.Store.ReadBlob("files", "data", request.Id, ContentRoom(answer.Text, answer.Data));
+    call.Store.ReadBlob("files", "preview", request.Id, ContentRoom(answer.Text, answer.Preview));
+    return answer;
 }
 
 StoredPreviewAnswer Answer(const ApiCall& call, const DataServer_GetPreview& request)

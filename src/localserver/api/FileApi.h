@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localserver/api/AnswerText.h"
 #include "localserver/api/ApiCall.h"
 #include "model/messages/FileMessages.h"
 
@@ -21,17 +22,23 @@ struct PostedFile
     QByteArray Preview;
 };
 
-/// A file's content as it is stored; the answer gives it in Base64, which is written after the transaction.
+/// A file's answer, with the file and its preview as they are stored, each at the end of its place in the
+/// answer's text; finishing turns them into Base64 where they lie, after the transaction. So the answer costs
+/// its size and no more: neither the stored bytes nor their Base64 are ever held apart from the text.
 struct StoredFileAnswer
 {
-    FileFormat Format = FileFormat::none;
-    QByteArray Data;
-    QByteArray Preview;
-
-    DownloadFileResponse Finish() const
+    /// Where a stored content lies in `Text`, and where its Base64 goes.
+    struct Place
     {
-        return {.FileFormat = Format, .Data = Data.toBase64(), .PreviewData = Preview.toBase64()};
-    }
+        qsizetype At = 0;
+        qsizetype Bytes = 0;
+    };
+
+    QByteArray Text;
+    Place Data;
+    Place Preview;
+
+    AnswerText Finish() &&;
 };
 
 struct StoredPreviewAnswer

@@ -8,6 +8,8 @@
 
 #include "platform/json/JsonWriter.h"
 
+#include <QBuffer>
+
 #include <cstring>
 #include <map>
 
@@ -271,21 +273,43 @@ SceneToStore SceneToStore::Of(SceneDataWeb scene)
     ScenePlacement().ApplyTo(scene);
     scene.UserId = 0;
     scene.Date = 0;
+    // The files first, whose search holds a copy of the map's text for a while, and then the form.
+    std::vector<int> fileIds = FilesOf(scene);
     return {.Id = scene.Id,
             .Name = scene.Name,
             .Form = Json::ToText(scene, JsonStyle::Compact),
-            .FileIds = FilesOf(scene)};
+            .FileIds = std::move(fileIds)};
 }
+
+namespace {
+
+/// Whether the scene's stored form is the one given.
+bool HoldsForm(const ApiCall& call, const SceneToStore& scene)
+{
+    SqlRows stored = call.Store.Query(
+        "SELECT CASE typeof(form) WHEN 'blob' THEN length(form) ELSE -1 END FROM scenes WHERE id = ?",
+        scene.Id);
+    return stored.Next() && stored.Int64(0) == scene.Form.size()
+           && call.Store.HoldsBlob("scenes", "form", scene.Id, scene.Form);
+}
+
+} // namespace
 
 void StoreScene(const ApiCall& call, const SceneToStore& scene)
 {
-    if (call.Store.HasRow("SELECT 1 FROM scenes WHERE id = ? AND form = ?", scene.Id, scene.Form))
+    // The form is compared and written a piece at a time: as a value, SQLite would hold a copy of it for
+    // each, and one more of the row that it makes of it.
+    if (HoldsForm(call, scene))
         return;
 
     const qint64 now = FileTime::Now();
     SetFileUses(call, Resource::Scene, scene.Id, scene.FileIds);
-    call.Store.Run("UPDATE scenes SET name = ?, date = ?, form = ? WHERE id = ?", scene.Name, now, scene.Form,
-                   scene.Id);
+    call.Store.Run("UPDATE scenes SET name = ?, date = ?, form = zeroblob(?) WHERE id = ?", scene.Name, now,
+                   scene.Form.size(), scene.Id);
+    QBuffer form;
+    form.setData(scene.Form);
+    form.open(QIODevice::ReadOnly);
+    call.Store.WriteBlob("scenes", "form", scene.Id, form);
     call.Store.Run("UPDATE presents SET date = max(date + 1, ?) WHERE id IN (SELECT present FROM placements "
                    "WHERE scene = ?)",
                    now, scene.Id);

@@ -8,6 +8,7 @@
 #include "localserver/http/PostedForm.h"
 #include "localserver/http/Routes.h"
 #include "localserver/http/WholeNumbers.h"
+#include "platform/json/JsonDocument.h"
 
 namespace Dravik::VelantoConnect {
 
@@ -63,11 +64,13 @@ auto AnswerOf(const Backend& backend, const DataServerRequest& credentials, cons
     }
 }
 
-/// The body as it came, held once: its length has been checked against the route's limit.
+/// The body as it came, held once, with room for the parser beyond it so that it is not copied again: its
+/// length has been checked against the route's limit.
 QByteArray ReadBody(const Request& request, const ContentReader& body)
 {
     QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(request.get_header_value<std::uint64_t>("Content-Length")));
+    bytes.reserve(static_cast<qsizetype>(request.get_header_value<std::uint64_t>("Content-Length"))
+                  + JsonDocument::Padding);
     if (!body([&](const char* data, std::size_t size) {
             bytes.append(data, static_cast<qsizetype>(size));
             return true;
@@ -80,7 +83,7 @@ template <DataServerMessage Message>
 std::pair<DataServerRequest, Message> ReadMessage(const Backend& backend, const Request& request,
                                                   const ContentReader& body)
 {
-    const QByteArray bytes = ReadBody(request, body);
+    QByteArray bytes = ReadBody(request, body);
     // A large message is taken apart only for a known sender.
     if (bytes.size() > BodyLimits::List) {
         const auto sender = PeekCredentials(bytes);
@@ -92,6 +95,8 @@ std::pair<DataServerRequest, Message> ReadMessage(const Backend& backend, const 
         });
     }
     const JsonDocument document(bytes);
+    // The document holds its texts itself: a large body would otherwise be held beside what is read from it.
+    bytes = QByteArray();
     std::pair<DataServerRequest, Message> parts;
     RequireWholeNumbers<DataServerRequest>(document.Root());
     Json::ReadMembers(document.Root(), parts.first);

@@ -14,9 +14,9 @@ namespace Dravik::VelantoConnect {
 
 namespace {
 
-/// Heaps that the threads share. Two made 128 clients wait on the heaps' locks; eight left a large save no
-/// room in an address space of 2 GiB.
-constexpr int MallocArenas = 4;
+/// Heaps that the threads share. Fewer make 128 clients wait on the heaps' locks; each reserves address space
+/// of its own, which a large save needs beside them.
+constexpr int MallocArenas = 8;
 
 /// Set while a worker answers a request whose connection must end with it.
 thread_local bool t_isLastOnConnection = false;

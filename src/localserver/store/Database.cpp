@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -392,22 +393,68 @@ void Database::WriteBlob(const char* table, const char* column, qint64 row, QIOD
     }
 }
 
-QByteArray Database::ReadBlob(const char* table, const char* column, qint64 row)
+namespace {
+
+using OpenBlob = std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob*)>;
+
+OpenBlob OpenToRead(sqlite3* connection, const char* table, const char* column, qint64 row)
 {
-    constexpr int PieceBytes = 1 << 20;
     sqlite3_blob* opened = nullptr;
-    sqlite3* connection = Current().Handle.get();
     if (sqlite3_blob_open(connection, "main", table, column, row, 0, &opened) != SQLITE_OK)
         ThrowLastError(connection);
-    const std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob*)> blob(opened, &sqlite3_blob_close);
-    const int size = sqlite3_blob_bytes(blob.get());
-    QByteArray bytes(size, Qt::Uninitialized);
+    return {opened, &sqlite3_blob_close};
+}
+
+constexpr int PieceBytes = 1 << 20;
+
+void ReadPieces(sqlite3* connection, sqlite3_blob* blob, std::span<char> room)
+{
+    const auto size = static_cast<int>(room.size());
     for (int offset = 0; offset < size; offset += PieceBytes) {
-        if (sqlite3_blob_read(blob.get(), bytes.data() + offset, std::min(PieceBytes, size - offset), offset)
+        if (sqlite3_blob_read(blob, room.data() + offset, std::min(PieceBytes, size - offset), offset)
             != SQLITE_OK)
             ThrowLastError(connection);
     }
+}
+
+} // namespace
+
+QByteArray Database::ReadBlob(const char* table, const char* column, qint64 row)
+{
+    sqlite3* connection = Current().Handle.get();
+    const OpenBlob blob = OpenToRead(connection, table, column, row);
+    QByteArray bytes(sqlite3_blob_bytes(blob.get()), Qt::Uninitialized);
+    ReadPieces(connection, blob.get(), bytes);
     return bytes;
+}
+
+void Database::ReadBlob(const char* table, const char* column, qint64 row, std::span<char> room)
+{
+    sqlite3* connection = Current().Handle.get();
+    const OpenBlob blob = OpenToRead(connection, table, column, row);
+    if (static_cast<std::size_t>(sqlite3_blob_bytes(blob.get())) != room.size())
+        throw std::runtime_error("Database: a stored value is not of the size measured.");
+    ReadPieces(connection, blob.get(), room);
+}
+
+bool Database::HoldsBlob(const char* table, const char* column, qint64 row, const QByteArray& bytes)
+{
+    sqlite3* connection = Current().Handle.get();
+    const OpenBlob blob = OpenToRead(connection, table, column, row);
+    if (sqlite3_blob_bytes(blob.get()) != bytes.size())
+        return false;
+    QByteArray piece(std::min<qsizetype>(PieceBytes, bytes.size()), Qt::Uninitialized);
+    for (qsizetype offset = 0; offset < bytes.size(); offset += PieceBytes) {
+        const std::span<char> room(
+            piece.data(), static_cast<std::size_t>(std::min<qsizetype>(PieceBytes, bytes.size() - offset)));
+        if (sqlite3_blob_read(blob.get(), room.data(), static_cast<int>(room.size()),
+                              static_cast<int>(offset))
+            != SQLITE_OK)
+            ThrowLastError(connection);
+        if (std::memcmp(room.data(), bytes.constData() + offset, room.size()) != 0)
+            return false;
+    }
+    return true;
 }
 
 int Database::LastId() const

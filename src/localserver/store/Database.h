@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -182,6 +183,12 @@ public:
     /// The BLOB or text of one row, read a piece at a time into the bytes given back. Reading it as a column
     /// would hold it twice for a while, once in SQLite's memory and once in the copy.
     QByteArray ReadBlob(const char* table, const char* column, qint64 row);
+    /// The same into `room`, which must be as large as the BLOB, as the caller has measured it in the same
+    /// transaction.
+    void ReadBlob(const char* table, const char* column, qint64 row, std::span<char> room);
+
+    /// Whether the BLOB of one row holds `bytes`, compared a piece at a time. The row must hold a BLOB.
+    bool HoldsBlob(const char* table, const char* column, qint64 row, const QByteArray& bytes);
 
     /// Fills a BLOB of one row, which holds `zeroblob(size)` already, from `source` a piece at a time.
     void WriteBlob(const char* table, const char* column, qint64 row, QIODevice& source);

@@ -203,13 +203,35 @@ JsonDocument::JsonDocument(const QByteArray& text)
     if (json.starts_with(ByteOrderMark))
         json.remove_prefix(ByteOrderMark.size());
 
-    // The parser reads a little past the end, and copies the text unless there is room for that.
+    // The parser reads a little past the end, so the text is copied unless there is room for that.
     const auto spare = static_cast<std::size_t>(std::max<qsizetype>(0, text.capacity() - text.size()));
-    const bool needsCopy = spare < simdjson::SIMDJSON_PADDING;
+    static_assert(Padding >= simdjson::SIMDJSON_PADDING);
+    simdjson::padded_string copy;
+    if (spare < simdjson::SIMDJSON_PADDING) {
+        copy = simdjson::padded_string(json);
+        json = copy;
+    }
+    const auto check = [](simdjson::error_code error) {
+        if (error)
+            throw JsonError(simdjson::error_message(error));
+    };
     dom::parser parser;
-    if (const auto error =
-            parser.parse_into_document(m_storage->Document, json.data(), json.size(), needsCopy).error())
-        throw JsonError(simdjson::error_message(error));
+    check(parser.allocate(std::max(json.size(), dom::MINIMAL_DOCUMENT_CAPACITY)));
+    check(parser.implementation->stage1(reinterpret_cast<const std::uint8_t*>(json.data()), json.size(),
+                                        simdjson::stage1_mode::regular));
+    // The document's room follows what the text holds rather than its length alone, for which the parser
+    // would reserve eight bytes of tape and more for each byte. Each token takes two words of tape at most
+    // (a number), and each string five bytes beside its own (its length and its end).
+    const std::size_t tokens = parser.implementation->n_structural_indexes;
+    const std::size_t tapeWords = std::min(json.size() + 3, 2 * tokens + 2) + 64;
+    const std::size_t stringBytes =
+        std::min(5 * json.size() / 3, json.size() + 5 * tokens) + simdjson::SIMDJSON_PADDING;
+    dom::document& document = m_storage->Document;
+    document.tape.reset(new (std::nothrow) std::uint64_t[tapeWords]);
+    document.string_buf.reset(new (std::nothrow) std::uint8_t[stringBytes]);
+    if (!document.tape || !document.string_buf)
+        check(simdjson::MEMALLOC);
+    check(parser.implementation->stage2(document));
 }
 
 JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;

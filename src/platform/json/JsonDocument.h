@@ -96,10 +96,14 @@ JsonMember JsonRange<JsonMember>::operator*() const;
 template <>
 JsonRange<JsonMember>& JsonRange<JsonMember>::operator++();
 
-/// A parsed JSON text in UTF-8. A leading byte-order mark is skipped.
+/// A parsed JSON text in UTF-8. A leading byte-order mark is skipped. The document holds no reference to the
+/// text, which may go once it has been parsed.
 class JsonDocument
 {
 public:
+    /// The room beyond a text's end that the parser reads; a text without it is copied first.
+    static constexpr qsizetype Padding = 64;
+
     /// Throws `JsonError` for malformed or absurdly nested text.
     explicit JsonDocument(const QByteArray& text);
     JsonDocument(JsonDocument&&) noexcept;

@@ -166,8 +166,20 @@ void JsonWriter::Number(double value)
 
 void JsonWriter::String(const QString& text)
 {
-    const QByteArray bytes = text.toUtf8();
-    Utf8String({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+    // A piece at a time, so that a long text is not held once more in UTF-8 meanwhile. A piece never ends
+    // between the two halves of a character.
+    BeginValue();
+    Append("\"");
+    const QStringView view(text);
+    for (qsizetype at = 0; at < view.size();) {
+        qsizetype length = std::min(view.size() - at, static_cast<qsizetype>(PieceLength));
+        if (at + length < view.size() && view[at + length - 1].isHighSurrogate())
+            --length;
+        const QByteArray piece = view.sliced(at, length).toUtf8();
+        AppendEscaped({piece.constData(), static_cast<std::size_t>(piece.size())});
+        at += length;
+    }
+    Append("\"");
 }
 
 void JsonWriter::Utf8String(std::string_view text)
@@ -229,13 +241,18 @@ void JsonWriter::BreakLine()
 void JsonWriter::AppendQuoted(std::string_view text)
 {
     Append("\"");
+    AppendEscaped(text);
+    Append("\"");
+}
+
+void JsonWriter::AppendEscaped(std::string_view text)
+{
     while (!text.empty()) {
         const std::size_t length = std::min(text.size(), PieceLength);
         char* const begin = Room(LongestEscape * length + FormSlack);
         m_size += static_cast<std::size_t>(WriteEscaped(begin, text.substr(0, length)) - begin);
         text.remove_prefix(length);
     }
-    Append("\"");
 }
 
 template <typename T>

@@ -44,6 +44,8 @@ private:
     void Close(char bracket);
     void BreakLine();
     void AppendQuoted(std::string_view text);
+    /// A string's bytes without its quotes.
+    void AppendEscaped(std::string_view text);
     template <typename T>
     void AppendNumber(T value);
     /// Room for `size` more bytes at the end; the caller adds to `m_size` what it used.
