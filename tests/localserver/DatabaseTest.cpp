@@ -348,6 +348,12 @@ TEST(Database, AFullDiskFailsTheWritesThatFindNoRoomAndKeepsEveryOther)
     }
 }
 
+void CreateNotes(Database& store)
+{
+    store.InTransaction(
+        [&] { return store.Insert("CREATE TABLE notes (id INTEGER PRIMARY KEY, text BLOB)"); });
+}
+
 TEST(Database, AWriteThatThrowsFailsAloneWhereverItIsInItsCommit)
 {
     // Thrown by the program rather than by SQLite, after a write of its own.
@@ -357,8 +363,7 @@ TEST(Database, AWriteThatThrowsFailsAloneWhereverItIsInItsCommit)
         for (const std::size_t count : {1, 4}) {
             for (std::size_t position = 0; position < count; ++position) {
                 Database store(DatabasePath());
-                store.InTransaction(
-                    [&] { return store.Insert("CREATE TABLE notes (id INTEGER PRIMARY KEY, text BLOB)"); });
+                CreateNotes(store);
                 std::vector<HeldWrites::Write> writes;
                 std::vector<int> expected;
                 for (std::size_t index = 0; index < count; ++index) {
@@ -391,8 +396,7 @@ TEST(Database, AWriteInsideAnotherJoinsIt)
     // On a thread of its own, so that a write that waits for itself fails the test rather than hanging it;
     // the store is then left to that thread.
     auto store = std::make_unique<Database>(DatabasePath());
-    store->InTransaction(
-        [&] { return store->Insert("CREATE TABLE notes (id INTEGER PRIMARY KEY, text BLOB)"); });
+    CreateNotes(*store);
     const auto done = std::make_shared<std::promise<std::vector<int>>>();
     std::thread([&store = *store, done] {
         const auto note = [&](int id) {
@@ -446,8 +450,7 @@ void Queue(std::vector<std::jthread>& threads, std::string& failure, const std::
 TEST(Database, AWriteInsideAReadIsKeptWithThoseThatShareItsCommit)
 {
     Database store(DatabasePath());
-    store.InTransaction(
-        [&] { return store.Insert("CREATE TABLE notes (id INTEGER PRIMARY KEY, text BLOB)"); });
+    CreateNotes(store);
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();
     std::vector<std::string> failures(3);
@@ -483,8 +486,7 @@ TEST(Database, AWriteInsideAReadIsKeptWithThoseThatShareItsCommit)
 TEST(Database, ALargeWriteDoesNotHoldTheWritesBeforeItInItsCommit)
 {
     Database store(DatabasePath());
-    store.InTransaction(
-        [&] { return store.Insert("CREATE TABLE notes (id INTEGER PRIMARY KEY, text BLOB)"); });
+    CreateNotes(store);
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();
     std::atomic<bool> isLargeDone = false;
@@ -529,8 +531,7 @@ TEST(Database, WritesWaitForAnotherProcessThatWritesAndThenShareACommit)
 {
     const QString path = DatabasePath();
     Database store(path);
-    store.InTransaction(
-        [&] { return store.Insert("CREATE TABLE notes (id INTEGER PRIMARY KEY, text BLOB)"); });
+    CreateNotes(store);
     OtherConnection other(path);
     ASSERT_EQ(other.Run("BEGIN IMMEDIATE"), SQLITE_OK);
     ASSERT_EQ(other.Run("INSERT INTO notes VALUES (100, 'other')"), SQLITE_OK);
@@ -559,8 +560,7 @@ TEST(Database, AWriteThatGoesOnAfterItsTransactionWasRolledBackKeepsNothing)
     for (const bool isNested : {false, true}) {
         const QString path = DatabasePath();
         Database store(path);
-        store.InTransaction(
-            [&] { return store.Insert("CREATE TABLE notes (id INTEGER PRIMARY KEY, text BLOB)"); });
+        CreateNotes(store);
         const auto note = [&](int id) { store.Run("INSERT INTO notes VALUES (?, 'x')", id); };
         const FullDisk full(QFileInfo(path + "-wal").size() + (256 << 10));
         EXPECT_THROW(store.InTransaction([&] {
@@ -587,8 +587,7 @@ TEST(Database, ManyWritersAndReadersKeepExactlyTheWritesThatWereAnsweredAsKept)
 {
     // Writes of all kinds at once: small, large, failing after a write of their own, and with a write inside.
     Database store(DatabasePath());
-    store.InTransaction(
-        [&] { return store.Insert("CREATE TABLE notes (id INTEGER PRIMARY KEY, text BLOB)"); });
+    CreateNotes(store);
     constexpr int Writers = 8;
     constexpr int WritesEach = 150;
     std::vector<std::vector<int>> kept(Writers);
