@@ -288,6 +288,82 @@ TEST(LocalServerAnswers, LargeAnswersAtOnceKeepToOneBudgetAndNobodyWaitsLong)
     }
 }
 
+TEST(LocalServerAnswers, PresentationsAndFilesAskedForManyAtOnceKeepToTheBudgetAndNobodyWaitsLong)
+{
+    LocalServerFixture server({Ayse, Burak}, {.AddressSpaceBytes = 2LL << 30});
+    server.SignIn(Burak);
+    const QByteArray otherUser = Post("/api/present/infolistV2",
+                                      Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact));
+    server.SignIn(Ayse);
+    const int port = PortOf(server);
+    const qint64 processId = server.ProcessId();
+    const QByteArray credentials = OpenCredentials();
+
+    // A presentation that shows a scene of 1 MiB 120 times, and a file whose download is about 130 MiB. Each
+    // answer is counted at its size, so only a few fit the budget at once; the others wait for room or are
+    // refused as busy, never with a server error.
+    SceneDataWeb scene{.Id = RunTask(Process(DataServer_GetNewScene{"Import"}))->Id,
+                       .Name = "Import",
+                       .MapData = R"({"obj":{"Notes":")" + QString(1 << 20, 'n') + R"("}})"};
+    ASSERT_EQ(RunTask(Process(DataServer_UpdateScene{scene}))->Error.Number, 0);
+    const auto added = RunTask(Process(DataServer_AddPresent{
+        {.Name = "Tour", .RootGroup = {.Scenes = std::vector<SceneDataWeb>(120, scene)}}}));
+    ASSERT_TRUE(added);
+    ASSERT_EQ(added->Error.Number, 0) << added->Error.Message.toStdString();
+    const int fileId = Upload(port, QByteArray(100 << 20, 'y'));
+    const std::vector<std::pair<const char*, QByteArray>> requests = {
+        {"/api/present/get", R"(,"PresentId":)" + QByteArray::number(added->PresentInfo.value().Id) + "}"},
+        {"/api/file/download", R"(,"Id":)" + QByteArray::number(fileId) + "}"},
+    };
+    for (const auto& [path, fields] : requests) {
+        const QByteArray request = Post(path, credentials + fields);
+        const Answered alone = Ask(port, "127.0.0.5", request);
+        ASSERT_EQ(alone.Error, 0) << path;
+        for (const int atOnce : {8, 16}) {
+            ForgetPeak(processId);
+            std::mutex mutex;
+            std::map<std::pair<int, int>, int> outcomes;
+            std::vector<std::thread> askers;
+            for (int index = 0; index < atOnce; ++index) {
+                askers.emplace_back([&, index] {
+                    const QByteArray from = "127.0.0." + QByteArray::number(10 + index);
+                    const Answered answered = Ask(port, from.constData(), request);
+                    const std::scoped_lock lock(mutex);
+                    ++outcomes[{answered.Status, answered.Error}];
+                    if (answered.Error == 0)
+                        EXPECT_EQ(answered.Bytes, alone.Bytes) << path;
+                });
+            }
+            std::this_thread::sleep_for(100ms);
+            qint64 slowest = 0;
+            for (int check = 0; check < 10; ++check) {
+                QElapsedTimer timer;
+                timer.start();
+                EXPECT_EQ(Ask(port, "127.0.0.2", otherUser).Error, 0);
+                slowest = std::max(slowest, timer.elapsed());
+                std::this_thread::sleep_for(100ms);
+            }
+            for (std::thread& asker : askers)
+                asker.join();
+
+            const qint64 peak = PeakMiB(processId);
+            std::cout << path << ", " << atOnce << " at once: the server's peak " << peak
+                      << " MiB, the other user's slowest " << slowest << " ms;";
+            for (const auto& [outcome, count] : outcomes)
+                std::cout << " " << count << " with status " << outcome.first << " and error "
+                          << outcome.second;
+            std::cout << std::endl;
+            EXPECT_LT(peak, 1024) << path;
+            EXPECT_LT(slowest, 1000) << path;
+            for (const auto& [outcome, count] : outcomes)
+                EXPECT_TRUE(outcome == std::make_pair(200, 0) || outcome == std::make_pair(200, 5003))
+                    << path << ": " << count << " with status " << outcome.first << " and error "
+                    << outcome.second;
+            EXPECT_GT((outcomes[{200, 0}]), 0) << path;
+        }
+    }
+}
+
 TEST(LocalServerAnswers, AnAnswerWithOneLargeSceneCostsLittleMoreThanItsSize)
 {
     LocalServerFixture server({Ayse}, {.AddressSpaceBytes = 2LL << 30});
