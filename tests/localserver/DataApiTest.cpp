@@ -257,7 +257,8 @@ TEST_F(DataApi, ASceneSavedUnchangedKeepsItsDateAndOneThatFindsTheDiskFullLeaves
     changed.Notes = QString(2 << 20, 'n');
     server.Stop();
     {
-        const FullDisk full(static_cast<rlim_t>(QFileInfo(server.DatabaseFile() + "-wal").size() + (256 << 10)));
+        const FullDisk full(
+            static_cast<rlim_t>(QFileInfo(server.DatabaseFile() + "-wal").size() + (256 << 10)));
         server.Start();
         // The server answers 500 and says why in its error output.
         const auto reply = RunTask(Process(DataServer_UpdateScene{changed}));
@@ -289,7 +290,9 @@ TEST(FileIds, AreFoundWhereverAMediaRecordStandsHoweverItsKeyIsWritten)
         {R"({"a":[{"Id":5,"Cache\u0049d":1}]})", {5}},
         {R"([{"Id":6,"\u0043\u0061cheId":2},{"Id":7,"CacheI\u0064":0}])", {6, 7}},
         {R"({"x":{"y":[[{"CacheId" : 3, "Id" : 8}]]}})", {8}},
-        {"\xEF\xBB\xBF" R"({"Id":9,"CacheId":-1})", {9}},
+        {"\xEF\xBB\xBF"
+         R"({"Id":9,"CacheId":-1})",
+         {9}},
         {R"({"Id":10,"CacheId":"1"})", {}},
         {R"({"Id":11,"cacheid":1})", {}},
         {R"({"Notes":"{\"Id\":12,\"CacheId\":1}"})", {}},
