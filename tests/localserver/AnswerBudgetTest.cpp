@@ -323,38 +323,51 @@ TEST(LocalServerAnswers, AnAnswerWithOneLargeSceneCostsLittleMoreThanItsSize)
                               .RootGroup = {.Groups = {GroupDataWeb{.Scenes = {scene}}}}};
     changed.RootGroup.Groups[0].Scenes[0].Name = "Changed";
     ASSERT_TRUE(measureSave("present/update", DataServer_UpdatePresent{changed}));
-    // And a presentation of a thousand scenes of 50 KiB, each small enough to be copied into an answer.
-    std::vector<SceneDataWeb> smallScenes;
-    for (int index = 0; index < 1000; ++index)
-        smallScenes.push_back(
-            {.Id = RunTask(Process(DataServer_GetNewScene{"Small"}))->Id,
-             .Name = "Small",
-             .MapData = R"({"obj":{"Notes":")" + QString(50 << 10, QChar('a' + index % 26)) + R"("}})"});
-    const auto addedSmall =
-        RunTask(Process(DataServer_AddPresent{{.Name = "Many", .RootGroup = {.Scenes = smallScenes}}}));
+    // And presentations of many scenes, each with a text of `length` characters.
+    const auto addMany = [](const QString& name, int count, int length) {
+        std::vector<SceneDataWeb> scenes;
+        for (int index = 0; index < count; ++index)
+            scenes.push_back(
+                {.Id = RunTask(Process(DataServer_GetNewScene{name}))->Id,
+                 .Name = name,
+                 .MapData = R"({"obj":{"Notes":")" + QString(length, QChar('a' + index % 26)) + R"("}})"});
+        return RunTask(Process(DataServer_AddPresent{{.Name = name, .RootGroup = {.Scenes = scenes}}}));
+    };
+    // A thousand scenes of 50 KiB, each shared into the answer, and eight thousand of 3 KiB, whose texts are
+    // shared too however small, and whose places each cost a few hundred bytes of bookkeeping beside them.
+    const auto addedSmall = addMany("Small", 1000, 50 << 10);
     ASSERT_TRUE(addedSmall);
+    const auto addedTiny = addMany("Tiny", 8000, 2000);
+    ASSERT_TRUE(addedTiny);
     const int fileId = Upload(port, QByteArray(75 << 20, 'y'));
 
     const QByteArray sceneId = QByteArray::number(scene.Id);
-    const std::vector<std::tuple<const char*, QByteArray, bool>> requests = {
-        {"/api/scene/get", R"(,"SceneId":)" + sceneId + "}", true},
-        {"/api/scene/getlist", R"(,"SceneIds":[)" + sceneId + "]}", true},
+    // How much more than its size each answer may take at its peak.
+    const std::vector<std::tuple<const char*, QByteArray, double>> requests = {
+        {"/api/scene/get", R"(,"SceneId":)" + sceneId + "}", 1.2},
+        {"/api/scene/getlist", R"(,"SceneIds":[)" + sceneId + "]}", 1.2},
         {"/api/present/get", R"(,"PresentId":)" + QByteArray::number(added->PresentInfo.value().Id) + "}",
-         true},
+         1.2},
         {"/api/present/get",
-         R"(,"PresentId":)" + QByteArray::number(addedSmall->PresentInfo.value().Id) + "}", true},
-        {"/api/file/download", R"(,"Id":)" + QByteArray::number(fileId) + "}", true},
+         R"(,"PresentId":)" + QByteArray::number(addedSmall->PresentInfo.value().Id) + "}", 1.2},
+        {"/api/present/get", R"(,"PresentId":)" + QByteArray::number(addedTiny->PresentInfo.value().Id) + "}",
+         1.5},
+        {"/api/file/download", R"(,"Id":)" + QByteArray::number(fileId) + "}", 1.2},
     };
-    for (const auto& [path, fields, isBounded] : requests) {
-        ForgetPeak(processId);
-        const qint64 resting = PeakMiB(processId);
-        const Answered answered = Ask(port, "127.0.0.5", Post(path, credentials + fields));
+    for (const auto& [path, fields, bound] : requests) {
+        // What an earlier request freed stays with the server and would be taken again unseen, so each answer
+        // is measured by a server just started.
+        server.Stop();
+        server.Start();
+        const qint64 started = server.ProcessId();
+        ForgetPeak(started);
+        const qint64 resting = PeakMiB(started);
+        const Answered answered = Ask(PortOf(server), "127.0.0.5", Post(path, credentials + fields));
         ASSERT_EQ(answered.Error, 0) << path;
-        const qint64 peak = PeakMiB(processId) - resting;
+        const qint64 peak = PeakMiB(started) - resting;
         std::cout << path << ": an answer of " << (answered.Bytes >> 20) << " MiB took " << peak << " MiB"
                   << std::endl;
-        if (isBounded)
-            EXPECT_LT(static_cast<double>(peak), 1.2 * static_cast<double>(answered.Bytes >> 20)) << path;
+        EXPECT_LT(static_cast<double>(peak), bound * static_cast<double>(answered.Bytes >> 20)) << path;
     }
 }
 

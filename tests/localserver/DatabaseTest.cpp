@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <future>
+#include <set>
 #include <thread>
 
 namespace Dravik::VelantoConnect::Testing {
@@ -219,7 +220,8 @@ TEST(Database, ReadsGoBesideAWriteAndSeeOnlyWhatWasKept)
 
 /// Writes that come while the first of them is held under way, each in a thread of its own: they queue
 /// behind it in the order given and then run, so that those after the first can share a commit. A write
-/// that is kept is handed to `onKept` at once, on its thread.
+/// that is kept is handed to `onKept` at once, on its thread. The first write's own work runs once the others
+/// wait.
 class HeldWrites
 {
 public:
@@ -247,9 +249,9 @@ public:
         };
         threads.emplace_back([&] {
             attempt(0, [&] {
-                writes[0]();
                 isUnderWay.set_value();
                 released.wait();
+                writes[0]();
             });
         });
         isUnderWay.get_future().wait();
@@ -383,6 +385,307 @@ TEST(Database, AFullDiskFailsTheWritesThatFindNoRoomAndKeepsEveryOther)
         }),
                   "ok");
     }
+}
+
+void CreateNotes(Database& store)
+{
+    store.InTransaction(
+        [&] { return store.Insert("CREATE TABLE notes (id INTEGER PRIMARY KEY, text BLOB)"); });
+}
+
+TEST(Database, AWriteThatThrowsFailsAloneWhereverItIsInItsCommit)
+{
+    // Thrown by the program rather than by SQLite, after a write of its own.
+    const std::vector<std::pair<std::string, std::function<void()>>> throws{
+        {"refusal", [] { throw std::runtime_error("refused"); }}, {"memory", [] { throw std::bad_alloc(); }}};
+    for (const auto& [kind, fail] : throws) {
+        for (const std::size_t count : {1, 4}) {
+            for (std::size_t position = 0; position < count; ++position) {
+                Database store(DatabasePath());
+                CreateNotes(store);
+                std::vector<HeldWrites::Write> writes;
+                std::vector<int> expected;
+                for (std::size_t index = 0; index < count; ++index) {
+                    const int id = static_cast<int>(index) + 1;
+                    writes.push_back(Note(store, id, "kept"));
+                    if (index == position)
+                        writes.back() = [&store, id, fail] {
+                            store.Run("INSERT INTO notes VALUES (?, 'lost')", id);
+                            fail();
+                        };
+                    else
+                        expected.push_back(id);
+                }
+                const std::vector<std::string> failures = HeldWrites(store, writes).Failures();
+                const std::string where = kind + " " + std::to_string(position) + "/" + std::to_string(count);
+                EXPECT_EQ(StoredIds(store), expected) << where;
+                for (std::size_t index = 0; index < count; ++index)
+                    EXPECT_EQ(failures[index].empty(), index != position) << where << " " << index;
+                // The writer goes on.
+                store.InTransaction([&] { return store.Insert("INSERT INTO notes VALUES (100, 'after')"); });
+                expected.push_back(100);
+                EXPECT_EQ(StoredIds(store), expected) << where;
+            }
+        }
+    }
+}
+
+TEST(Database, AWriteInsideAnotherJoinsIt)
+{
+    // On a thread of its own, so that a write that waits for itself fails the test rather than hanging it;
+    // the store is then left to that thread.
+    auto store = std::make_unique<Database>(DatabasePath());
+    CreateNotes(*store);
+    const auto done = std::make_shared<std::promise<std::vector<int>>>();
+    std::thread([&store = *store, done] {
+        const auto note = [&](int id) {
+            return store.InTransaction([&] { return store.Insert("INSERT INTO notes VALUES (?, 'x')", id); });
+        };
+        try {
+            store.InTransaction([&] {
+                note(1);
+                note(2);
+                try {
+                    store.InTransaction([&]() -> bool {
+                        note(3);
+                        throw std::runtime_error("refused");
+                    });
+                } catch (const std::runtime_error&) {}
+                return note(4);
+            });
+            try {
+                store.InTransaction([&]() -> bool {
+                    note(5);
+                    throw std::runtime_error("refused");
+                });
+            } catch (const std::runtime_error&) {}
+            done->set_value(StoredIds(store));
+        } catch (...) {
+            done->set_exception(std::current_exception());
+        }
+    }).detach();
+    std::future<std::vector<int>> ids = done->get_future();
+    if (ids.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        (void)store.release();
+        FAIL() << "A write inside another waits for itself.";
+    }
+    EXPECT_EQ(ids.get(), (std::vector<int>{1, 2, 4}));
+}
+
+/// Runs `work` on a thread of its own, which `threads` ends, once it waits for its turn: a write given
+/// after it comes after it. What it throws goes to `failure`.
+void Queue(std::vector<std::jthread>& threads, std::string& failure, const std::function<void()>& work)
+{
+    threads.emplace_back([&failure, work] {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
+TEST(Database, AWriteInsideAReadIsKeptWithThoseThatShareItsCommit)
+{
+    Database store(DatabasePath());
+    CreateNotes(store);
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::vector<std::string> failures(3);
+    bool wasSeen = true;
+    {
+        std::vector<std::jthread> threads;
+        Queue(threads, failures[0], [&] {
+            store.InTransaction([&] {
+                released.wait();
+                return store.Insert("INSERT INTO notes VALUES (1, 'first')");
+            });
+        });
+        Queue(threads, failures[1], [&] {
+            store.InTransaction([&] { return store.Insert("INSERT INTO notes VALUES (2, 'second')"); });
+        });
+        // The last in the commit, which it makes on the writer.
+        Queue(threads, failures[2], [&] {
+            store.InReadTransaction([&] {
+                wasSeen = store.HasRow("SELECT 1 FROM notes");
+                return store.InTransaction(
+                    [&] { return store.Insert("INSERT INTO notes VALUES (3, 'from a read')"); });
+            });
+        });
+        release.set_value();
+    }
+    EXPECT_EQ(failures, std::vector<std::string>(3));
+    EXPECT_FALSE(wasSeen);
+    EXPECT_EQ(StoredIds(store), (std::vector<int>{1, 2, 3}));
+    store.InTransaction([&] { return store.Insert("INSERT INTO notes VALUES (4, 'after')"); });
+    EXPECT_EQ(StoredIds(store), (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST(Database, ALargeWriteDoesNotHoldTheWritesBeforeItInItsCommit)
+{
+    Database store(DatabasePath());
+    CreateNotes(store);
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> isLargeDone = false;
+    std::vector<std::string> failures(4);
+    // Whether the large write had been done when each was answered.
+    std::vector<int> afterLarge(4, -1);
+    {
+        std::vector<std::jthread> threads;
+        const auto small = [&](int id) {
+            store.InTransaction([&] { return store.Insert("INSERT INTO notes VALUES (?, 'small')", id); });
+            afterLarge[static_cast<std::size_t>(id)] = isLargeDone ? 1 : 0;
+        };
+        Queue(threads, failures[0], [&] {
+            store.InTransaction([&] {
+                released.wait();
+                return store.Insert("INSERT INTO notes VALUES (0, 'first')");
+            });
+            afterLarge[0] = isLargeDone ? 1 : 0;
+        });
+        Queue(threads, failures[1], [&] { small(1); });
+        Queue(threads, failures[2], [&] {
+            store.InTransaction(
+                [&] {
+                    store.Insert("INSERT INTO notes VALUES (2, 'large')");
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    isLargeDone = true;
+                    return true;
+                },
+                Database::WriteSize::Large);
+        });
+        Queue(threads, failures[3], [&] { small(3); });
+        release.set_value();
+    }
+    EXPECT_EQ(failures, std::vector<std::string>(4));
+    EXPECT_EQ(afterLarge[0], 0);
+    EXPECT_EQ(afterLarge[1], 0);
+    EXPECT_EQ(afterLarge[3], 1);
+    EXPECT_EQ(StoredIds(store), (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST(Database, WritesWaitForAnotherProcessThatWritesAndThenShareACommit)
+{
+    const QString path = DatabasePath();
+    Database store(path);
+    CreateNotes(store);
+    OtherConnection other(path);
+    ASSERT_EQ(other.Run("BEGIN IMMEDIATE"), SQLITE_OK);
+    ASSERT_EQ(other.Run("INSERT INTO notes VALUES (100, 'other')"), SQLITE_OK);
+    const int before = store.Commits();
+    std::vector<std::string> failures(6);
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t index = 0; index < failures.size(); ++index)
+            Queue(threads, failures[index], [&store, index] {
+                store.InTransaction([&] {
+                    return store.Insert("INSERT INTO notes VALUES (?, 'x')", static_cast<int>(index));
+                });
+            });
+        EXPECT_EQ(other.Run("COMMIT"), SQLITE_OK);
+    }
+    EXPECT_EQ(failures, std::vector<std::string>(6));
+    EXPECT_EQ(StoredIds(store), (std::vector<int>{0, 1, 2, 3, 4, 5, 100}));
+    // The first, which waited at its start, commits alone; the others share.
+    EXPECT_LE(store.Commits() - before, 3);
+}
+
+TEST(Database, AWriteThatGoesOnAfterItsTransactionWasRolledBackKeepsNothing)
+{
+    // SQLite rolls back the whole transaction where a write spills onto a full disk; a work that catches that
+    // and writes on, itself or by a write inside it, would otherwise write without a transaction.
+    for (const bool isNested : {false, true}) {
+        const QString path = DatabasePath();
+        Database store(path);
+        CreateNotes(store);
+        const auto note = [&](int id) { store.Run("INSERT INTO notes VALUES (?, 'x')", id); };
+        const FullDisk full(QFileInfo(path + "-wal").size() + (256 << 10));
+        EXPECT_THROW(store.InTransaction([&] {
+            note(1);
+            try {
+                store.Run("INSERT INTO notes VALUES (2, ?)", QByteArray(16 << 20, 'x'));
+            } catch (const std::runtime_error&) {}
+            if (isNested)
+                store.InTransaction([&] {
+                    note(3);
+                    return true;
+                });
+            else
+                note(3);
+            return true;
+        }),
+                     std::runtime_error)
+            << isNested;
+        EXPECT_EQ(StoredIds(store), std::vector<int>()) << isNested;
+    }
+}
+
+TEST(Database, ManyWritersAndReadersKeepExactlyTheWritesThatWereAnsweredAsKept)
+{
+    // Writes of all kinds at once: small, large, failing after a write of their own, and with a write inside.
+    Database store(DatabasePath());
+    CreateNotes(store);
+    constexpr int Writers = 8;
+    constexpr int WritesEach = 150;
+    std::vector<std::vector<int>> kept(Writers);
+    std::vector<std::vector<int>> failed(Writers);
+    std::mutex seenMutex;
+    std::set<int> seen;
+    std::atomic<bool> isDone = false;
+    {
+        std::vector<std::jthread> readers;
+        for (int reader = 0; reader < 2; ++reader)
+            readers.emplace_back([&] {
+                while (!isDone) {
+                    const std::vector<int> ids = StoredIds(store);
+                    const std::scoped_lock lock(seenMutex);
+                    seen.insert(ids.begin(), ids.end());
+                }
+            });
+        std::vector<std::jthread> writers;
+        for (int writer = 0; writer < Writers; ++writer)
+            writers.emplace_back([&, writer] {
+                for (int write = 0; write < WritesEach; ++write) {
+                    const int id = writer * 10'000 + write * 2 + 1;
+                    const int kind = (write * 7 + writer) % 5;
+                    try {
+                        store.InTransaction(
+                            [&] {
+                                store.Run("INSERT INTO notes VALUES (?, 'x')", id);
+                                if (kind == 1)
+                                    throw std::runtime_error("refused");
+                                if (kind == 2)
+                                    store.InTransaction([&] {
+                                        return store.Insert("INSERT INTO notes VALUES (?, 'inside')", id + 1);
+                                    });
+                                return true;
+                            },
+                            kind == 3 ? Database::WriteSize::Large : Database::WriteSize::Small);
+                        kept[static_cast<std::size_t>(writer)].push_back(id);
+                        if (kind == 2)
+                            kept[static_cast<std::size_t>(writer)].push_back(id + 1);
+                    } catch (const std::runtime_error&) {
+                        failed[static_cast<std::size_t>(writer)].push_back(id);
+                    }
+                }
+            });
+        writers.clear();
+        isDone = true;
+    }
+    std::vector<int> expected;
+    for (const std::vector<int>& ids : kept)
+        expected.insert(expected.end(), ids.begin(), ids.end());
+    std::ranges::sort(expected);
+    EXPECT_EQ(StoredIds(store), expected);
+    for (const std::vector<int>& ids : failed) {
+        EXPECT_EQ(ids.size(), static_cast<std::size_t>(WritesEach / 5));
+        for (const int id : ids)
+            EXPECT_EQ(seen.count(id), 0u) << id;
+    }
+    // Writes that waited shared commits.
+    EXPECT_LT(store.Commits(), Writers * WritesEach * 4 / 5);
 }
 
 } // namespace

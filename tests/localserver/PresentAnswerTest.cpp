@@ -37,6 +37,17 @@ QByteArray PresentAnswer(int port, int presentId)
     return answer.mid(answer.indexOf("\r\n\r\n") + 4);
 }
 
+/// The status line and the content of an answer to `path`, asked as the user who has signed in.
+QByteArray AnswerTo(int port, const QByteArray& path, const QByteArray& members)
+{
+    QByteArray body = Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact);
+    body.chop(1);
+    RawClient client(port);
+    client.Send(Post(path, body + "," + members + "}"));
+    const QByteArray answer = client.Receive(30s, true);
+    return answer.left(answer.indexOf("\r\n")) + "\n" + answer.mid(answer.indexOf("\r\n\r\n") + 4);
+}
+
 QString ExtraOf(SceneExtraData extra)
 {
     return SerializeObject(extra);
@@ -213,6 +224,140 @@ TEST(LocalServerAnswers, ADeepTreeGoesOutWhole)
         EXPECT_EQ(group->Id, Depth);
         ASSERT_EQ(group->Scenes.size(), 1U);
         EXPECT_EQ(group->Scenes.front().MapData, "derin");
+    }
+}
+
+// A presentation's stored form goes out as it lies only where taking it apart and writing it again comes to
+// the same bytes: whatever an earlier store or a hand may have left, the answer is the one for the form that
+// the reader takes from it, written again, or the same refusal where the reader takes nothing. So is a
+// scene's extra data, which each place writes again.
+TEST(LocalServerAnswers, AnOddStoredFormGoesOutAsTheRecordThatItHolds)
+{
+    LocalServerFixture server;
+    server.SignIn();
+    const int port = PortOf(server);
+    const auto newScene = [](const QString& name) { return Ask(DataServer_GetNewScene{name}).Id; };
+    const int first = newScene("Bir");
+    const int second = newScene("İki");
+    const QString stubLike = QString(R"(a\"{"Id":%1}\\ "Scenes":[{"Id":%1}] \u0041)").arg(second);
+    SceneDataWeb plain{
+        .Id = first,
+        .Name = "Bir",
+        .Notes = "not",
+        .Medias = {{.Id = Ask(DataServer_AddMediaBox{{.MediaIds = SerializeList(std::vector{5})}})
+                              .MediaBoxData.value()
+                              .Id,
+                    .MediaType = 2,
+                    .MediaIds = SerializeList(std::vector{5})}},
+        .MapData = R"({"obj":{"Notes":"ç"}})",
+        .ExternalLinks = {"https://example.org/"},
+        .ExtraData = ExtraOf({.MediaSorting = {1}})};
+    SceneDataWeb linked{.Id = second, .Name = stubLike, .ExtraData = ExtraOf({.IsConnected = true})};
+    const GroupDataWeb empty{.Id = 73, .Name = "Boş", .Date = 3, .DisabledScenes = "[9]"};
+    const PresentDataWeb present{
+        .Name = "Garip",
+        .Date = 1,
+        .RootGroup = {.Id = 71,
+                      .Name = "Grup",
+                      .Date = 2,
+                      .Groups = {{.Id = 72, .Name = stubLike, .Date = 4, .Scenes = {linked}}, empty},
+                      .Scenes = {plain, linked},
+                      .ExtraData = stubLike},
+        .StartCam = stubLike,
+        .POIs = stubLike};
+    const int id = Ask(DataServer_AddPresent{present}).PresentInfo.value().Id;
+    Database store(server.DatabaseFile());
+    const auto formOf = [&](const char* table, int row) {
+        SqlRows rows = store.Query(QString("SELECT form FROM %1 WHERE id = ?").arg(table).toUtf8(), row);
+        rows.Next();
+        return rows.Bytes(0);
+    };
+    const QByteArray presentForm = formOf("presents", id);
+    const QByteArray sceneForm = formOf("scenes", first);
+    const QByteArray stub = R"({"Id":)" + QByteArray::number(first) + R"(,"UserId":0,"Name":"")";
+    ASSERT_TRUE(presentForm.contains(stub));
+    ASSERT_TRUE(presentForm.contains(R"(\"{\"Id\":)"));
+
+    struct Case
+    {
+        const char* Name;
+        const char* Table;
+        QByteArray From;
+        QByteArray To;
+    };
+    const std::vector<Case> cases{
+        {"as stored", "presents", "", ""},
+        {"a letter escaped", "presents", R"("Name":"Grup")", R"("Name":"Gr\u0075p")"},
+        {"a slash escaped", "presents", R"("Name":"Grup")", R"("Name":"G\/rup")"},
+        {"a control character in capitals", "presents", R"("Name":"Grup")", R"("Name":"G\u001Frup")"},
+        {"a short escape the writer does not give", "presents", R"("Name":"Grup")", R"("Name":"G\brup")"},
+        {"a control character as it is", "presents", R"("Name":"Grup")", "\"Name\":\"G\trup\""},
+        {"bytes that are not UTF-8", "presents", R"("Name":"Grup")", "\"Name\":\"G\xff\xfe\""},
+        {"a number for a text", "presents", R"("DisabledScenes":"[9]")", R"("DisabledScenes":9)"},
+        {"a text for a number", "presents", R"("Id":73,)", R"("Id":"73",)"},
+        {"a number for true", "presents", R"("Date":3,"Active":true)", R"("Date":3,"Active":1)"},
+        {"null for a text", "presents", R"("StartCam":")", R"("StartCam":null,"X":")"},
+        {"minus zero", "presents", R"("Id":73,)", R"("Id":-0,)"},
+        {"a fraction", "presents", R"("Id":73,)", R"("Id":73.0,)"},
+        {"an id beyond its range", "presents", R"("Id":73,)", R"("Id":3000000000,)"},
+        {"a date beyond its range", "presents", R"("Date":3,)", R"("Date":99999999999999999999,)"},
+        {"a scene named by a list", "presents", stub,
+         R"({"Id":)" + QByteArray::number(first) + R"(,"UserId":0,"Name":[1])"},
+        {"a scene named twice", "presents", stub,
+         R"({"Id":)" + QByteArray::number(first) + R"(,"Id":)" + QByteArray::number(second)
+             + R"(,"UserId":0,"Name":"")"},
+        {"a scene with a member of its own", "presents", stub,
+         R"({"Id":)" + QByteArray::number(first) + R"(,"Own":{"Id":5},"UserId":0,"Name":"")"},
+        {"a member of its own", "presents", R"(,"POIs":)", R"(,"Own":[{"Id":5}],"POIs":)"},
+        {"a space", "presents", R"("Date":3,"Active":true)", R"("Date":3,"Active": true)"},
+        {"a scene's extra data with a member of its own", "scenes", R"(\"DataSources\": [],)",
+         R"(\"Own\": 1, \"DataSources\": [],)"},
+        {"a scene's extra data in another style", "scenes", R"(\"IsDataBinded\": false,)",
+         R"(\"IsDataBinded\":false,)"},
+    };
+    const QByteArray getPresent = R"("PresentId":)" + QByteArray::number(id);
+    const QByteArray getScene = R"("SceneId":)" + QByteArray::number(first);
+    for (const Case& test : cases) {
+        const bool isPresent = std::string_view(test.Table) == "presents";
+        QByteArray odd = isPresent ? presentForm : sceneForm;
+        ASSERT_EQ(odd.count(test.From), test.From.isEmpty() ? odd.size() + 1 : 1) << test.Name;
+        if (!test.From.isEmpty())
+            odd.replace(test.From, test.To);
+        const auto answersTo = [&](const QByteArray& form, const QByteArray& path) {
+            store.Run(QString("UPDATE %1 SET form = ? WHERE id = ?").arg(test.Table).toUtf8(), form,
+                      isPresent ? id : first);
+            return AnswerTo(port, path, path == "/api/present/get" ? getPresent : getScene);
+        };
+        // A presentation places its scene again, which writes its extra data again too.
+        QByteArray written;
+        QByteArray placed;
+        try {
+            if (isPresent) {
+                written = Json::ToText(Json::FromText<PresentDataWeb>(odd), JsonStyle::Compact);
+            } else {
+                auto scene = Json::FromText<SceneDataWeb>(odd);
+                written = Json::ToText(scene, JsonStyle::Compact);
+                scene.ExtraData = ExtraOf(DeserializeObject<SceneExtraData>(scene.ExtraData));
+                placed = Json::ToText(scene, JsonStyle::Compact);
+            }
+        } catch (const JsonError&) {}
+        // The answers are long; the case's name tells which.
+        const QByteArray answer = answersTo(odd, "/api/present/get");
+        if (written.isEmpty()) {
+            EXPECT_FALSE(answer.startsWith("HTTP/1.1 200")) << test.Name << " is answered";
+        } else {
+            EXPECT_TRUE(answer == answersTo(isPresent ? written : placed, "/api/present/get"))
+                << test.Name << " is answered otherwise";
+        }
+        if (!isPresent) {
+            const QByteArray scene = answersTo(odd, "/api/scene/get");
+            if (written.isEmpty())
+                EXPECT_FALSE(scene.startsWith("HTTP/1.1 200")) << test.Name << " is answered as a scene";
+            else
+                EXPECT_TRUE(scene == answersTo(written, "/api/scene/get"))
+                    << test.Name << " is answered otherwise as a scene";
+        }
+        answersTo(isPresent ? presentForm : sceneForm, "/api/present/get");
     }
 }
 

@@ -11,7 +11,7 @@ namespace Dravik::VelantoConnect {
 /// Pieces from this size on are shared rather than gathered: a gathered piece is a copy beside the text that
 /// it came from, a shared one costs a few dozen bytes, and a write of its own when the answer goes out in
 /// parts.
-inline constexpr qsizetype SharedPieceBytes = 4 << 10;
+inline constexpr qsizetype SharedPieceBytes = 512;
 
 /// An answer's text in pieces that go out one after the other. A large piece is a stored text as it was read,
 /// shared rather than copied however often the answer gives it, so that an answer costs about its size, or

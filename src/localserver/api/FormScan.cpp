@@ -1,18 +1,48 @@
 #include "localserver/api/FormScan.h"
 
+#include <bit>
 #include <charconv>
-#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Dravik::VelantoConnect {
 
 namespace {
 
-/// Deeper values are not this server's forms.
-constexpr int DeepestValue = 64;
-
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+/// Whether the escape that begins at `at`, after its backslash, is one that the writer gives: the short
+/// forms of a quote, a backslash, a line feed, a carriage return and a tab, and `\u00xx` in small letters
+/// for the other control characters.
+qsizetype WrittenEscapeLength(QByteArrayView text, qsizetype at)
+{
+    if (at >= text.size())
+        return 0;
+    switch (text[at]) {
+    case '"':
+    case '\\':
+    case 'n':
+    case 'r':
+    case 't':
+        return 1;
+    case 'u':
+        break;
+    default:
+        return 0;
+    }
+    constexpr std::string_view Digits = "0123456789abcdef";
+    if (at + 5 > text.size() || text[at + 1] != '0' || text[at + 2] != '0'
+        || (text[at + 3] != '0' && text[at + 3] != '1')
+        || Digits.find(text[at + 4]) == std::string_view::npos)
+        return 0;
+    const auto c =
+        static_cast<char>(((text[at + 3] - '0') << 4) | static_cast<int>(Digits.find(text[at + 4])));
+    return c == '\n' || c == '\r' || c == '\t' ? 0 : 5;
 }
 
 } // namespace
@@ -32,83 +62,103 @@ bool FormScan::TakeKey(QByteArrayView name)
 
 bool FormScan::TakeInteger(qint64* value)
 {
-    // As the writer gives them: no plus sign, no leading zero, no fraction or exponent.
+    // As the writer gives them: no plus sign, no leading zero, no minus zero, no fraction or exponent.
     const qsizetype start = m_at;
     if (m_at < m_text.size() && m_text[m_at] == '-')
         ++m_at;
     const qsizetype digits = m_at;
     while (m_at < m_text.size() && IsDigit(m_text[m_at]))
         ++m_at;
-    if (m_at == digits || (m_text[digits] == '0' && m_at > digits + 1))
+    if (m_at == digits || (m_text[digits] == '0' && (m_at > digits + 1 || digits > start)))
         return false;
     if (m_at < m_text.size() && (m_text[m_at] == '.' || m_text[m_at] == 'e' || m_text[m_at] == 'E'))
         return false;
-    if (!value)
-        return true;
-    const auto [end, error] = std::from_chars(m_text.data() + start, m_text.data() + m_at, *value);
-    return error == std::errc() && end == m_text.data() + m_at;
+    qint64 number = 0;
+    const auto [end, error] = std::from_chars(m_text.data() + start, m_text.data() + m_at, number);
+    if (error != std::errc() || end != m_text.data() + m_at)
+        return false;
+    if (value)
+        *value = number;
+    return true;
+}
+
+bool FormScan::TakeBool()
+{
+    return Take("true") || Take("false");
 }
 
 bool FormScan::TakeString()
 {
     if (!Take("\""))
         return false;
-    // The closing quote is the first that an even number of backslashes comes before.
+    // The string ends at the first quote that no backslash escapes; each backslash on the way must begin an
+    // escape that the writer gives, and no control character may stand as it is.
     const char* const data = m_text.data();
-    for (qsizetype at = m_at; at < m_text.size();) {
-        const auto* quote = static_cast<const char*>(std::memchr(data + at, '"', m_text.size() - at));
-        if (!quote)
-            return false;
-        const qsizetype end = quote - data;
-        qsizetype backslashes = 0;
-        while (end - backslashes > m_at && data[end - backslashes - 1] == '\\')
-            ++backslashes;
-        if (backslashes % 2 == 0) {
-            m_at = end + 1;
-            return true;
+    const qsizetype size = m_text.size();
+    bool isAscii = true;
+    qsizetype at = m_at;
+    qsizetype end = -1;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, as the writer looks for what it escapes; the escapes in a block are taken
+    // without reading it again, as a text that holds JSON has many.
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    while (end < 0 && size - at >= 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const __m128i isControl = _mm_cmpeq_epi8(_mm_max_epu8(block, lastControl), lastControl);
+        auto special = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash)), isControl)));
+        const auto high = static_cast<unsigned>(_mm_movemask_epi8(block));
+        qsizetype next = at + 16;
+        while (special != 0) {
+            const int first = std::countr_zero(special);
+            const char c = data[at + first];
+            if (c == '"') {
+                end = at + first;
+                isAscii = isAscii && (high & ((1U << first) - 1)) == 0;
+                break;
+            }
+            if (c != '\\')
+                return false;
+            const qsizetype length = WrittenEscapeLength(m_text, at + first + 1);
+            if (length == 0)
+                return false;
+            const int past = first + 1 + static_cast<int>(length);
+            if (past >= 16) {
+                next = at + past;
+                break;
+            }
+            special &= ~((1U << past) - 1);
         }
-        at = end + 1;
+        if (end < 0) {
+            isAscii = isAscii && high == 0;
+            at = next;
+        }
     }
-    return false;
-}
-
-bool FormScan::TakeValue()
-{
-    return TakeValue(0);
-}
-
-bool FormScan::TakeValue(int depth)
-{
-    if (m_at >= m_text.size() || depth > DeepestValue)
+#endif
+    while (end < 0) {
+        if (at >= size)
+            return false;
+        const auto c = static_cast<unsigned char>(data[at]);
+        if (c == '"') {
+            end = at;
+        } else if (c == '\\') {
+            const qsizetype length = WrittenEscapeLength(m_text, at + 1);
+            if (length == 0)
+                return false;
+            at += 1 + length;
+        } else if (c < 0x20) {
+            return false;
+        } else {
+            isAscii = isAscii && c < 0x80;
+            ++at;
+        }
+    }
+    if (!isAscii && !m_text.sliced(m_at, end - m_at).isValidUtf8())
         return false;
-    switch (m_text[m_at]) {
-    case '"':
-        return TakeString();
-    case 't':
-        return Take("true");
-    case 'f':
-        return Take("false");
-    case '[':
-        ++m_at;
-        if (Take("]"))
-            return true;
-        do {
-            if (!TakeValue(depth + 1))
-                return false;
-        } while (Take(","));
-        return Take("]");
-    case '{':
-        ++m_at;
-        if (Take("}"))
-            return true;
-        do {
-            if (!TakeString() || !Take(":") || !TakeValue(depth + 1))
-                return false;
-        } while (Take(","));
-        return Take("}");
-    default:
-        return TakeInteger();
-    }
+    m_at = end + 1;
+    return true;
 }
 
 } // namespace Dravik::VelantoConnect

@@ -165,49 +165,45 @@ bool TakeGroup(FormScan& scan, PresentFormLayout& layout, int depth)
 {
     // Deeper than the JSON reader takes: a tree written again after it was taken apart is never refused.
     constexpr int DeepestGroup = 512;
-    if (depth > DeepestGroup || !scan.Take("{"))
+    if (depth > DeepestGroup)
         return false;
-    bool isFirst = true;
-    for (const std::string_view name : Detail::FieldNames<GroupDataWeb>) {
-        if (!std::exchange(isFirst, false) && !scan.Take(","))
-            return false;
-        if (!scan.TakeKey(name))
-            return false;
-        const bool isGroups = name == "Groups";
-        if (!isGroups && name != "Scenes") {
-            if (!scan.TakeValue())
+    return TakeMembers<GroupDataWeb>(scan, [&]<typename Field>(std::string_view name,
+                                                               std::type_identity<Field>) {
+        if (name == "Groups") {
+            if (!scan.Take("["))
                 return false;
-            continue;
+            if (scan.Take("]"))
+                return true;
+            do {
+                if (!TakeGroup(scan, layout, depth + 1))
+                    return false;
+            } while (scan.Take(","));
+            return scan.Take("]");
         }
+        if (name != "Scenes")
+            return TakeWritten<Field>(scan);
         if (!scan.Take("["))
             return false;
         if (scan.Take("]"))
-            continue;
+            return true;
         do {
-            if (isGroups) {
-                if (!TakeGroup(scan, layout, depth + 1))
-                    return false;
-                continue;
-            }
-            // A scene of the tree holds its id first, and what else it holds is not given out.
+            // A scene of the tree is reduced to its id, and what else it holds is not given out.
             PresentFormLayout::Place place{.From = scan.At()};
             qint64 id = 0;
-            if (!scan.Take("{") || !scan.TakeKey("Id") || !scan.TakeInteger(&id) || !std::in_range<int>(id))
-                return false;
-            while (scan.Take(",")) {
-                if (!scan.TakeString() || !scan.Take(":") || !scan.TakeValue())
-                    return false;
-            }
-            if (!scan.Take("}"))
+            const bool isScene = TakeMembers<SceneDataWeb>(
+                scan, [&]<typename SceneField>(std::string_view sceneName, std::type_identity<SceneField>) {
+                    if (sceneName != "Id")
+                        return TakeWritten<SceneField>(scan);
+                    return scan.TakeInteger(&id) && std::in_range<int>(id);
+                });
+            if (!isScene)
                 return false;
             place.SceneId = static_cast<int>(id);
             place.To = scan.At();
             layout.Places.push_back(place);
         } while (scan.Take(","));
-        if (!scan.Take("]"))
-            return false;
-    }
-    return scan.Take("}");
+        return scan.Take("]");
+    });
 }
 
 /// Opens the record's object and writes its members that come before the one named `last`, and that one's
@@ -240,23 +236,14 @@ std::optional<PresentFormLayout> PresentFormLayout::Of(const QByteArray& form)
 {
     PresentFormLayout layout;
     FormScan scan(form);
-    if (!scan.Take("{"))
-        return std::nullopt;
-    bool isFirst = true;
-    for (const std::string_view name : Detail::FieldNames<PresentDataWeb>) {
-        if (!std::exchange(isFirst, false) && !scan.Take(","))
-            return std::nullopt;
-        if (!scan.TakeKey(name))
-            return std::nullopt;
-        if (name == "RootGroup") {
+    const bool isWritten = TakeMembers<PresentDataWeb>(
+        scan, [&]<typename Field>(std::string_view name, std::type_identity<Field>) {
+            if (name != "RootGroup")
+                return TakeWritten<Field>(scan);
             layout.TreeStart = scan.At();
-            if (!TakeGroup(scan, layout, 0))
-                return std::nullopt;
-        } else if (!scan.TakeValue()) {
-            return std::nullopt;
-        }
-    }
-    if (!scan.Take("}") || !scan.IsAtEnd())
+            return TakeGroup(scan, layout, 0);
+        });
+    if (!isWritten || !scan.IsAtEnd())
         return std::nullopt;
     return layout;
 }

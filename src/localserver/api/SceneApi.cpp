@@ -84,21 +84,6 @@ qsizetype ExtraDataStart(const QByteArray& stored, qsizetype content)
     return -1;
 }
 
-/// How the extra data that `SceneToStore` stores begins, as a form holds it: neither linked nor bound to
-/// data. Empty if the holder's text should ever not tell.
-const QByteArray& UnplacedExtraStart()
-{
-    static const QByteArray start = [] {
-        JsonWriter writer(JsonStyle::Compact);
-        writer.String(SerializeObject(SceneExtraData{}));
-        const QByteArray text = writer.Take();
-        constexpr QByteArrayView Bound = R"(\"IsDataBinded\": false,)";
-        const qsizetype at = text.indexOf(Bound);
-        return at < 0 ? QByteArray() : text.left(at + Bound.size());
-    }();
-    return start;
-}
-
 } // namespace
 
 QByteArray AnswerStart(std::string_view key)
@@ -191,18 +176,14 @@ void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>&
     const QByteArray head = writer.Take() + ',';
     text.Append(head, 0, head.size());
 
-    // What the store keeps is placed as neither linked nor bound to data; only another place changes it, and
-    // then only its extra data.
-    const QByteArrayView extraText = QByteArrayView(Form).sliced(extra);
-    const bool isUnplaced =
-        !placement
-        || (!placement->IsLinked && !placement->IsDataBound && !UnplacedExtraStart().isEmpty()
-            && extraText.startsWith(UnplacedExtraStart()));
-    if (isUnplaced) {
+    if (!placement) {
         text.Append(Form, content, Form.size() - content);
         return;
     }
-    text.Append(Form, content, extra - content);
+    // A place writes the scene's extra data again, as linked or bound to data or neither, once for each text
+    // that the answer meets. Where that comes to what the store holds, as it does for what this server
+    // stored, the stored text goes out whole.
+    const QByteArrayView extraText = QByteArrayView(Form).sliced(extra);
     auto [placed, isNew] =
         placedExtras.try_emplace({extraText.toByteArray(), placement->IsLinked, placement->IsDataBound});
     if (isNew) {
@@ -212,6 +193,11 @@ void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>&
         extraWriter.String(scene.ExtraData);
         placed->second = extraWriter.Take() + '}';
     }
+    if (placed->second == extraText) {
+        text.Append(Form, content, Form.size() - content);
+        return;
+    }
+    text.Append(Form, content, extra - content);
     text.Append(placed->second, 0, placed->second.size());
 }
 

@@ -22,13 +22,19 @@ using httplib::Response;
 /// Writes take the database in the order in which they come (`Database::InTransaction`): under load, those
 /// that a plain mutex lets pass first would keep others waiting many times as long.
 template <typename Work>
-auto AsUser(const Backend& backend, const DataServerRequest& credentials, Work work)
+auto AsUser(const Backend& backend, const DataServerRequest& credentials, Work work,
+            Database::WriteSize size = Database::WriteSize::Small)
 {
-    return backend.Store.InTransaction([&] {
-        backend.Users.Authenticate(credentials);
-        return work(ApiCall{backend.Store, backend.Users, credentials.UserId});
-    });
+    return backend.Store.InTransaction(
+        [&] {
+            backend.Users.Authenticate(credentials);
+            return work(ApiCall{backend.Store, backend.Users, credentials.UserId});
+        },
+        size);
 }
+
+/// From this size on, storing a file takes long enough that the saves before it should not wait for it.
+constexpr qint64 LargeFileBytes = 4 << 20;
 
 /// The same for a request that only reads, which does so beside the others and beside a write.
 template <typename Work>
@@ -176,24 +182,26 @@ template <typename Reply>
 void AddFileRoute(httplib::Server& server, const Backend& backend, const char* endPoint,
                   Reply (*store)(const ApiCall&, const PostedFile&))
 {
-    server.Post(
-        endPoint, [&backend, store](const Request& request, Response& response, const ContentReader& body) {
-            // An unknown sender's file is not written anywhere, where the credentials come first.
-            const auto checkSender = [&](const PostedForm& fields) {
-                if (fields.Bytes("UserId") && fields.Bytes("SessionToken"))
-                    AsUser(backend, CredentialsIn(fields), [](const ApiCall&) { return true; });
-            };
-            const PostedForm form(request, body, {"Data"}, backend.Store.Folder(), checkSender);
-            const DataServerRequest credentials = CredentialsIn(form);
-            const PostedFile file{.Id = form.Int("Id"),
-                                  .Format = static_cast<FileFormat>(form.Int("Format")),
-                                  .Name = form.Text("Name"),
-                                  .Description = form.Text("Description"),
-                                  .Data = form.File("Data"),
-                                  .Preview = form.Bytes("PreviewData").value_or(QByteArray())};
-            SetJson(response,
-                    AsUser(backend, credentials, [&](const ApiCall& call) { return store(call, file); }));
-        });
+    server.Post(endPoint, [&backend, store](const Request& request, Response& response,
+                                            const ContentReader& body) {
+        // An unknown sender's file is not written anywhere, where the credentials come first.
+        const auto checkSender = [&](const PostedForm& fields) {
+            if (fields.Bytes("UserId") && fields.Bytes("SessionToken"))
+                AsUser(backend, CredentialsIn(fields), [](const ApiCall&) { return true; });
+        };
+        const PostedForm form(request, body, {"Data"}, backend.Store.Folder(), checkSender);
+        const DataServerRequest credentials = CredentialsIn(form);
+        const PostedFile file{.Id = form.Int("Id"),
+                              .Format = static_cast<FileFormat>(form.Int("Format")),
+                              .Name = form.Text("Name"),
+                              .Description = form.Text("Description"),
+                              .Data = form.File("Data"),
+                              .Preview = form.Bytes("PreviewData").value_or(QByteArray())};
+        const bool isLarge = file.Data && file.Data->size() >= LargeFileBytes;
+        SetJson(response, AsUser(
+                              backend, credentials, [&](const ApiCall& call) { return store(call, file); },
+                              isLarge ? Database::WriteSize::Large : Database::WriteSize::Small));
+    });
     backend.Bodies.Set(endPoint, MaxRequestBytes, true);
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace Dravik::VelantoConnect {
@@ -135,6 +136,23 @@ struct Lent
 };
 thread_local Lent t_lent;
 
+/// The database whose write's work the calling thread runs.
+thread_local const Database* t_writing = nullptr;
+
+class WritingScope
+{
+public:
+    explicit WritingScope(const Database* database)
+        : m_outer(std::exchange(t_writing, database))
+    {}
+    ~WritingScope() { t_writing = m_outer; }
+    WritingScope(const WritingScope&) = delete;
+    WritingScope& operator=(const WritingScope&) = delete;
+
+private:
+    const Database* m_outer;
+};
+
 std::unique_ptr<sqlite3, int (*)(sqlite3*)> OpenFile(const QString& path)
 {
     // Counting the memory in use takes a lock of the whole library at every allocation, which readers on
@@ -182,38 +200,41 @@ struct Database::WriteTurn
     std::exception_ptr Failure;
 };
 
-void Database::RunWrite(const std::function<void()>& work)
+void Database::RunWrite(const std::function<void()>& work, WriteSize size)
 {
+    // A write inside another is a part of it: waiting for a turn of its own, it would wait for itself.
+    if (IsWriting()) {
+        RequireOpenTransaction();
+        InSavepoint(work);
+        return;
+    }
     WriteTurn turn;
     std::unique_lock lock(m_turnsMutex);
     m_waiting.push_back(&turn);
     while (true) {
         m_turnsChanged.wait(lock, [&] { return m_waiting.front() == &turn; });
+        // The writes in the open transaction would otherwise wait for this one as well.
+        if (size == WriteSize::Large && m_isOpen) {
+            EndTransaction(lock, false);
+            m_turnsChanged.notify_all();
+            continue;
+        }
         lock.unlock();
         bool isRun = false;
         bool isBroken = false;
         try {
             if (!m_isOpen) {
-                Run("BEGIN IMMEDIATE");
+                RunOnWriter("BEGIN IMMEDIATE");
                 m_isOpen = true;
                 m_openedAt = std::chrono::steady_clock::now();
             }
             ++m_ranInOpen;
-            Run("SAVEPOINT write");
-            try {
-                work();
-                Run("RELEASE write");
-                isRun = true;
-            } catch (...) {
-                // Some failures, such as a full disk, roll back the whole transaction, and the writes before
-                // this one in it with it.
-                isBroken = sqlite3_get_autocommit(m_writer->Handle.get()) != 0;
-                if (!isBroken)
-                    sqlite3_exec(m_writer->Handle.get(), "ROLLBACK TO write; RELEASE write", nullptr, nullptr,
-                                 nullptr);
-                throw;
-            }
+            InSavepoint(work);
+            isRun = true;
         } catch (...) {
+            // Some failures, such as a full disk, roll back the whole transaction, and the writes before
+            // this one in it with it.
+            isBroken = m_isOpen && sqlite3_get_autocommit(m_writer->Handle.get()) != 0;
             turn.Failure = std::current_exception();
             turn.Now = WriteTurn::State::Failed;
         }
@@ -227,7 +248,7 @@ void Database::RunWrite(const std::function<void()>& work)
                             || static_cast<int>(m_group.size()) >= MostWritesInOneCommit
                             || std::chrono::steady_clock::now() - m_openedAt >= LongestOpenCommit;
         if (isLast)
-            EndTransaction(lock);
+            EndTransaction(lock, true);
         else
             m_waiting.pop_front();
         m_turnsChanged.notify_all();
@@ -240,13 +261,28 @@ void Database::RunWrite(const std::function<void()>& work)
     }
 }
 
-void Database::EndTransaction(std::unique_lock<std::mutex>& lock)
+void Database::InSavepoint(const std::function<void()>& work)
+{
+    RunOnWriter("SAVEPOINT write");
+    try {
+        const WritingScope writing(this);
+        work();
+        RunOnWriter("RELEASE write");
+    } catch (...) {
+        if (!sqlite3_get_autocommit(m_writer->Handle.get()))
+            sqlite3_exec(m_writer->Handle.get(), "ROLLBACK TO write; RELEASE write", nullptr, nullptr,
+                         nullptr);
+        throw;
+    }
+}
+
+void Database::EndTransaction(std::unique_lock<std::mutex>& lock, bool isDone)
 {
     lock.unlock();
     std::exception_ptr failure;
     if (m_isOpen && !m_isBroken) {
         try {
-            Run("COMMIT");
+            RunOnWriter("COMMIT");
             ++m_commits;
         } catch (...) {
             failure = std::current_exception();
@@ -276,8 +312,14 @@ void Database::EndTransaction(std::unique_lock<std::mutex>& lock)
     m_isOpen = false;
     m_isBroken = false;
     m_ranInOpen = 0;
-    m_waiting.pop_front();
+    if (isDone)
+        m_waiting.pop_front();
     m_waiting.insert(m_waiting.begin(), again.begin(), again.end());
+}
+
+void Database::RunOnWriter(const char* sql)
+{
+    SqlRows(m_writer->Statements, sql).Next();
 }
 
 Database::ReadTurn::ReadTurn(Database& database)
@@ -309,18 +351,33 @@ Database::ReadTurn::~ReadTurn()
     m_database.m_readers.push_back(std::move(m_reader));
 }
 
+bool Database::IsWriting() const
+{
+    return t_writing == this;
+}
+
 Database::Connection& Database::Current()
 {
-    if (t_lent.Owner == this)
+    // A write inside a read writes on the writer.
+    if (IsWriting())
+        RequireOpenTransaction();
+    else if (t_lent.Owner == this)
         return *static_cast<Connection*>(t_lent.Connection);
     return *m_writer;
+}
+
+void Database::RequireOpenTransaction() const
+{
+    // What a write did after would be kept at once, each statement on its own.
+    if (sqlite3_get_autocommit(m_writer->Handle.get()))
+        throw std::runtime_error("Database: the transaction was rolled back.");
 }
 
 void Database::WriteBlob(const char* table, const char* column, qint64 row, QIODevice& source)
 {
     constexpr qint64 PieceBytes = 1 << 20;
     sqlite3_blob* opened = nullptr;
-    sqlite3* connection = m_writer->Handle.get();
+    sqlite3* connection = Current().Handle.get();
     if (sqlite3_blob_open(connection, "main", table, column, row, 1, &opened) != SQLITE_OK)
         ThrowLastError(connection);
     const std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob*)> blob(opened, &sqlite3_blob_close);

@@ -100,22 +100,32 @@ public:
     explicit Database(const QString& path);
     ~Database();
 
+    /// How long a write keeps the writer, as far as its caller knows.
+    enum class WriteSize {
+        Small,
+        /// Such as a file of many MiB: the writes before it are committed first, rather than wait for it.
+        Large
+    };
+
     /// Runs `work` while no other thread can write, and keeps all of its writes or, when it throws, none.
     /// Writes take their turns in the order in which they come, and those that wait while one is under way
     /// share its commit (`RunWrite`), so that one sync of the file serves them all. `work` may run again,
     /// alone, when something else in its commit fails; nothing is kept of a run that did not commit.
     template <typename Work>
-    auto InTransaction(Work work)
+    auto InTransaction(Work work, WriteSize size = WriteSize::Small)
     {
         std::optional<decltype(work())> result;
-        RunWrite([&] { result.emplace(work()); });
+        RunWrite([&] { result.emplace(work()); }, size);
         return std::move(*result);
     }
 
     /// Runs `work`, which only reads, in a transaction of its own beside the others. A write in it fails.
+    /// Inside a write's work, it reads what that write has written so far.
     template <typename Work>
     auto InReadTransaction(Work work)
     {
+        if (IsWriting())
+            return work();
         const ReadTurn turn(*this);
         Run("BEGIN");
         auto result = work();
@@ -214,14 +224,26 @@ private:
 
     /// Runs `work` in its turn, in a savepoint of the transaction that the writes before it have left open,
     /// and returns once that transaction has been committed and synced, or throws what `work` threw. The
-    /// last write that finds no other waiting, or that fills the transaction, commits it. When the
-    /// transaction cannot be committed (a full disk), each write that it held is run again in a transaction
-    /// of its own, in its order and before those that came after, so that each one fails or is kept alone.
-    void RunWrite(const std::function<void()>& work);
-    /// Call in the turn: ends the open transaction and tells its writes how it went.
-    void EndTransaction(std::unique_lock<std::mutex>& lock);
+    /// last write that finds no other waiting, or that fills the transaction, commits it; a large one
+    /// commits the open transaction before it starts. When the transaction cannot be committed (a full
+    /// disk), each write that it held is run again in a transaction of its own, in its order and before
+    /// those that came after, so that each one fails or is kept alone. Called inside a write's work, it
+    /// runs `work` at once in a savepoint of that write's.
+    void RunWrite(const std::function<void()>& work, WriteSize size);
+    /// Call in the turn: ends the open transaction and tells its writes how it went. The write whose turn
+    /// it is leaves the queue when `isDone`, else it waits behind those that are to run again.
+    void EndTransaction(std::unique_lock<std::mutex>& lock, bool isDone);
+    /// Runs `work` in a savepoint of the writer's, which it rolls back to when `work` throws.
+    void InSavepoint(const std::function<void()>& work);
+    /// Whether the calling thread is running a write's work.
+    bool IsWriting() const;
+    /// Throws where SQLite has rolled back the writer's transaction by itself, such as on a full disk.
+    void RequireOpenTransaction() const;
+    /// Runs a statement of the writes' own on the writer, whichever connection the thread reads with.
+    void RunOnWriter(const char* sql);
 
-    /// The reading connection that this thread has been lent, else the writer.
+    /// The reading connection that this thread has been lent, else the writer, whose transaction a write's
+    /// work finds open.
     Connection& Current();
     int LastId() const;
     void RollBack();
