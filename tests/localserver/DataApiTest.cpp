@@ -1,11 +1,14 @@
 #include "localserver/Refusal.h"
+#include "localserver/api/Access.h"
 #include "model/Records.h"
 #include "model/web/Holders.h"
 #include "server/data/DataServer.h"
 #include "server/data/DataServerFileController.h"
+#include "support/FullDisk.h"
 #include "support/TestEnvironment.h"
 #include "support/server/LocalServerFixture.h"
 
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 namespace Dravik::VelantoConnect::Testing {
@@ -208,6 +211,97 @@ TEST_F(DataApi, FilesComeBackByteForByteAndKeepALongDescription)
     EXPECT_EQ(Ask(DataServer_GetPreview{cloneId}).Description, file->Description);
     EXPECT_EQ(Ask(DataServer_GetUserFiles{FileFormat::mp4}).FileInfos.size(), 2u);
     EXPECT_TRUE(Ask(DataServer_GetUserFiles{FileFormat::jpg}).FileInfos.empty());
+}
+
+TEST_F(DataApi, FilesAndPreviewsOfEverySizeComeBackAsTheirPlainBase64)
+{
+    // The answer's Base64 is made where the stored bytes lie, a piece of 48 KiB at a time: every short size,
+    // sizes about each piece's end, and a file and a preview of very different sizes.
+    QByteArray bytes(3 * (3 << 14) + 5 + (1 << 20), Qt::Uninitialized);
+    std::ranges::generate(bytes,
+                          [random = QRandomGenerator(7)]() mutable { return static_cast<char>(random()); });
+    std::vector<std::pair<int, int>> sizes;
+    for (int size = 0; size <= 200; ++size)
+        sizes.emplace_back(size, (size * 37) % 201);
+    for (const int piece : {3 << 14, 2 * (3 << 14), 3 * (3 << 14)}) {
+        for (int size = piece - 4; size <= piece + 4; ++size) {
+            for (const int other : {0, 1, 2, size})
+                sizes.emplace_back(size, other);
+            sizes.emplace_back(1, size);
+        }
+        sizes.emplace_back(piece + 1, 1 << 20);
+        sizes.emplace_back(1 << 20, piece - 1);
+    }
+    for (const auto& [dataBytes, previewBytes] : sizes) {
+        auto file = std::make_shared<DFile>();
+        file->Format = FileFormat::jpg;
+        file->DataBytes = bytes.first(dataBytes);
+        file->PreviewBytes = bytes.sliced(bytes.size() - previewBytes);
+        ASSERT_EQ(RunTask(DataServerFileController::UploadFileCoroutine(file)), OperationStatus::COMPLETED);
+        const DownloadFileResponse answer = Ask(DataServer_GetFile{file->Id});
+        EXPECT_EQ(answer.FileFormat, FileFormat::jpg);
+        EXPECT_TRUE(answer.Data == file->DataBytes.toBase64()) << dataBytes << " " << previewBytes;
+        EXPECT_TRUE(answer.PreviewData == file->PreviewBytes.toBase64()) << dataBytes << " " << previewBytes;
+    }
+}
+
+TEST_F(DataApi, ASceneSavedUnchangedKeepsItsDateAndOneThatFindsTheDiskFullLeavesTheOldForm)
+{
+    PresentDataWeb present = Get(Add(With({NewScene("Harbour")})));
+    const SceneDataWeb before = FirstScene(present);
+    Ask(DataServer_UpdateScene{before});
+    EXPECT_EQ(Get(present.Id).Date, present.Date);
+
+    // The changed form is larger than what is left of the disk.
+    SceneDataWeb changed = before;
+    changed.Notes = QString(2 << 20, 'n');
+    server.Stop();
+    {
+        const FullDisk full(
+            static_cast<rlim_t>(QFileInfo(server.DatabaseFile() + "-wal").size() + (256 << 10)));
+        server.Start();
+        // The server answers 500 and says why in its error output.
+        const auto reply = RunTask(Process(DataServer_UpdateScene{changed}));
+        EXPECT_FALSE(reply && reply->Error.Number == 0);
+        server.Stop();
+    }
+    server.Start();
+    PresentDataWeb after = Get(present.Id);
+    EXPECT_EQ(after.Date, present.Date);
+    EXPECT_EQ(FirstScene(after).Notes, before.Notes);
+
+    changed.Notes = "edited";
+    Ask(DataServer_UpdateScene{changed});
+    after = Get(present.Id);
+    EXPECT_GT(after.Date, present.Date);
+    EXPECT_EQ(FirstScene(after).Notes, "edited");
+}
+
+TEST(FileIds, AreFoundWhereverAMediaRecordStandsHoweverItsKeyIsWritten)
+{
+    // A text that plainly holds no media record is not taken apart; one whose key is written with escapes
+    // still is.
+    const struct
+    {
+        QByteArray Text;
+        std::vector<int> Ids;
+    } cases[] = {
+        {R"({"a":[{"Id":5,"CacheId":1}]})", {5}},
+        {R"({"a":[{"Id":5,"Cache\u0049d":1}]})", {5}},
+        {R"([{"Id":6,"\u0043\u0061cheId":2},{"Id":7,"CacheI\u0064":0}])", {6, 7}},
+        {R"({"x":{"y":[[{"CacheId" : 3, "Id" : 8}]]}})", {8}},
+        {"\xEF\xBB\xBF"
+         R"({"Id":9,"CacheId":-1})",
+         {9}},
+        {R"({"Id":10,"CacheId":"1"})", {}},
+        {R"({"Id":11,"cacheid":1})", {}},
+        {R"({"Notes":"{\"Id\":12,\"CacheId\":1}"})", {}},
+        {R"({"Id":13,"Cache\/Id":1})", {}},
+        {"Id 14, CacheId 1", {}},
+        {R"({"Id":15,"CacheId":1)", {}},
+    };
+    for (const auto& [text, ids] : cases)
+        EXPECT_EQ(FileIdsIn(text), ids) << text.constData();
 }
 
 TEST_F(DataApi, AListThatNamesOneLargeDescriptionManyTimesIsRefusedBeforeItIsBuilt)

@@ -280,6 +280,45 @@ HeldWrites::Write Note(Database& store, int id, const QByteArray& text)
     return [&store, id, text] { store.Run("INSERT INTO notes VALUES (?, ?)", id, text); };
 }
 
+TEST(Database, ABlobMeasuredInAReadIsReadWholeWhateverIsWrittenMeanwhile)
+{
+    Database store(DatabasePath());
+    store.Run("CREATE TABLE notes (id INTEGER PRIMARY KEY, text BLOB NOT NULL)");
+    const QByteArray stored(100'000, 'a');
+    store.Run("INSERT INTO notes VALUES (1, ?)", stored);
+    const auto writeMeanwhile = [&](const char* sql, const auto&... values) {
+        std::jthread([&] { store.InTransaction([&] { return store.Insert(sql, values...); }); }).join();
+    };
+
+    // A download measures the stored bytes and then reads them into a room of that size; a file shortened,
+    // grown or removed in between changes neither.
+    for (const QByteArray& other : {QByteArray(10, 'b'), QByteArray(300'000, 'c'), QByteArray()}) {
+        const QByteArray read = store.InReadTransaction([&] {
+            SqlRows size = store.Query("SELECT length(text) FROM notes WHERE id = 1");
+            size.Next();
+            QByteArray room(size.Int64(0), '?');
+            if (other.isNull())
+                writeMeanwhile("DELETE FROM notes WHERE id = 1");
+            else
+                writeMeanwhile("UPDATE notes SET text = ? WHERE id = 1", other);
+            store.ReadBlob("notes", "text", 1, std::span<char>(room.data(), room.size()));
+            return room;
+        });
+        EXPECT_TRUE(read == stored) << other.size();
+        writeMeanwhile("INSERT OR REPLACE INTO notes VALUES (1, ?)", stored);
+    }
+    // A room of another size is refused rather than filled in part.
+    for (const qsizetype size : {99'999, 100'001}) {
+        QByteArray room(size, '?');
+        EXPECT_THROW(store.InReadTransaction([&] {
+            store.ReadBlob("notes", "text", 1, std::span<char>(room.data(), room.size()));
+            return true;
+        }),
+                     std::runtime_error)
+            << size;
+    }
+}
+
 TEST(Database, WritesThatWaitShareACommitAndAFailingOneFailsAlone)
 {
     Database store(DatabasePath());

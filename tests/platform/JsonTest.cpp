@@ -153,7 +153,9 @@ TEST(Json, MalformedOrUnfittingTextIsAnError)
 {
     for (const QByteArray& text :
          QByteArrayList{"", "null", "[]", "{", "<html>", R"({"Points":7})", R"({"Count":"x"})",
-                        R"({"Count":99999999999})", "{\"Zebra\":\"\xFF\"}", QByteArray(100'000, '[')})
+                        R"({"Count":99999999999})", "{\"Zebra\":\"\xFF\"}", QByteArray(100'000, '['),
+                        R"({"Zebra":"\ud800"})", R"({"Zebra":"\udc00\ud800"})", R"({"Count":1,"Zebra":"x)",
+                        "{\"Zebra\":\"\xC3\"}", "{\"Zebra\":\"\xED\xA0\x80\"}", R"({"Count":1e)"})
         EXPECT_FALSE(Json::TryFromText<Sample>(text)) << text.left(40).constData();
 }
 
@@ -171,6 +173,7 @@ TEST(Json, TextsThatTakeTheMostRoomForTheirLengthReadBackWhole)
     // and one long string the most of its strings' room; each is read with and without room beyond its end.
     constexpr int Count = 100'000;
     QByteArray numbers = "[", empties = "[", containers = "[", keys = "{", escapes = "\"", nested;
+    QByteArray emptyKeys = "{", exponents = "[", spaced = "[", pairs = "\"";
     for (int index = 0; index < Count; ++index) {
         const QByteArray comma = index + 1 < Count ? "," : "";
         numbers += "-7" + comma;
@@ -178,6 +181,10 @@ TEST(Json, TextsThatTakeTheMostRoomForTheirLengthReadBackWhole)
         containers += (index % 2 ? "{}" : "[]") + comma;
         keys += "\"" + QByteArray::number(index) + "\":1" + comma;
         escapes += "\\u00e7\\n";
+        emptyKeys += "\"\":\"\"" + comma;
+        exponents += "1E-2" + comma;
+        spaced += " \n\t\r0 " + comma;
+        pairs += "\\ud83d\\ude00";
     }
     for (int depth = 0; depth < 1000; ++depth)
         nested = "[" + nested + "]";
@@ -194,6 +201,10 @@ TEST(Json, TextsThatTakeTheMostRoomForTheirLengthReadBackWhole)
         {escapes + "\"", 0, QString("ç\n").repeated(Count)},
         {"\"" + QByteArray(3 << 20, 'n') + "\"", 0, QString(3 << 20, 'n')},
         {nested, 1, QString::fromLatin1(nested.sliced(1, nested.size() - 2))},
+        {emptyKeys + "}", Count, ""},
+        {exponents + "]", Count, "0.01"},
+        {spaced + "]", Count, "0"},
+        {pairs + "\"", 0, QString::fromUtf16(u"\U0001F600").repeated(Count)},
         {"7", 0, "7"},
         {"\"\"", 0, ""},
         {"-1.5e300", 0, "-1.5e+300"},

@@ -216,16 +216,22 @@ JsonDocument::JsonDocument(const QByteArray& text)
             throw JsonError(simdjson::error_message(error));
     };
     dom::parser parser;
+    // The parser's positions are 32 bits wide.
+    if (json.size() > parser.max_capacity())
+        check(simdjson::CAPACITY);
     check(parser.allocate(std::max(json.size(), dom::MINIMAL_DOCUMENT_CAPACITY)));
     check(parser.implementation->stage1(reinterpret_cast<const std::uint8_t*>(json.data()), json.size(),
                                         simdjson::stage1_mode::regular));
     // The document's room follows what the text holds rather than its length alone, for which the parser
     // would reserve eight bytes of tape and more for each byte. Each token takes two words of tape at most
-    // (a number), and each string five bytes beside its own (its length and its end).
+    // (a number), and each string five bytes beside its own (its length and its end). Strings take three
+    // bytes of text at least, with their quotes and what parts them, but a lone string at the root only two:
+    // hence the five more. The padding takes the last block that the parser copies beyond a string's end,
+    // which is as wide as the widest registers (64 bytes).
     const std::size_t tokens = parser.implementation->n_structural_indexes;
     const std::size_t tapeWords = std::min(json.size() + 3, 2 * tokens + 2) + 64;
     const std::size_t stringBytes =
-        std::min(5 * json.size() / 3, json.size() + 5 * tokens) + simdjson::SIMDJSON_PADDING;
+        std::min(5 * json.size() / 3 + 5, json.size() + 5 * tokens) + simdjson::SIMDJSON_PADDING;
     dom::document& document = m_storage->Document;
     document.tape.reset(new (std::nothrow) std::uint64_t[tapeWords]);
     document.string_buf.reset(new (std::nothrow) std::uint8_t[stringBytes]);
