@@ -127,6 +127,53 @@ int Upload(int port, const QByteArray& data, const QByteArray& preview = {})
     return Json::FromText<UploadFileResponse>(answer.mid(answer.indexOf("\r\n\r\n") + 4)).Id;
 }
 
+/// What `atOnce` clients asking for the same large answer at once came to, while another user asked for
+/// something small beside them.
+struct ManyAtOnce
+{
+    std::map<std::pair<int, int>, int> Outcomes;
+    qint64 PeakMiB = 0;
+    qint64 SlowestOtherMilliseconds = 0;
+};
+
+/// Sends `request` from `atOnce` clients at once, each from an address of its own, and `other` ten times
+/// beside them; checks that every answer that came whole is as long as `expectedBytes`.
+ManyAtOnce AskManyAtOnce(int port, qint64 processId, const QByteArray& request, int atOnce,
+                         const QByteArray& other, qint64 expectedBytes)
+{
+    ForgetPeak(processId);
+    ManyAtOnce result;
+    std::mutex mutex;
+    std::vector<std::thread> askers;
+    for (int index = 0; index < atOnce; ++index) {
+        askers.emplace_back([&, index] {
+            const QByteArray from = "127.0.0." + QByteArray::number(10 + index);
+            const Answered answered = Ask(port, from.constData(), request);
+            const std::scoped_lock lock(mutex);
+            ++result.Outcomes[{answered.Status, answered.Error}];
+            if (answered.Error == 0)
+                EXPECT_EQ(answered.Bytes, expectedBytes);
+        });
+    }
+    std::this_thread::sleep_for(100ms);
+    for (int check = 0; check < 10; ++check) {
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(Ask(port, "127.0.0.2", other).Error, 0);
+        result.SlowestOtherMilliseconds = std::max(result.SlowestOtherMilliseconds, timer.elapsed());
+        std::this_thread::sleep_for(100ms);
+    }
+    for (std::thread& asker : askers)
+        asker.join();
+    result.PeakMiB = PeakMiB(processId);
+    std::cout << atOnce << " at once: the server's peak " << result.PeakMiB
+              << " MiB, the other user's slowest " << result.SlowestOtherMilliseconds << " ms;";
+    for (const auto& [outcome, count] : result.Outcomes)
+        std::cout << " " << count << " with status " << outcome.first << " and error " << outcome.second;
+    std::cout << std::endl;
+    return result;
+}
+
 } // namespace
 
 TEST(LocalServerAnswers, ScenesGoOutByteForByteAsTheirRecordsWouldBeWritten)
@@ -249,42 +296,11 @@ TEST(LocalServerAnswers, LargeAnswersAtOnceKeepToOneBudgetAndNobodyWaitsLong)
     EXPECT_LT(static_cast<double>(aloneMiB), 1.2 * static_cast<double>(alone.Bytes >> 20));
 
     for (const int atOnce : {8, 16}) {
-        ForgetPeak(processId);
-        std::mutex mutex;
-        std::map<std::pair<int, int>, int> outcomes;
-        std::vector<std::thread> askers;
-        for (int index = 0; index < atOnce; ++index) {
-            askers.emplace_back([&, index] {
-                const QByteArray from = "127.0.0." + QByteArray::number(10 + index);
-                const Answered answered = Ask(port, from.constData(), huge);
-                const std::scoped_lock lock(mutex);
-                ++outcomes[{answered.Status, answered.Error}];
-                if (answered.Error == 0)
-                    EXPECT_EQ(answered.Bytes, alone.Bytes);
-            });
-        }
-        std::this_thread::sleep_for(100ms);
-        qint64 slowest = 0;
-        for (int check = 0; check < 10; ++check) {
-            QElapsedTimer timer;
-            timer.start();
-            EXPECT_EQ(Ask(port, "127.0.0.2", otherUser).Error, 0);
-            slowest = std::max(slowest, timer.elapsed());
-            std::this_thread::sleep_for(100ms);
-        }
-        for (std::thread& asker : askers)
-            asker.join();
-
-        const qint64 peak = PeakMiB(processId);
-        std::cout << atOnce << " at once: the server's peak " << peak << " MiB, the other user's slowest "
-                  << slowest << " ms;";
-        for (const auto& [outcome, count] : outcomes)
-            std::cout << " " << count << " with status " << outcome.first << " and error " << outcome.second;
-        std::cout << std::endl;
-        EXPECT_LT(peak, 1024);
-        EXPECT_LT(slowest, 1000);
+        ManyAtOnce many = AskManyAtOnce(port, processId, huge, atOnce, otherUser, alone.Bytes);
+        EXPECT_LT(many.PeakMiB, 1024);
+        EXPECT_LT(many.SlowestOtherMilliseconds, 1000);
         // The scene is held once however often the answers name it, and the budget counts it so.
-        EXPECT_EQ((outcomes[{200, 0}]), atOnce);
+        EXPECT_EQ((many.Outcomes[{200, 0}]), atOnce);
     }
 }
 
@@ -320,46 +336,15 @@ TEST(LocalServerAnswers, PresentationsAndFilesAskedForManyAtOnceKeepToTheBudgetA
         const Answered alone = Ask(port, "127.0.0.5", request);
         ASSERT_EQ(alone.Error, 0) << path;
         for (const int atOnce : {8, 16}) {
-            ForgetPeak(processId);
-            std::mutex mutex;
-            std::map<std::pair<int, int>, int> outcomes;
-            std::vector<std::thread> askers;
-            for (int index = 0; index < atOnce; ++index) {
-                askers.emplace_back([&, index] {
-                    const QByteArray from = "127.0.0." + QByteArray::number(10 + index);
-                    const Answered answered = Ask(port, from.constData(), request);
-                    const std::scoped_lock lock(mutex);
-                    ++outcomes[{answered.Status, answered.Error}];
-                    if (answered.Error == 0)
-                        EXPECT_EQ(answered.Bytes, alone.Bytes) << path;
-                });
-            }
-            std::this_thread::sleep_for(100ms);
-            qint64 slowest = 0;
-            for (int check = 0; check < 10; ++check) {
-                QElapsedTimer timer;
-                timer.start();
-                EXPECT_EQ(Ask(port, "127.0.0.2", otherUser).Error, 0);
-                slowest = std::max(slowest, timer.elapsed());
-                std::this_thread::sleep_for(100ms);
-            }
-            for (std::thread& asker : askers)
-                asker.join();
-
-            const qint64 peak = PeakMiB(processId);
-            std::cout << path << ", " << atOnce << " at once: the server's peak " << peak
-                      << " MiB, the other user's slowest " << slowest << " ms;";
-            for (const auto& [outcome, count] : outcomes)
-                std::cout << " " << count << " with status " << outcome.first << " and error "
-                          << outcome.second;
-            std::cout << std::endl;
-            EXPECT_LT(peak, 1024) << path;
-            EXPECT_LT(slowest, 1000) << path;
-            for (const auto& [outcome, count] : outcomes)
+            std::cout << path << ": ";
+            ManyAtOnce many = AskManyAtOnce(port, processId, request, atOnce, otherUser, alone.Bytes);
+            EXPECT_LT(many.PeakMiB, 1024) << path;
+            EXPECT_LT(many.SlowestOtherMilliseconds, 1000) << path;
+            for (const auto& [outcome, count] : many.Outcomes)
                 EXPECT_TRUE(outcome == std::make_pair(200, 0) || outcome == std::make_pair(200, 5003))
                     << path << ": " << count << " with status " << outcome.first << " and error "
                     << outcome.second;
-            EXPECT_GT((outcomes[{200, 0}]), 0) << path;
+            EXPECT_GT((many.Outcomes[{200, 0}]), 0) << path;
         }
     }
 }
