@@ -395,7 +395,7 @@ TEST(LocalServerAnswers, AnAnswerWithOneLargeSceneCostsLittleMoreThanItsSize)
         return RunTask(Process(DataServer_AddPresent{{.Name = name, .RootGroup = {.Scenes = scenes}}}));
     };
     // A thousand scenes of 50 KiB, each shared into the answer, and eight thousand of 3 KiB, whose texts are
-    // shared too however small, and whose places each cost a few hundred bytes of bookkeeping beside them.
+    // shared too however small, and whose places each cost some bookkeeping beside them.
     const auto addedSmall = addMany("Small", 1000, 50 << 10);
     ASSERT_TRUE(addedSmall);
     const auto addedTiny = addMany("Tiny", 8000, 2000);
@@ -403,19 +403,17 @@ TEST(LocalServerAnswers, AnAnswerWithOneLargeSceneCostsLittleMoreThanItsSize)
     const int fileId = Upload(port, QByteArray(75 << 20, 'y'));
 
     const QByteArray sceneId = QByteArray::number(scene.Id);
-    // How much more than its size each answer may take at its peak.
-    const std::vector<std::tuple<const char*, QByteArray, double>> requests = {
-        {"/api/scene/get", R"(,"SceneId":)" + sceneId + "}", 1.2},
-        {"/api/scene/getlist", R"(,"SceneIds":[)" + sceneId + "]}", 1.2},
-        {"/api/present/get", R"(,"PresentId":)" + QByteArray::number(added->PresentInfo.value().Id) + "}",
-         1.2},
+    const std::vector<std::pair<const char*, QByteArray>> requests = {
+        {"/api/scene/get", R"(,"SceneId":)" + sceneId + "}"},
+        {"/api/scene/getlist", R"(,"SceneIds":[)" + sceneId + "]}"},
+        {"/api/present/get", R"(,"PresentId":)" + QByteArray::number(added->PresentInfo.value().Id) + "}"},
         {"/api/present/get",
-         R"(,"PresentId":)" + QByteArray::number(addedSmall->PresentInfo.value().Id) + "}", 1.2},
-        {"/api/present/get", R"(,"PresentId":)" + QByteArray::number(addedTiny->PresentInfo.value().Id) + "}",
-         1.5},
-        {"/api/file/download", R"(,"Id":)" + QByteArray::number(fileId) + "}", 1.2},
+         R"(,"PresentId":)" + QByteArray::number(addedSmall->PresentInfo.value().Id) + "}"},
+        {"/api/present/get",
+         R"(,"PresentId":)" + QByteArray::number(addedTiny->PresentInfo.value().Id) + "}"},
+        {"/api/file/download", R"(,"Id":)" + QByteArray::number(fileId) + "}"},
     };
-    for (const auto& [path, fields, bound] : requests) {
+    for (const auto& [path, fields] : requests) {
         // What an earlier request freed stays with the server and would be taken again unseen, so each answer
         // is measured by a server just started.
         server.Stop();
@@ -426,9 +424,10 @@ TEST(LocalServerAnswers, AnAnswerWithOneLargeSceneCostsLittleMoreThanItsSize)
         const Answered answered = Ask(PortOf(server), "127.0.0.5", Post(path, credentials + fields));
         ASSERT_EQ(answered.Error, 0) << path;
         const qint64 peak = PeakMiB(started) - resting;
-        std::cout << path << ": an answer of " << (answered.Bytes >> 20) << " MiB took " << peak << " MiB"
-                  << std::endl;
-        EXPECT_LT(static_cast<double>(peak), bound * static_cast<double>(answered.Bytes >> 20)) << path;
+        const double mebibytes = static_cast<double>(answered.Bytes) / (1 << 20);
+        std::cout << path << ": an answer of " << mebibytes << " MiB took " << peak << " MiB" << std::endl;
+        // At its peak, an answer takes little more than its size.
+        EXPECT_LT(static_cast<double>(peak), 1.2 * mebibytes) << path;
     }
 }
 

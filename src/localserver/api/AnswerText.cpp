@@ -1,22 +1,49 @@
 #include "localserver/api/AnswerText.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Dravik::VelantoConnect {
+
+namespace {
+
+/// Small pieces are gathered into blocks, so that each costs its bytes and a few dozen beside them. The first
+/// block is small, as most answers that are written in parts, such as a scene shown several times, are; each
+/// next one is twice as large, up to a size whose unused end is little beside what an answer holds.
+constexpr qsizetype FirstBlockBytes = 256;
+constexpr qsizetype LargestBlockBytes = 4 << 10;
+
+} // namespace
+
+void AnswerText::Reserve(std::size_t pieces)
+{
+    m_pieces.reserve(pieces);
+    m_starts.reserve(pieces);
+}
 
 void AnswerText::Append(std::string_view bytes)
 {
     if (bytes.empty())
         return;
-    if (!m_isLastGathered) {
-        m_pieces.emplace_back();
+    const auto size = static_cast<qsizetype>(bytes.size());
+    // A text that was moved from has no block, and begins one too.
+    if (m_blockUsed + size > m_block.size()) {
+        const qsizetype room = std::clamp(2 * m_block.size(), FirstBlockBytes, LargestBlockBytes);
+        m_block = QByteArray(std::max(size, room), Qt::Uninitialized);
+        m_blockUsed = 0;
+        m_isLastGathered = false;
+    }
+    // The pieces that share the block hold only the bytes before these, so writing here changes none of them.
+    std::memcpy(const_cast<char*>(m_block.constData()) + m_blockUsed, bytes.data(), bytes.size());
+    if (m_isLastGathered) {
+        m_pieces.back().Size += size;
+    } else {
+        m_pieces.push_back({.Text = m_block, .From = m_blockUsed, .Size = size});
         m_starts.push_back(m_size);
         m_isLastGathered = true;
     }
-    Piece& last = m_pieces.back();
-    last.Text.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    last.Size = last.Text.size();
-    m_size += static_cast<qint64>(bytes.size());
+    m_blockUsed += size;
+    m_size += size;
 }
 
 void AnswerText::Append(const QByteArray& text, qsizetype from, qsizetype size)
@@ -25,8 +52,6 @@ void AnswerText::Append(const QByteArray& text, qsizetype from, qsizetype size)
         Append(std::string_view(text.constData() + from, static_cast<std::size_t>(size)));
         return;
     }
-    if (m_isLastGathered)
-        m_pieces.back().Text.squeeze();
     m_pieces.push_back({.Text = text, .From = from, .Size = size});
     m_starts.push_back(m_size);
     m_size += size;
@@ -52,12 +77,6 @@ std::string AnswerText::Joined() const
     for (const Piece& piece : m_pieces)
         text.append(piece.Text.constData() + piece.From, static_cast<std::size_t>(piece.Size));
     return text;
-}
-
-void AnswerText::Squeeze()
-{
-    if (m_isLastGathered)
-        m_pieces.back().Text.squeeze();
 }
 
 } // namespace Dravik::VelantoConnect

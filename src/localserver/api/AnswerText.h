@@ -15,7 +15,7 @@ inline constexpr qsizetype SharedPieceBytes = 512;
 
 /// An answer's text in pieces that go out one after the other. A large piece is a stored text as it was read,
 /// shared rather than copied however often the answer gives it, so that an answer costs about its size, or
-/// less; small pieces are gathered into one.
+/// less; small pieces are gathered, one after the other, into blocks that they share.
 class AnswerText
 {
 public:
@@ -26,6 +26,15 @@ public:
         qsizetype Size = 0;
     };
 
+    AnswerText() = default;
+    /// A copy would write its gathered pieces into the blocks that it shares with the original.
+    AnswerText(const AnswerText&) = delete;
+    AnswerText& operator=(const AnswerText&) = delete;
+    AnswerText(AnswerText&&) noexcept = default;
+    AnswerText& operator=(AnswerText&&) noexcept = default;
+
+    /// Room for about `pieces` pieces, for an answer that knows how many it gives.
+    void Reserve(std::size_t pieces);
     /// Copies the bytes.
     void Append(std::string_view bytes);
     /// `size` bytes of `text` from `from` on; shared when they are many.
@@ -38,8 +47,6 @@ public:
     std::pair<const Piece&, qsizetype> PieceAt(qint64 offset) const;
     /// The whole text in one, for a small answer, in the form that the HTTP library sends.
     std::string Joined() const;
-    /// Gives back what the gathered pieces hold beyond their bytes.
-    void Squeeze();
 
 private:
     std::vector<Piece> m_pieces;
@@ -47,6 +54,10 @@ private:
     std::vector<qint64> m_starts;
     qint64 m_size = 0;
     bool m_isLastGathered = false;
+    /// The block that small pieces are copied into, and how much of it they hold. The pieces share it, and
+    /// what follows them is written in place: it belongs to no piece yet.
+    QByteArray m_block;
+    qsizetype m_blockUsed = 0;
 };
 
 } // namespace Dravik::VelantoConnect

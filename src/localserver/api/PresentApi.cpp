@@ -130,33 +130,32 @@ PresentUpdateResponse Save(const ApiCall& call, int id, const PresentToStore& sa
     return {.PresentInfo = LoadInfo(call, id)};
 }
 
-StoredPresentAnswer::PlacedScene PlacedScene(const ApiCall& call, int presentId, int sceneId)
-{
-    StoredPresentAnswer::PlacedScene placed{.Scene = ReadScene(call, sceneId)};
-    SqlRows placement =
-        call.Store.Query("SELECT is_linked, is_data_bound FROM placements WHERE present = ? AND scene = ?",
-                         presentId, sceneId);
-    if (placement.Next())
-        placed.Placement = ScenePlacement{placement.Int(0) != 0, placement.Int(1) != 0};
-    return placed;
-}
-
 /// Reads each scene of the tree once, once the whole answer has been measured.
-void ReadScenes(const ApiCall& call, StoredPresentAnswer& answer, const std::vector<int>& sceneIds)
+void ReadScenes(const ApiCall& call, StoredPresentAnswer& answer, std::vector<int> sceneIds)
 {
-    std::map<int, qint64> sizes;
+    std::ranges::sort(sceneIds);
+    std::size_t distinct = 0;
+    for (std::size_t index = 0; index < sceneIds.size(); ++index)
+        distinct += index == 0 || sceneIds[index] != sceneIds[index - 1] ? 1 : 0;
+    answer.Scenes.reserve(distinct);
     qint64 bytes = answer.Form.size();
-    for (const int id : sceneIds) {
-        auto [size, isNew] = sizes.try_emplace(id);
-        if (isNew)
-            size->second = SceneAnswerBytes(call, id);
-        bytes += size->second;
+    for (auto first = sceneIds.begin(); first != sceneIds.end();) {
+        const auto past = std::upper_bound(first, sceneIds.end(), *first);
+        StoredPresentAnswer::PlacedScene& placed = answer.Scenes.emplace_back();
+        placed.Scene.Id = *first;
+        placed.Places = static_cast<int>(past - first);
+        bytes += placed.Places * SceneAnswerBytes(call, *first);
         RequireAnswerFits(bytes);
+        first = past;
     }
 
-    for (const int id : sceneIds) {
-        if (!answer.Scenes.contains(id))
-            answer.Scenes.emplace(id, PlacedScene(call, answer.Info.Id, id));
+    for (StoredPresentAnswer::PlacedScene& placed : answer.Scenes) {
+        placed.Scene = ReadScene(call, placed.Scene.Id);
+        SqlRows placement = call.Store.Query(
+            "SELECT is_linked, is_data_bound FROM placements WHERE present = ? AND scene = ?", answer.Info.Id,
+            placed.Scene.Id);
+        if (placement.Next())
+            placed.Placement = ScenePlacement{placement.Int(0) != 0, placement.Int(1) != 0};
     }
 }
 
@@ -248,6 +247,23 @@ std::optional<PresentFormLayout> PresentFormLayout::Of(const QByteArray& form)
     return layout;
 }
 
+void PresentFormLayout::LeaveOutScenes(QByteArray& form)
+{
+    qsizetype left = form.size();
+    for (const Place& place : Places)
+        left -= place.To - place.From;
+    QByteArray around;
+    around.reserve(left);
+    qsizetype from = 0;
+    for (Place& place : Places) {
+        around.append(form.constData() + from, place.From - from);
+        from = place.To;
+        place.From = place.To = around.size();
+    }
+    around.append(form.constData() + from, form.size() - from);
+    form = std::move(around);
+}
+
 PresentToStore PresentToStore::Of(PresentDataWeb present, bool isUpdate)
 {
     PresentToStore save{.IsUpdate = isUpdate};
@@ -304,6 +320,8 @@ AnswerText StoredPresentAnswer::Finish()
         Layout = PresentFormLayout::Of(Form);
         if (!Layout)
             throw std::logic_error("A presentation's form, written again, has another shape.");
+        Parsed.reset();
+        Layout->LeaveOutScenes(Form);
     }
     AnswerText text;
     const QByteArray start = AnswerStart("Present");
@@ -314,18 +332,17 @@ AnswerText StoredPresentAnswer::Finish()
     text.Append(fields, 0, fields.size());
 
     // A scene that the tree shows once goes straight into the answer; one that it shows several times is
-    // written once and given from there.
-    std::map<int, int> timesShown;
-    for (const PresentFormLayout::Place& place : Layout->Places)
-        ++timesShown[place.SceneId];
+    // written once and given from there. Each place gives the text before it and its scene, and a scene
+    // mostly a piece or two.
+    text.Reserve(2 * Layout->Places.size() + 4);
     std::map<int, AnswerText> written;
     PlacedExtras placedExtras;
     qsizetype from = Layout->TreeStart;
     for (const PresentFormLayout::Place& place : Layout->Places) {
         text.Append(Form, from, place.From - from);
         from = place.To;
-        const PlacedScene& placed = Scenes.at(place.SceneId);
-        if (timesShown[place.SceneId] == 1) {
+        const PlacedScene& placed = SceneOf(place.SceneId);
+        if (placed.Places == 1) {
             placed.Scene.WriteTo(text, placed.Placement, placedExtras);
             continue;
         }
@@ -339,6 +356,15 @@ AnswerText StoredPresentAnswer::Finish()
     return text;
 }
 
+const StoredPresentAnswer::PlacedScene& StoredPresentAnswer::SceneOf(int sceneId) const
+{
+    const auto scene = std::ranges::lower_bound(Scenes, sceneId, {},
+                                                [](const PlacedScene& placed) { return placed.Scene.Id; });
+    if (scene == Scenes.end() || scene->Scene.Id != sceneId)
+        throw std::logic_error("A presentation's tree shows a scene that was not read.");
+    return *scene;
+}
+
 StoredPresentAnswer Answer(const ApiCall& call, const DataServer_GetPresent& request)
 {
     RequireReader(call, Resource::Present, request.PresentId);
@@ -350,6 +376,9 @@ StoredPresentAnswer Answer(const ApiCall& call, const DataServer_GetPresent& req
     answer.Layout = PresentFormLayout::Of(answer.Form);
     std::vector<int> sceneIds;
     if (answer.Layout) {
+        // Only what comes around the scenes' records is held while they are read and written.
+        answer.Layout->LeaveOutScenes(answer.Form);
+        sceneIds.reserve(answer.Layout->Places.size());
         for (const PresentFormLayout::Place& place : answer.Layout->Places)
             sceneIds.push_back(place.SceneId);
     } else {
@@ -358,7 +387,7 @@ StoredPresentAnswer Answer(const ApiCall& call, const DataServer_GetPresent& req
             sceneIds.push_back(scene->Id);
     }
     answer.Info = LoadInfo(call, request.PresentId);
-    ReadScenes(call, answer, sceneIds);
+    ReadScenes(call, answer, std::move(sceneIds));
     return answer;
 }
 

@@ -27,6 +27,9 @@ struct PresentFormLayout
 
     /// Nothing for a form that this server's writer would not have given in its compact style.
     static std::optional<PresentFormLayout> Of(const QByteArray& form);
+    /// Leaves the scenes' records out of `form`, which then holds only what comes around them, each place
+    /// being where its record was.
+    void LeaveOutScenes(QByteArray& form);
 };
 
 /// A presentation as the store holds it: its form, whose tree holds only the ids of its scenes, its record,
@@ -38,6 +41,8 @@ struct StoredPresentAnswer
     {
         StoredScene Scene;
         std::optional<ScenePlacement> Placement;
+        /// How many places of the tree show it.
+        int Places = 0;
     };
 
     QByteArray Form;
@@ -45,7 +50,10 @@ struct StoredPresentAnswer
     std::optional<PresentFormLayout> Layout;
     std::optional<PresentDataWeb> Parsed;
     PresentInfoWeb Info;
-    std::map<int, PlacedScene> Scenes;
+    /// Each scene once, in the order of their ids.
+    std::vector<PlacedScene> Scenes;
+
+    const PlacedScene& SceneOf(int sceneId) const;
 
     /// A `PresentGetResponse`: the form as it lies, its own fields from the record, and the scenes as the
     /// store holds them in the places of their ids.

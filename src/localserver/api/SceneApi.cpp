@@ -184,16 +184,17 @@ void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>&
     // that the answer meets. Where that comes to what the store holds, as it does for what this server
     // stored, the stored text goes out whole.
     const QByteArrayView extraText = QByteArrayView(Form).sliced(extra);
-    auto [placed, isNew] =
-        placedExtras.try_emplace({extraText.toByteArray(), placement->IsLinked, placement->IsDataBound});
+    auto [placed, isNew] = placedExtras.try_emplace({extraText, placement->IsLinked, placement->IsDataBound});
     if (isNew) {
         auto scene = Json::FromText<SceneDataWeb>("{\"ExtraData\":" + extraText.toByteArray());
         placement->ApplyTo(scene);
         JsonWriter extraWriter(JsonStyle::Compact);
         extraWriter.String(scene.ExtraData);
         placed->second = extraWriter.Take() + '}';
+        if (placed->second == extraText)
+            placed->second.clear();
     }
-    if (placed->second == extraText) {
+    if (placed->second.isEmpty()) {
         text.Append(Form, content, Form.size() - content);
         return;
     }

@@ -27,8 +27,9 @@ bool HasSceneContent(const ApiCall& call, int sceneId);
 qint64 SceneAnswerBytes(const ApiCall& call, int sceneId);
 
 /// Extra data as a presentation places it, by the text that the store holds and how it is placed: scenes
-/// often hold the same.
-using PlacedExtras = std::map<std::tuple<QByteArray, bool, bool>, QByteArray>;
+/// often hold the same. The texts are those of the scenes being written, which outlive it; nothing where the
+/// placed text is the stored one.
+using PlacedExtras = std::map<std::tuple<QByteArrayView, bool, bool>, QByteArray>;
 
 /// A scene as the store holds it, read inside a transaction and taken apart after it.
 struct StoredScene

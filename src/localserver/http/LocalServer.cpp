@@ -238,7 +238,6 @@ void SetJson(httplib::Response& response, AnswerText text)
         response.body = text.Joined();
         return;
     }
-    text.Squeeze();
     const auto held = std::make_shared<const AnswerText>(std::move(text));
     response.set_content_provider(
         static_cast<std::size_t>(held->Size()), JsonType,

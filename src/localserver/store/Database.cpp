@@ -334,7 +334,10 @@ Database::ReadTurn::ReadTurn(Database& database)
     }
     if (!m_reader) {
         m_reader = std::make_unique<Connection>(database.m_path);
-        if (sqlite3_exec(m_reader->Handle.get(), "PRAGMA query_only = ON", nullptr, nullptr, nullptr)
+        // A reader keeps fewer pages than the writer: there is one for each request that reads at once, and
+        // an answer holds what it read besides. The system keeps the file's pages too.
+        if (sqlite3_exec(m_reader->Handle.get(), "PRAGMA query_only = ON; PRAGMA cache_size = -512", nullptr,
+                         nullptr, nullptr)
             != SQLITE_OK)
             ThrowLastError(m_reader->Handle.get());
     }
