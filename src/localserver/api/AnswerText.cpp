@@ -9,9 +9,11 @@ namespace {
 
 /// Small pieces are gathered into blocks, so that each costs its bytes and a few dozen beside them. The first
 /// block is small, as most answers that are written in parts, such as a scene shown several times, are; each
-/// next one is twice as large, up to a size whose unused end is little beside what an answer holds.
-constexpr qsizetype FirstBlockBytes = 256;
-constexpr qsizetype LargestBlockBytes = 4 << 10;
+/// next one is twice as large, up to a size that the allocator still takes from its lists of small chunks.
+/// From 1 KiB on, with its header, it would first tidy those lists, under the lock that the server's threads
+/// share.
+constexpr qsizetype FirstBlockBytes = 240;
+constexpr qsizetype LargestBlockBytes = 960;
 
 } // namespace
 

@@ -16,6 +16,11 @@ namespace Dravik::VelantoConnect {
 
 namespace {
 
+/// A presentation's form from this size on is held without its scenes' records while its answer is made: each
+/// record is an id and the empty fields of a scene, and a tree of many scenes holds a good part of a megabyte
+/// of them.
+constexpr qsizetype LargeFormBytes = 64 << 10;
+
 void CollectScenes(GroupDataWeb& group, std::vector<SceneDataWeb*>& scenes)
 {
     for (SceneDataWeb& scene : group.Scenes)
@@ -133,22 +138,28 @@ PresentUpdateResponse Save(const ApiCall& call, int id, const PresentToStore& sa
 /// Reads each scene of the tree once, once the whole answer has been measured.
 void ReadScenes(const ApiCall& call, StoredPresentAnswer& answer, std::vector<int> sceneIds)
 {
+    {
+        std::map<int, qint64> sizes;
+        qint64 bytes = answer.Form.size();
+        for (const int id : sceneIds) {
+            auto [size, isNew] = sizes.try_emplace(id);
+            if (isNew)
+                size->second = SceneAnswerBytes(call, id);
+            bytes += size->second;
+            RequireAnswerFits(bytes);
+        }
+    }
+    // Each scene once, in the order of their ids, with how many places show it.
     std::ranges::sort(sceneIds);
     std::size_t distinct = 0;
     for (std::size_t index = 0; index < sceneIds.size(); ++index)
         distinct += index == 0 || sceneIds[index] != sceneIds[index - 1] ? 1 : 0;
     answer.Scenes.reserve(distinct);
-    qint64 bytes = answer.Form.size();
     for (auto first = sceneIds.begin(); first != sceneIds.end();) {
         const auto past = std::upper_bound(first, sceneIds.end(), *first);
-        StoredPresentAnswer::PlacedScene& placed = answer.Scenes.emplace_back();
-        placed.Scene.Id = *first;
-        placed.Places = static_cast<int>(past - first);
-        bytes += placed.Places * SceneAnswerBytes(call, *first);
-        RequireAnswerFits(bytes);
+        answer.Scenes.push_back({.Scene = {.Id = *first}, .Places = static_cast<int>(past - first)});
         first = past;
     }
-
     for (StoredPresentAnswer::PlacedScene& placed : answer.Scenes) {
         placed.Scene = ReadScene(call, placed.Scene.Id);
         SqlRows placement = call.Store.Query(
@@ -321,7 +332,8 @@ AnswerText StoredPresentAnswer::Finish()
         if (!Layout)
             throw std::logic_error("A presentation's form, written again, has another shape.");
         Parsed.reset();
-        Layout->LeaveOutScenes(Form);
+        if (Form.size() > LargeFormBytes)
+            Layout->LeaveOutScenes(Form);
     }
     AnswerText text;
     const QByteArray start = AnswerStart("Present");
@@ -376,8 +388,10 @@ StoredPresentAnswer Answer(const ApiCall& call, const DataServer_GetPresent& req
     answer.Layout = PresentFormLayout::Of(answer.Form);
     std::vector<int> sceneIds;
     if (answer.Layout) {
-        // Only what comes around the scenes' records is held while they are read and written.
-        answer.Layout->LeaveOutScenes(answer.Form);
+        // Only what comes around the scenes' records is held while they are read and written, where that
+        // is much less.
+        if (answer.Form.size() > LargeFormBytes)
+            answer.Layout->LeaveOutScenes(answer.Form);
         sceneIds.reserve(answer.Layout->Places.size());
         for (const PresentFormLayout::Place& place : answer.Layout->Places)
             sceneIds.push_back(place.SceneId);
