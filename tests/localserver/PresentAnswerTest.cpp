@@ -10,6 +10,7 @@
 #include "support/server/RawClient.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace Dravik::VelantoConnect::Testing {
 
@@ -192,6 +193,64 @@ TEST(LocalServerAnswers, APresentationGoesOutByteForByteAsItAlwaysHas)
                           << actual.toStdString();
         }
     }
+}
+
+// A tree of many scenes, whose stored form is held without the scenes' records while its answer is made,
+// goes out as that form with each scene's record in the place of its id.
+TEST(LocalServerAnswers, ATreeOfManyScenesGoesOutAsItsFormWithTheScenesInTheirPlaces)
+{
+    LocalServerFixture server;
+    server.SignIn();
+    const int port = PortOf(server);
+    std::vector<SceneDataWeb> scenes;
+    for (int index = 0; index < 400; ++index)
+        scenes.push_back({.Id = Ask(DataServer_GetNewScene{"Sahne"}).Id,
+                          .Name = QString("Sahne %1 \"ğ\" \\").arg(index),
+                          .MapData = QString(R"({"obj":{"Notes":"%1"}})").arg(QString(index * 7, 'n'))});
+    // Groups within groups, each showing some scenes once and some again.
+    GroupDataWeb root{.Id = 1, .Name = "Kök"};
+    for (int index = 0; index < 40; ++index) {
+        GroupDataWeb group{.Id = 10 + index, .Name = QString("Grup %1").arg(index)};
+        for (int scene = 0; scene < 10; ++scene)
+            group.Scenes.push_back(scenes[static_cast<std::size_t>(index * 10 + scene)]);
+        group.Scenes.push_back(scenes[static_cast<std::size_t>((index * 37) % 400)]);
+        if (index % 3 == 0)
+            group.Groups.push_back({.Id = 100 + index, .Scenes = {scenes[static_cast<std::size_t>(index)]}});
+        root.Groups.push_back(std::move(group));
+    }
+    root.Scenes = {scenes[5], scenes[5]};
+    const int id = Ask(DataServer_AddPresent{{.Name = "Büyük ağaç", .RootGroup = root}}).PresentInfo->Id;
+
+    Database store(server.DatabaseFile());
+    SqlRows row = store.Query("SELECT form FROM presents WHERE id = ?", id);
+    row.Next();
+    QByteArray expected = row.Bytes(0);
+    ASSERT_GT(expected.size(), 64 << 10) << "The form is small enough to be held whole.";
+    // Each scene as the store gives it alone, in the place of the record that holds only its id.
+    std::vector<int> ids;
+    for (const SceneDataWeb& scene : scenes)
+        ids.push_back(scene.Id);
+    std::map<int, QByteArray> records;
+    for (const SceneDataWeb& scene : Ask(DataServer_GetScenes{ids}).Scenes)
+        records[scene.Id] = Json::ToText(scene, JsonStyle::Compact);
+    const QRegularExpression stub(
+        R"(\{"Id":(\d+),"UserId":0,"Name":"","Date":\d+,"Description":"","Notes":"",)"
+        R"("Medias":\[\],"MapData":"","ExternalLinks":\[\],"ExtraData":""\})");
+    const QString form = QString::fromUtf8(expected);
+    QString filled;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& match : stub.globalMatch(form)) {
+        filled += form.mid(from, match.capturedStart() - from)
+                  + QString::fromUtf8(records.at(match.captured(1).toInt()));
+        from = match.capturedEnd();
+    }
+    expected = (filled + form.mid(from)).toUtf8();
+    expected = expected.mid(expected.indexOf(R"("RootGroup":)"));
+
+    const QByteArray answer = PresentAnswer(port, id);
+    const qsizetype tree = answer.indexOf(R"("RootGroup":)");
+    ASSERT_GT(tree, 0);
+    EXPECT_TRUE(answer.mid(tree) == expected + "}");
 }
 
 // A tree as deep as a presentation can be saved goes out whole, in its stored form or in an older one.
