@@ -14,6 +14,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <list>
@@ -142,6 +143,44 @@ private:
     std::list<std::thread> m_connections;
 };
 
+/// An address on loopback that takes no connection: its queue is full and nobody accepts, so a connection to
+/// it waits for its handshake as one to a host behind a firewall that drops it does.
+class Unanswered
+{
+public:
+    Unanswered()
+        : m_listener(socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        socklen_t length = sizeof address;
+        bind(m_listener, reinterpret_cast<sockaddr*>(&address), length);
+        listen(m_listener, 0);
+        getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        // A queue of none holds one connection; the next waits for its handshake for ever.
+        for (int& filler : m_fillers) {
+            filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(filler, reinterpret_cast<sockaddr*>(&address), length);
+        }
+    }
+    ~Unanswered()
+    {
+        for (const int filler : m_fillers)
+            close(filler);
+        close(m_listener);
+    }
+    Unanswered(const Unanswered&) = delete;
+    Unanswered& operator=(const Unanswered&) = delete;
+
+    int Port() const { return m_port; }
+
+private:
+    int m_listener;
+    int m_port = 0;
+    std::array<int, 2> m_fillers{};
+};
+
 /// Holds the connection until the caller closes it or the test ends.
 void StaySilent(int socket, int, const std::atomic<bool>& isStopping)
 {
@@ -223,6 +262,41 @@ TEST(MapServiceCalls, AUserWithoutACallGetsOneHoweverManyOthersWaitAndAGoneClien
     RawClient again(port, "127.0.0.3");
     again.Send(FeatureListCall(credentials[0], answering.Port()));
     EXPECT_EQ(ErrorNumberIn(again.Receive(10s, true)), 0);
+}
+
+TEST(MapServiceCalls, AGoneClientsCallEndsWhileItsServiceIsStillBeingConnectedTo)
+{
+    LocalServerFixture server({Ayse}, {.Arguments = {"--wfs-timeout", "60"}});
+    const QByteArray credentials = SignedIn(server, {Ayse}).front();
+    const int port = PortOf(server);
+    const Unanswered unanswered;
+    const MapService answering(&AnswerWithFeatureTypes);
+
+    // As many calls as a user may have, each waiting for the handshake, and then their clients gone.
+    {
+        std::vector<std::unique_ptr<RawClient>> calls;
+        for (int index = 0; index < 2; ++index) {
+            calls.push_back(std::make_unique<RawClient>(port));
+            calls.back()->Send(FeatureListCall(credentials, unanswered.Port()));
+        }
+        std::this_thread::sleep_for(300ms);
+        RawClient third(port);
+        third.Send(FeatureListCall(credentials, answering.Port()));
+        ASSERT_EQ(ErrorNumberIn(third.Receive(10s, true)), Refusal::Busy);
+    }
+    // Their turns come back at once, not when the time-out is up.
+    int refused = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 5000) {
+        RawClient again(port);
+        again.Send(FeatureListCall(credentials, answering.Port()));
+        if (ErrorNumberIn(again.Receive(10s, true)) == 0)
+            break;
+        ++refused;
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_LT(timer.elapsed(), 2000) << refused << " calls refused meanwhile";
 }
 
 TEST(MapServiceCalls, ACallEndsAtItsTimeOutWithItsRedirects)
