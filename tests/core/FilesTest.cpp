@@ -112,6 +112,35 @@ TEST(FileManager, CopiesOnlyRegularFilesAndFoldersAndOpensNothingThroughALink)
     }
 }
 
+TEST(FileManager, AFileSwappedForSomethingElseBetweenItsLookAndItsCopyIsNotOpened)
+{
+    const QString outside = TempFolder() + "/outside-swap";
+    WriteFile(outside + "/secret", "not to be copied");
+    using Problem = FolderEntryError::Problem;
+    for (const auto& [kind, problem] : {std::pair("link", Problem::Link), std::pair("pipe", Problem::Pipe)}) {
+        SCOPED_TRACE(kind);
+        const QString tree = TempFolder() + "/swap-" + kind;
+        WriteFile(tree + "/a/b/file", "x");
+        // Asked about the file once the walk has looked at it, and just before it is opened.
+        const auto swap = [&](const QString& path) {
+            EXPECT_TRUE(QFile::remove(tree + '/' + path));
+            EXPECT_TRUE(MakeFolderEntry(kind, tree + '/' + path, outside + "/secret"));
+            return true;
+        };
+        auto copy = std::async(std::launch::async, [&] {
+            try {
+                FileManager::CopyFiles(tree, tree + "-copy", swap, {});
+                ADD_FAILURE() << "Copied what took the file's place.";
+            } catch (const FolderEntryError& error) {
+                EXPECT_EQ(error.What, problem);
+                EXPECT_EQ(error.Path, "a/b/file");
+            }
+        });
+        ASSERT_EQ(copy.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        EXPECT_FALSE(QFileInfo::exists(tree + "-copy/a/b/file"));
+    }
+}
+
 TEST(FileManager, CopiesGiveTheDigestOfEachFileAndOnlyWhatIsChosen)
 {
     const QString tree = TempFolder() + "/digests";

@@ -400,6 +400,25 @@ TEST_F(FileActions, ARestoreChecksWhatEveryFileHolds)
     EXPECT_TRUE(ReadLocalCopy(after->Id));
     EXPECT_EQ(QDir(PathOf::Data + "..").entryList({"Data*"}), QStringList{"Data"});
 
+    // A list that has lost the digest of one file is no earlier version's: that file is not taken unchecked,
+    // even once the user has said to take an earlier version's backup.
+    const QString stripped = TempFolder() + "/stripped";
+    ASSERT_TRUE(FileManager::CopyDirectory(whole, stripped));
+    QJsonObject strippedList = ReadList(stripped);
+    QJsonArray strippedFiles = strippedList["Files"].toArray();
+    QJsonObject strippedEntry = strippedFiles[1].toObject();
+    strippedEntry.remove("Sha256");
+    strippedFiles[1] = strippedEntry;
+    strippedList["Files"] = strippedFiles;
+    WriteList(stripped, strippedList);
+    const QString lost = "The file " + strippedEntry["Path"].toString() + " in the backup is not as it was";
+    for (const bool acceptEarlierVersion : {false, true}) {
+        const auto problem = LocalData::RestoreDatabase(stripped, acceptEarlierVersion);
+        ASSERT_TRUE(problem);
+        EXPECT_TRUE(problem->startsWith(lost)) << qPrintable(*problem);
+        EXPECT_TRUE(ReadLocalCopy(after->Id));
+    }
+
     // A list from before the files' digests were kept is asked about, and taken once the user says so.
     const QString earlier = TempFolder() + "/earlier-list";
     ASSERT_TRUE(FileManager::CopyDirectory(whole, earlier));

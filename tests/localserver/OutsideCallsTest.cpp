@@ -14,6 +14,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <list>
@@ -26,6 +27,19 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// A socket that listens on a free port of 127.0.0.1, which `address` is given.
+int ListenOnLoopback(int backlog, sockaddr_in& address)
+{
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    address = {.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    socklen_t length = sizeof address;
+    bind(listener, reinterpret_cast<sockaddr*>(&address), length);
+    listen(listener, backlog);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    return listener;
+}
+
 /// A map service on loopback that behaves as it is told, each connection on a thread of its own. It counts
 /// the requests that it has read and the connections that the caller still holds open.
 class MapService
@@ -37,14 +51,9 @@ public:
 
     explicit MapService(Behaviour behaviour)
         : m_behaviour(std::move(behaviour))
-        , m_listener(socket(AF_INET, SOCK_STREAM, 0))
     {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        socklen_t length = sizeof address;
-        bind(m_listener, reinterpret_cast<sockaddr*>(&address), length);
-        listen(m_listener, 128);
-        getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        sockaddr_in address{};
+        m_listener = ListenOnLoopback(128, address);
         m_port = ntohs(address.sin_port);
         m_acceptor = std::thread([this] { Accept(); });
     }
@@ -132,7 +141,7 @@ private:
     }
 
     Behaviour m_behaviour;
-    int m_listener;
+    int m_listener = -1;
     int m_port = 0;
     std::atomic<bool> m_isStopping = false;
     std::atomic<int> m_requests = 0;
@@ -140,6 +149,39 @@ private:
     std::thread m_acceptor;
     std::mutex m_mutex;
     std::list<std::thread> m_connections;
+};
+
+/// An address on loopback that takes no connection: its queue is full and nobody accepts, so a connection to
+/// it waits for its handshake as one to a host behind a firewall that drops it does.
+class Unanswered
+{
+public:
+    Unanswered()
+    {
+        sockaddr_in address{};
+        m_listener = ListenOnLoopback(0, address);
+        m_port = ntohs(address.sin_port);
+        // A queue of none holds one connection; the next waits for its handshake for ever.
+        for (int& filler : m_fillers) {
+            filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+    }
+    ~Unanswered()
+    {
+        for (const int filler : m_fillers)
+            close(filler);
+        close(m_listener);
+    }
+    Unanswered(const Unanswered&) = delete;
+    Unanswered& operator=(const Unanswered&) = delete;
+
+    int Port() const { return m_port; }
+
+private:
+    int m_listener = -1;
+    int m_port = 0;
+    std::array<int, 2> m_fillers{};
 };
 
 /// Holds the connection until the caller closes it or the test ends.
@@ -223,6 +265,41 @@ TEST(MapServiceCalls, AUserWithoutACallGetsOneHoweverManyOthersWaitAndAGoneClien
     RawClient again(port, "127.0.0.3");
     again.Send(FeatureListCall(credentials[0], answering.Port()));
     EXPECT_EQ(ErrorNumberIn(again.Receive(10s, true)), 0);
+}
+
+TEST(MapServiceCalls, AGoneClientsCallEndsWhileItsServiceIsStillBeingConnectedTo)
+{
+    LocalServerFixture server({Ayse}, {.Arguments = {"--wfs-timeout", "60"}});
+    const QByteArray credentials = SignedIn(server, {Ayse}).front();
+    const int port = PortOf(server);
+    const Unanswered unanswered;
+    const MapService answering(&AnswerWithFeatureTypes);
+
+    // As many calls as a user may have, each waiting for the handshake, and then their clients gone. A call
+    // that has no answer in a while is under way; one more is refused.
+    {
+        std::vector<std::unique_ptr<RawClient>> calls;
+        int answer = -1;
+        while (answer != Refusal::Busy && calls.size() < 5) {
+            calls.push_back(std::make_unique<RawClient>(port));
+            calls.back()->Send(FeatureListCall(credentials, unanswered.Port()));
+            answer = ErrorNumberIn(calls.back()->Receive(500ms, true));
+        }
+        ASSERT_EQ(answer, Refusal::Busy);
+    }
+    // Their turns come back at once, not when the time-out is up.
+    int refused = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 5000) {
+        RawClient again(port);
+        again.Send(FeatureListCall(credentials, answering.Port()));
+        if (ErrorNumberIn(again.Receive(10s, true)) == 0)
+            break;
+        ++refused;
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_LT(timer.elapsed(), 2000) << refused << " calls refused meanwhile";
 }
 
 TEST(MapServiceCalls, ACallEndsAtItsTimeOutWithItsRedirects)

@@ -366,9 +366,13 @@ PreparedRestore PrepareRestore(const RestorePlaces& places, bool acceptEarlierVe
         });
         if (hasList && (!contents || !isWhole || found != listed.size()))
             return refused({Refusal::Unfinished});
-        const bool hasDigests = contents && std::ranges::none_of(contents->Files, [](const BackupFile& file) {
-                                    return file.Sha256.isEmpty();
-                                });
+        // A list with any SHA-256 is not an earlier version's, so a file whose SHA-256 it has lost differs.
+        // An empty list has nothing to check.
+        const bool hasDigests =
+            contents
+            && (contents->Files.empty() || std::ranges::any_of(contents->Files, [](const BackupFile& file) {
+                    return !file.Sha256.isEmpty();
+                }));
         if (!hasDigests && !acceptEarlierVersion)
             return refused({contents ? Refusal::EarlierList : Refusal::EarlierVersion});
 

@@ -12,6 +12,10 @@
 #include <httplib.h>
 #include <pugixml.hpp>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -69,15 +73,25 @@ public:
         }
         m_changed.notify_all();
         m_thread.join();
+        for (const int socket : m_sockets)
+            ::close(socket);
     }
     CallWatch(const CallWatch&) = delete;
     CallWatch& operator=(const CallWatch&) = delete;
 
-    /// The request under way, or none.
+    /// The request under way, or none. Its sockets are ended with it.
     void Watch(httplib::Client* client)
     {
+        {
+            const std::scoped_lock lock(m_socketsMutex);
+            for (const int socket : m_sockets)
+                ::close(socket);
+            m_sockets.clear();
+        }
         const std::scoped_lock lock(m_mutex);
         m_client = client;
+        if (client)
+            client->set_socket_options([this](int socket) { WatchSocket(socket); });
     }
     bool IsOver() const { return m_isGone || m_deadline.hasExpired(); }
     bool HasAskerGone() const { return m_isGone; }
@@ -98,10 +112,29 @@ private:
                 return;
             if (!m_isGone && m_hasAskerGone && m_hasAskerGone())
                 m_isGone = true;
-            // Again at each step: a request that is still connecting is stopped once it has connected.
-            if (IsOver() && m_client)
+            if (!IsOver())
+                continue;
+            // The library stops a request only once it has connected, so a connection that is still being
+            // made is ended here. Again at each step, for the sockets made since.
+            {
+                const std::scoped_lock sockets(m_socketsMutex);
+                for (const int socket : m_sockets)
+                    ::shutdown(socket, SHUT_RDWR);
+            }
+            if (m_client)
                 m_client->stop();
         }
+    }
+
+    /// Keeps a socket of the request, which the library makes while it holds its own lock: a duplicate, so
+    /// that it is still this socket when it is shut down.
+    void WatchSocket(int socket)
+    {
+        const int duplicate = ::fcntl(socket, F_DUPFD_CLOEXEC, 0);
+        if (duplicate < 0)
+            return;
+        const std::scoped_lock lock(m_socketsMutex);
+        m_sockets.push_back(duplicate);
     }
 
     const QDeadlineTimer m_deadline;
@@ -111,6 +144,9 @@ private:
     std::condition_variable m_changed;
     bool m_isDone = false;
     httplib::Client* m_client = nullptr;
+    /// Never held while waiting for the library, whose lock is held while the sockets are made.
+    std::mutex m_socketsMutex;
+    std::vector<int> m_sockets;
     std::thread m_thread;
 };
 
