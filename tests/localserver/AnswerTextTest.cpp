@@ -59,7 +59,9 @@ TEST(AnswerTexts, SmallAndLargePiecesInAnyOrderGoOutAsTheyWereAppended)
                 text = std::move(moved);
                 const QByteArray fresh = QByteArray::number(step) + ',';
                 moved.Append(fresh, 0, fresh.size());
+                EXPECT_EQ(moved.Size(), fresh.size());
                 EXPECT_EQ(moved.Joined(), fresh.toStdString());
+                EXPECT_EQ(SentInParts(moved), fresh.toStdString());
                 break;
             }
             }

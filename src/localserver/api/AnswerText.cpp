@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace Dravik::VelantoConnect {
 
@@ -17,6 +18,28 @@ constexpr qsizetype LargestBlockBytes = 960;
 
 } // namespace
 
+AnswerText::AnswerText(AnswerText&& other) noexcept
+    : m_pieces(std::exchange(other.m_pieces, {}))
+    , m_starts(std::exchange(other.m_starts, {}))
+    , m_size(std::exchange(other.m_size, 0))
+    , m_isLastGathered(std::exchange(other.m_isLastGathered, false))
+    , m_block(std::exchange(other.m_block, {}))
+    , m_blockUsed(std::exchange(other.m_blockUsed, 0))
+{}
+
+AnswerText& AnswerText::operator=(AnswerText&& other) noexcept
+{
+    if (this != &other) {
+        m_pieces = std::exchange(other.m_pieces, {});
+        m_starts = std::exchange(other.m_starts, {});
+        m_size = std::exchange(other.m_size, 0);
+        m_isLastGathered = std::exchange(other.m_isLastGathered, false);
+        m_block = std::exchange(other.m_block, {});
+        m_blockUsed = std::exchange(other.m_blockUsed, 0);
+    }
+    return *this;
+}
+
 void AnswerText::Reserve(std::size_t pieces)
 {
     m_pieces.reserve(pieces);
@@ -28,7 +51,6 @@ void AnswerText::Append(std::string_view bytes)
     if (bytes.empty())
         return;
     const auto size = static_cast<qsizetype>(bytes.size());
-    // A text that was moved from has no block, and begins one too.
     if (m_blockUsed + size > m_block.size()) {
         const qsizetype room = std::clamp(2 * m_block.size(), FirstBlockBytes, LargestBlockBytes);
         m_block = QByteArray(std::max(size, room), Qt::Uninitialized);

@@ -30,8 +30,9 @@ public:
     /// A copy would write its gathered pieces into the blocks that it shares with the original.
     AnswerText(const AnswerText&) = delete;
     AnswerText& operator=(const AnswerText&) = delete;
-    AnswerText(AnswerText&&) noexcept = default;
-    AnswerText& operator=(AnswerText&&) noexcept = default;
+    /// The text moved from is left empty, and begins anew where it is appended to.
+    AnswerText(AnswerText&& other) noexcept;
+    AnswerText& operator=(AnswerText&& other) noexcept;
 
     /// Room for about `pieces` pieces, for an answer that knows how many it gives.
     void Reserve(std::size_t pieces);
