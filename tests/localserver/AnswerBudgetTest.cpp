@@ -260,6 +260,13 @@ TEST(LocalServerAnswers, AFileGoesOutByteForByteAsItsRecordWouldBeWritten)
             port, Post("/api/file/download", credentials + R"(,"Id":)" + QByteArray::number(id) + "}"));
         EXPECT_TRUE(answer == Json::ToText(expected, JsonStyle::Compact))
             << bytes << " bytes: " << answer.left(200).constData();
+        // Its preview alone, with the description.
+        const FilePreviewResponse expectedPreview{
+            .FileFormat = expected.FileFormat, .PreviewData = expected.PreviewData, .Description = ""};
+        const QByteArray previewAnswer = ContentOf(
+            port, Post("/api/file/preview", credentials + R"(,"Id":)" + QByteArray::number(id) + "}"));
+        EXPECT_TRUE(previewAnswer == Json::ToText(expectedPreview, JsonStyle::Compact))
+            << bytes << " bytes: " << previewAnswer.left(200).constData();
     }
 }
 
@@ -327,9 +334,12 @@ TEST(LocalServerAnswers, PresentationsAndFilesAskedForManyAtOnceKeepToTheBudgetA
     ASSERT_TRUE(added);
     ASSERT_EQ(added->Error.Number, 0) << added->Error.Message.toStdString();
     const int fileId = Upload(port, QByteArray(100 << 20, 'y'));
+    // And a file's preview of 30 MiB, about all that an upload may bring beside its file.
+    const int previewedId = Upload(port, "y", QByteArray(30 << 20, 'p'));
     const std::vector<std::pair<const char*, QByteArray>> requests = {
         {"/api/present/get", R"(,"PresentId":)" + QByteArray::number(added->PresentInfo.value().Id) + "}"},
         {"/api/file/download", R"(,"Id":)" + QByteArray::number(fileId) + "}"},
+        {"/api/file/preview", R"(,"Id":)" + QByteArray::number(previewedId) + "}"},
     };
     for (const auto& [path, fields] : requests) {
         const QByteArray request = Post(path, credentials + fields);

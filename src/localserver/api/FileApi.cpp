@@ -69,6 +69,19 @@ void ToBase64InPlace(QByteArray& text, StoredFileAnswer::Place place)
     }
 }
 
+/// The beginning of a file's answer as its writer gives it, up to the string that holds the content `key`.
+QByteArray AnswerHead(int format, std::string_view key)
+{
+    JsonWriter writer(JsonStyle::Compact);
+    writer.BeginObject();
+    writer.Key("Error");
+    Json::Write(writer, DError{});
+    writer.Key("FileFormat");
+    writer.Integer(format);
+    writer.Key(key);
+    return writer.Take() + '"';
+}
+
 } // namespace
 
 UploadFileResponse UploadFile(const ApiCall& call, const PostedFile& file)
@@ -104,14 +117,7 @@ StoredFileAnswer Answer(const ApiCall& call, const DataServer_GetFile& request)
     // The record as its writer would give it, with the file's and the preview's Base64 between the texts.
     const SqlRows file =
         ReadFile(call, "SELECT format, length(data), length(preview) FROM files WHERE id = ?", request.Id);
-    JsonWriter writer(JsonStyle::Compact);
-    writer.BeginObject();
-    writer.Key("Error");
-    Json::Write(writer, DError{});
-    writer.Key("FileFormat");
-    writer.Integer(file.Int(0));
-    writer.Key("Data");
-    const QByteArray head = writer.Take() + '"';
+    const QByteArray head = AnswerHead(file.Int(0), "Data");
     constexpr std::string_view Between = R"(","PreviewData":")";
     constexpr std::string_view End = R"("})";
 
@@ -130,13 +136,26 @@ StoredFileAnswer Answer(const ApiCall& call, const DataServer_GetFile& request)
     return answer;
 }
 
-StoredPreviewAnswer Answer(const ApiCall& call, const DataServer_GetPreview& request)
+StoredFileAnswer Answer(const ApiCall& call, const DataServer_GetPreview& request)
 {
+    // The record as its writer would give it, with the preview's Base64 before the description, so that it
+    // costs its size as a file's answer does. It has no place for the file.
     const SqlRows file =
-        ReadFile(call, "SELECT format, preview, description FROM files WHERE id = ?", request.Id);
-    return {.Format = static_cast<FileFormat>(file.Int(0)),
-            .Preview = file.Bytes(1),
-            .Description = file.Text(2)};
+        ReadFile(call, "SELECT format, length(preview), description FROM files WHERE id = ?", request.Id);
+    const QByteArray head = AnswerHead(file.Int(0), "PreviewData");
+    JsonWriter description(JsonStyle::Compact);
+    description.String(file.Text(2));
+    const QByteArray end = R"(","Description":)" + description.Take() + '}';
+
+    StoredFileAnswer answer{.Preview = {.At = head.size(), .Bytes = file.Int64(1)}};
+    const qsizetype size = answer.Preview.At + Base64Size(answer.Preview.Bytes) + end.size();
+    HoldAnswerMemory(size);
+    answer.Text = QByteArray(size, Qt::Uninitialized);
+    std::memcpy(answer.Text.data(), head.constData(), static_cast<std::size_t>(head.size()));
+    std::memcpy(answer.Text.data() + size - end.size(), end.constData(),
+                static_cast<std::size_t>(end.size()));
+    call.Store.ReadBlob("files", "preview", request.Id, ContentRoom(answer.Text, answer.Preview));
+    return answer;
 }
 
 FileDataListResponse Answer(const ApiCall& call, const DataServer_FileDataList& request)

@@ -22,9 +22,10 @@ struct PostedFile
     QByteArray Preview;
 };
 
-/// A file's answer, with the file and its preview as they are stored, each at the end of its place in the
-/// answer's text; finishing turns them into Base64 where they lie, after the transaction. So the answer costs
-/// its size and no more: neither the stored bytes nor their Base64 are ever held apart from the text.
+/// A file's answer, or its preview's, with the file and its preview as they are stored, each at the end of
+/// its place in the answer's text; finishing turns them into Base64 where they lie, after the transaction. So
+/// the answer costs its size and no more: neither the stored bytes nor their Base64 are ever held apart from
+/// the text.
 struct StoredFileAnswer
 {
     /// Where a stored content lies in `Text`, and where its Base64 goes.
@@ -41,18 +42,6 @@ struct StoredFileAnswer
     AnswerText Finish() &&;
 };
 
-struct StoredPreviewAnswer
-{
-    FileFormat Format = FileFormat::none;
-    QByteArray Preview;
-    QString Description;
-
-    FilePreviewResponse Finish() const
-    {
-        return {.FileFormat = Format, .PreviewData = Preview.toBase64(), .Description = Description};
-    }
-};
-
 template <>
 inline constexpr bool OnlyReads<DataServer_GetFile> = true;
 template <>
@@ -66,7 +55,7 @@ UploadFileResponse UploadFile(const ApiCall& call, const PostedFile& file);
 DataServerResponse UpdateFile(const ApiCall& call, const PostedFile& file);
 
 StoredFileAnswer Answer(const ApiCall& call, const DataServer_GetFile& request);
-StoredPreviewAnswer Answer(const ApiCall& call, const DataServer_GetPreview& request);
+StoredFileAnswer Answer(const ApiCall& call, const DataServer_GetPreview& request);
 FileDataListResponse Answer(const ApiCall& call, const DataServer_FileDataList& request);
 GetUserFileListResponse Answer(const ApiCall& call, const DataServer_GetUserFiles& request);
 CloneFileResponse Answer(const ApiCall& call, const DataServer_CloneFile& request);
