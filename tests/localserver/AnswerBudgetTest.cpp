@@ -1,6 +1,9 @@
 #include "localserver/Refusal.h"
+#include "model/Records.h"
 #include "model/messages/FileMessages.h"
 #include "model/messages/SceneMessages.h"
+#include "model/sources/DataSource.h"
+#include "model/web/Holders.h"
 #include "platform/json/Json.h"
 #include "platform/system/Files.h"
 #include "server/data/DataServer.h"
@@ -439,6 +442,47 @@ TEST(LocalServerAnswers, AnAnswerWithOneLargeSceneCostsLittleMoreThanItsSize)
         // At its peak, an answer takes little more than its size.
         EXPECT_LT(static_cast<double>(peak), 1.2 * mebibytes) << path;
     }
+}
+
+// A presentation that places its scenes as linked copies or bound to data writes their extra data again.
+// Where many distinct ones are large, the answer still costs little more than its size.
+TEST(LocalServerAnswers, PlacedScenesWithLargeExtraDataCostLittleMoreThanTheirSize)
+{
+    LocalServerFixture server({Ayse}, {.AddressSpaceBytes = 2LL << 30});
+    server.SignIn(Ayse);
+    const QByteArray credentials = OpenCredentials();
+    // Scenes stored as they are, then shown by a new presentation that links every other one, and binds the
+    // others to data.
+    std::vector<SceneDataWeb> scenes;
+    for (int index = 0; index < 800; ++index) {
+        const auto source = std::make_shared<DataSource>(
+            DataSource{.Name = QString(128 << 10, QChar('a' + index % 26)), .SceneId = index});
+        SceneDataWeb scene{.Id = RunTask(Process(DataServer_GetNewScene{"Extra"}))->Id,
+                           .Name = "Extra",
+                           .ExtraData = SerializeObject(SceneExtraData{.DataSources = {source}})};
+        ASSERT_EQ(RunTask(Process(DataServer_UpdateScene{scene}))->Error.Number, 0);
+        scene.ExtraData = SerializeObject(SceneExtraData{
+            .IsConnected = index % 2 == 0, .IsDataBinded = index % 2 != 0, .DataSources = {source}});
+        scenes.push_back(std::move(scene));
+    }
+    const auto added =
+        RunTask(Process(DataServer_AddPresent{{.Name = "Placed", .RootGroup = {.Scenes = scenes}}}));
+    ASSERT_TRUE(added && added->Error.Number == 0);
+    server.Stop();
+    server.Start();
+    const qint64 started = server.ProcessId();
+    ForgetPeak(started);
+    const qint64 resting = PeakMiB(started);
+    const Answered answered =
+        Ask(PortOf(server), "127.0.0.5",
+            Post("/api/present/get",
+                 credentials + R"(,"PresentId":)" + QByteArray::number(added->PresentInfo.value().Id) + "}"));
+    ASSERT_EQ(answered.Error, 0);
+    const qint64 peak = PeakMiB(started) - resting;
+    const double mebibytes = static_cast<double>(answered.Bytes) / (1 << 20);
+    std::cout << "an answer of " << mebibytes << " MiB took " << peak << " MiB" << std::endl;
+    EXPECT_GT(mebibytes, 99);
+    EXPECT_LT(static_cast<double>(peak), 1.2 * mebibytes);
 }
 
 TEST(LocalServerAnswers, ASceneKeepsToTheBudget)

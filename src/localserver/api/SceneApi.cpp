@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 
+#include <array>
 #include <cstring>
 #include <map>
 
@@ -82,6 +83,58 @@ qsizetype ExtraDataStart(const QByteArray& stored, qsizetype content)
         end = at;
     }
     return -1;
+}
+
+/// The beginning of extra data as this server writes it into a scene's form, up to and with how the scene is
+/// placed, which comes first.
+const QByteArray& PlacementHead(const ScenePlacement& placement)
+{
+    static const std::array<QByteArray, 4> heads = [] {
+        std::array<QByteArray, 4> written;
+        for (std::size_t index = 0; index < written.size(); ++index) {
+            JsonWriter writer(JsonStyle::Compact);
+            writer.String(SerializeObject(
+                SceneExtraData{.IsConnected = (index & 1) != 0, .IsDataBinded = (index & 2) != 0}));
+            written[index] = writer.Take();
+            const qsizetype flag = written[index].indexOf("IsDataBinded");
+            written[index].truncate(written[index].indexOf(',', flag));
+        }
+        return written;
+    }();
+    return heads[(placement.IsLinked ? 1 : 0) + (placement.IsDataBound ? 2 : 0)];
+}
+
+/// How much of the extra data `text` says how the scene is placed, as this server writes it, or 0.
+qsizetype PlacementHeadSize(QByteArrayView text)
+{
+    for (const bool isLinked : {false, true}) {
+        for (const bool isDataBound : {false, true}) {
+            const QByteArray& head = PlacementHead({isLinked, isDataBound});
+            if (text.startsWith(head) && text.size() > head.size() && text[head.size()] == ',')
+                return head.size();
+        }
+    }
+    return 0;
+}
+
+/// The extra data `stored` (its string and the scene's closing brace) as `placement` places it. Where that
+/// differs from what is stored only in the beginning that says how the scene is placed, as it does for what
+/// this server stored, only that beginning is kept, and the rest goes out as stored rather than as a copy.
+PlacedExtra Placed(QByteArrayView stored, const ScenePlacement& placement)
+{
+    auto scene = Json::FromText<SceneDataWeb>("{\"ExtraData\":" + stored.toByteArray());
+    placement.ApplyTo(scene);
+    JsonWriter writer(JsonStyle::Compact);
+    writer.String(scene.ExtraData);
+    QByteArray written = writer.Take() + '}';
+    if (written == stored)
+        return {};
+    const QByteArray& head = PlacementHead(placement);
+    const qsizetype storedHead = PlacementHeadSize(stored);
+    if (storedHead > 0 && written.startsWith(head)
+        && QByteArrayView(written).sliced(head.size()) == stored.sliced(storedHead))
+        return {.Text = head, .Replaced = storedHead};
+    return {.Text = std::move(written), .Replaced = stored.size()};
 }
 
 } // namespace
@@ -185,21 +238,17 @@ void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>&
     // stored, the stored text goes out whole.
     const QByteArrayView extraText = QByteArrayView(Form).sliced(extra);
     auto [placed, isNew] = placedExtras.try_emplace({extraText, placement->IsLinked, placement->IsDataBound});
-    if (isNew) {
-        auto scene = Json::FromText<SceneDataWeb>("{\"ExtraData\":" + extraText.toByteArray());
-        placement->ApplyTo(scene);
-        JsonWriter extraWriter(JsonStyle::Compact);
-        extraWriter.String(scene.ExtraData);
-        placed->second = extraWriter.Take() + '}';
-        if (placed->second == extraText)
-            placed->second.clear();
-    }
-    if (placed->second.isEmpty()) {
+    if (isNew)
+        placed->second = Placed(extraText, *placement);
+    const PlacedExtra& extraPlaced = placed->second;
+    if (extraPlaced.Replaced == 0) {
         text.Append(Form, content, Form.size() - content);
         return;
     }
     text.Append(Form, content, extra - content);
-    text.Append(placed->second, 0, placed->second.size());
+    text.Append(extraPlaced.Text, 0, extraPlaced.Text.size());
+    const qsizetype rest = extra + extraPlaced.Replaced;
+    text.Append(Form, rest, Form.size() - rest);
 }
 
 StoredScene ReadScene(const ApiCall& call, int sceneId)

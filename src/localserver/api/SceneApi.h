@@ -26,10 +26,17 @@ bool HasSceneContent(const ApiCall& call, int sceneId);
 /// About how much of an answer the scene takes, found without reading it.
 qint64 SceneAnswerBytes(const ApiCall& call, int sceneId);
 
+/// Extra data as a presentation places it: the text that goes out in place of the first `Replaced` bytes of
+/// what the store holds, nothing where that is the stored text itself.
+struct PlacedExtra
+{
+    QByteArray Text;
+    qsizetype Replaced = 0;
+};
+
 /// Extra data as a presentation places it, by the text that the store holds and how it is placed: scenes
-/// often hold the same. The texts are those of the scenes being written, which outlive it; nothing where the
-/// placed text is the stored one.
-using PlacedExtras = std::map<std::tuple<QByteArrayView, bool, bool>, QByteArray>;
+/// often hold the same. The texts are those of the scenes being written, which outlive it.
+using PlacedExtras = std::map<std::tuple<QByteArrayView, bool, bool>, PlacedExtra>;
 
 /// A scene as the store holds it, read inside a transaction and taken apart after it.
 struct StoredScene
