@@ -1,4 +1,5 @@
 #include "localserver/Refusal.h"
+#include "localserver/store/Database.h"
 #include "model/Records.h"
 #include "model/messages/FileMessages.h"
 #include "model/messages/SceneMessages.h"
@@ -483,6 +484,52 @@ TEST(LocalServerAnswers, PlacedScenesWithLargeExtraDataCostLittleMoreThanTheirSi
     std::cout << "an answer of " << mebibytes << " MiB took " << peak << " MiB" << std::endl;
     EXPECT_GT(mebibytes, 99);
     EXPECT_LT(static_cast<double>(peak), 1.2 * mebibytes);
+}
+
+// A presentation's own form that an earlier store left in another shape is taken apart and written again. The
+// budget counts what that costs, so that many such answers at once wait for each other or are refused as
+// busy, and never run out of memory.
+TEST(LocalServerAnswers, LargeFormsOfAnotherShapeAskedForManyAtOnceKeepToTheBudget)
+{
+    LocalServerFixture server({Ayse, Burak}, {.AddressSpaceBytes = 2LL << 30});
+    server.SignIn(Burak);
+    const QByteArray otherUser = Post("/api/present/infolistV2",
+                                      Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact));
+    server.SignIn(Ayse);
+    const QByteArray credentials = OpenCredentials();
+    SceneDataWeb scene{.Id = RunTask(Process(DataServer_GetNewScene{"Import"}))->Id, .Name = "Import"};
+    const auto added = RunTask(Process(DataServer_AddPresent{
+        {.Name = "Tour", .RootGroup = {.Scenes = {scene}}, .POIs = QString(100 << 20, 'p')}}));
+    ASSERT_TRUE(added && added->Error.Number == 0);
+    const int id = added->PresentInfo.value().Id;
+    {
+        Database store(server.DatabaseFile());
+        SqlRows row = store.Query("SELECT form FROM presents WHERE id = ?", id);
+        ASSERT_TRUE(row.Next());
+        store.Run("UPDATE presents SET form = ? WHERE id = ?",
+                  Json::ToText(Json::FromText<PresentDataWeb>(row.Bytes(0)), JsonStyle::Indented), id);
+    }
+    const QByteArray request =
+        Post("/api/present/get", credentials + R"(,"PresentId":)" + QByteArray::number(id) + "}");
+    server.Stop();
+    server.Start();
+    const int port = PortOf(server);
+    const qint64 processId = server.ProcessId();
+    ForgetPeak(processId);
+    const qint64 resting = PeakMiB(processId);
+    const Answered alone = Ask(port, "127.0.0.5", request);
+    ASSERT_EQ(alone.Error, 0);
+    std::cout << "an answer of " << (alone.Bytes >> 20) << " MiB took " << PeakMiB(processId) - resting
+              << " MiB" << std::endl;
+    for (const int atOnce : {8, 16}) {
+        ManyAtOnce many = AskManyAtOnce(port, processId, request, atOnce, otherUser, alone.Bytes);
+        EXPECT_LT(many.PeakMiB, 1024);
+        EXPECT_LT(many.SlowestOtherMilliseconds, 1000);
+        for (const auto& [outcome, count] : many.Outcomes)
+            EXPECT_TRUE(outcome == std::make_pair(200, 0) || outcome == std::make_pair(200, 5003))
+                << count << " with status " << outcome.first << " and error " << outcome.second;
+        EXPECT_GT((many.Outcomes[{200, 0}]), 0);
+    }
 }
 
 TEST(LocalServerAnswers, ASceneKeepsToTheBudget)

@@ -3,6 +3,8 @@
 #include "localserver/Refusal.h"
 #include "localserver/api/AnswerBudget.h"
 
+#include <algorithm>
+
 namespace Dravik::VelantoConnect {
 
 void RequireAnswerFits(qint64 bytes)
@@ -18,8 +20,10 @@ void RequireAnswerFits(qint64 bytes, qint64 heldBytes)
         throw Refusal(
             Refusal::TooLarge,
             QString("The answer would be larger than %1 MiB: ask for less at once.").arg(most >> 20));
-    if (share && !share->GrowTo(heldBytes))
-        throw AnswerBudget::NoRoom(heldBytes);
+    // An answer that costs more than the whole budget while it is made holds all of it, and is made alone.
+    const qint64 held = share ? std::min(heldBytes, share->Budget().Bytes()) : heldBytes;
+    if (share && !share->GrowTo(held))
+        throw AnswerBudget::NoRoom(held);
 }
 
 void HoldAnswerMemory(qint64 bytes)

@@ -41,7 +41,8 @@ inline constexpr qint64 MaxAnswerBytes = 256 << 20;
 /// answers being built or sent meanwhile. The request's share of the budget holds `bytes` from then on.
 void RequireAnswerFits(qint64 bytes);
 /// The same for an answer that costs `heldBytes` of memory, less than its size, as one whose pieces are
-/// shared is.
+/// shared does, or more, as one that is taken apart and written again does; more than the whole budget holds
+/// all of it.
 void RequireAnswerFits(qint64 bytes, qint64 heldBytes);
 
 /// Holds `bytes` of the answers' budget for an answer that has no bound of its own, such as a stored file,

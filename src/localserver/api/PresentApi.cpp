@@ -20,6 +20,9 @@ namespace {
 /// record is an id and the empty fields of a scene, and a tree of many scenes holds a good part of a megabyte
 /// of them.
 constexpr qsizetype LargeFormBytes = 64 << 10;
+/// What a form of another shape costs beyond its size, in times its size, while it is taken apart and written
+/// again.
+constexpr qint64 TakenApartCost = 4;
 
 void CollectScenes(GroupDataWeb& group, std::vector<SceneDataWeb*>& scenes)
 {
@@ -135,18 +138,20 @@ PresentUpdateResponse Save(const ApiCall& call, int id, const PresentToStore& sa
     return {.PresentInfo = LoadInfo(call, id)};
 }
 
-/// Reads each scene of the tree once, once the whole answer has been measured.
-void ReadScenes(const ApiCall& call, StoredPresentAnswer& answer, std::vector<int> sceneIds)
+/// Reads each scene of the tree once, once the whole answer has been measured: its form of `formBytes`, and
+/// the scenes. Making the answer holds `beyondBytes` more while it is made.
+void ReadScenes(const ApiCall& call, StoredPresentAnswer& answer, std::vector<int> sceneIds, qint64 formBytes,
+                qint64 beyondBytes)
 {
     {
         std::map<int, qint64> sizes;
-        qint64 bytes = answer.Form.size();
+        qint64 bytes = formBytes;
         for (const int id : sceneIds) {
             auto [size, isNew] = sizes.try_emplace(id);
             if (isNew)
                 size->second = SceneAnswerBytes(call, id);
             bytes += size->second;
-            RequireAnswerFits(bytes);
+            RequireAnswerFits(bytes, bytes + beyondBytes);
         }
     }
     // Each scene once, in the order of their ids, with how many places show it.
@@ -328,10 +333,10 @@ AnswerText StoredPresentAnswer::Finish()
 {
     if (Parsed) {
         Form = Json::ToText(*Parsed, JsonStyle::Compact);
+        Parsed.reset();
         Layout = PresentFormLayout::Of(Form);
         if (!Layout)
             throw std::logic_error("A presentation's form, written again, has another shape.");
-        Parsed.reset();
         if (Form.size() > LargeFormBytes)
             Layout->LeaveOutScenes(Form);
     }
@@ -380,13 +385,22 @@ const StoredPresentAnswer::PlacedScene& StoredPresentAnswer::SceneOf(int sceneId
 StoredPresentAnswer Answer(const ApiCall& call, const DataServer_GetPresent& request)
 {
     RequireReader(call, Resource::Present, request.PresentId);
-    SqlRows row = call.Store.Query("SELECT form FROM presents WHERE id = ?", request.PresentId);
+    // The form is measured before it is read, which SQLite does without reading it. A small one comes with
+    // its length; a large one is read on its own, once it fits the budget.
+    SqlRows row = call.Store.Query(
+        "SELECT length(form), CASE WHEN length(form) <= ?1 THEN form END FROM presents WHERE id = ?2",
+        LargeFormBytes, request.PresentId);
     row.Next();
-    StoredPresentAnswer answer{.Form = row.Bytes(0)};
+    const qint64 formBytes = row.Int64(0);
+    RequireAnswerFits(formBytes);
+    StoredPresentAnswer answer{.Form = formBytes > LargeFormBytes
+                                           ? call.Store.ReadBlob("presents", "form", request.PresentId)
+                                           : row.Bytes(1)};
     // The tree names the scenes to read. A form of another shape is taken apart here, and written again
     // after the transaction.
     answer.Layout = PresentFormLayout::Of(answer.Form);
     std::vector<int> sceneIds;
+    qint64 beyondBytes = 0;
     if (answer.Layout) {
         // Only what comes around the scenes' records is held while they are read and written, where that
         // is much less.
@@ -396,12 +410,17 @@ StoredPresentAnswer Answer(const ApiCall& call, const DataServer_GetPresent& req
         for (const PresentFormLayout::Place& place : answer.Layout->Places)
             sceneIds.push_back(place.SceneId);
     } else {
+        // Taken apart, its texts are held in UTF-16 with what holds them, and then written again; that is
+        // held of the budget before it is taken apart. The form as read goes once it has been.
+        beyondBytes = TakenApartCost * formBytes;
+        RequireAnswerFits(formBytes, formBytes + beyondBytes);
         answer.Parsed = Json::FromText<PresentDataWeb>(answer.Form);
+        answer.Form = {};
         for (const SceneDataWeb* scene : ScenesOf(*answer.Parsed))
             sceneIds.push_back(scene->Id);
     }
     answer.Info = LoadInfo(call, request.PresentId);
-    ReadScenes(call, answer, std::move(sceneIds));
+    ReadScenes(call, answer, std::move(sceneIds), formBytes, beyondBytes);
     return answer;
 }
 

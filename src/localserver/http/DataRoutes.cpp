@@ -112,18 +112,26 @@ void AnswerFromStore(const Backend& backend, const Request& request, Response& r
                      const ContentReader& body)
 {
     // An answer that finds no room in the budget waits for room outside the transaction, a few times at most,
-    // and is then measured and built again.
+    // and is then measured and built again. It takes all the room that it found missing at once, so that
+    // answers that each hold a part of what they need do not keep each other out.
     constexpr int Attempts = 3;
     const auto [credentials, message] = ReadMessage<Message>(backend, request, body);
+    qint64 needed = 0;
     for (int attempt = 1;; ++attempt) {
-        const AnswerBudget::Scope scope(std::make_shared<AnswerBudget::Share>(backend.Answers));
-        try {
-            SetJson(response, AnswerOf(backend, credentials, message));
-            return;
-        } catch (const AnswerBudget::NoRoom& noRoom) {
-            if (attempt == Attempts || !backend.Answers.WaitForRoom(noRoom.Bytes()))
-                throw;
+        {
+            const auto share = std::make_shared<AnswerBudget::Share>(backend.Answers);
+            if (share->GrowTo(needed)) {
+                const AnswerBudget::Scope scope(share);
+                try {
+                    SetJson(response, AnswerOf(backend, credentials, message));
+                    return;
+                } catch (const AnswerBudget::NoRoom& noRoom) {
+                    needed = noRoom.Bytes();
+                }
+            }
         }
+        if (attempt == Attempts || !backend.Answers.WaitForRoom(needed))
+            throw AnswerBudget::NoRoom(needed);
     }
 }
 
