@@ -240,6 +240,31 @@ TEST(LocalServerAnswers, ScenesGoOutByteForByteAsTheirRecordsWouldBeWritten)
     }
 }
 
+// An answer up to 1 MiB is copied out whole and a larger one goes out in pieces; on both sides of that the
+// answer is its record, byte for byte.
+TEST(LocalServerAnswers, AnswersJustUnderAndOverOneMebibyteGoOutAsTheirRecords)
+{
+    LocalServerFixture server({Ayse});
+    server.SignIn(Ayse);
+    const int port = PortOf(server);
+    const QByteArray credentials = OpenCredentials();
+    const int id = RunTask(Process(DataServer_GetNewScene{"Import"}))->Id;
+    const auto answerWith = [&](int length) {
+        const SceneDataWeb scene{
+            .Id = id, .Name = "Import", .MapData = R"({"obj":{"Notes":")" + QString(length, 'n') + R"("}})"};
+        EXPECT_EQ(RunTask(Process(DataServer_UpdateScene{scene}))->Error.Number, 0);
+        return ContentOf(
+            port, Post("/api/scene/get", credentials + R"(,"SceneId":)" + QByteArray::number(id) + "}"));
+    };
+    const qsizetype around = answerWith(1000).size() - 1000;
+    for (const int beyond : {-1, 0, 1}) {
+        const QByteArray answer = answerWith(static_cast<int>((1 << 20) - around + beyond));
+        EXPECT_EQ(answer.size(), (1 << 20) + beyond);
+        EXPECT_EQ(Json::ToText(Json::FromText<SceneGetResponse>(answer), JsonStyle::Compact), answer)
+            << beyond;
+    }
+}
+
 TEST(LocalServerAnswers, AFileGoesOutByteForByteAsItsRecordWouldBeWritten)
 {
     LocalServerFixture server({Ayse});
@@ -552,6 +577,38 @@ TEST(LocalServerAnswers, ASceneKeepsToTheBudget)
             Ask(port, "127.0.0.2", Post("/api/scene/getlist", credentials + R"(,"SceneIds":[)" + id + "]}"))
                 .Error,
             error);
+    }
+}
+
+// A client that stops reading its large answer, or goes away in the middle of it, gives its share of the
+// budget back: at once when it goes, and once it has fallen behind the slowest rate that the server waits
+// for.
+TEST(LocalServerAnswers, AClientThatStopsReadingOrGoesAwayGivesItsShareBack)
+{
+    LocalServerFixture server({Ayse}, {.Arguments = {"--answer-memory", "64"}});
+    server.SignIn();
+    const int port = PortOf(server);
+    SceneDataWeb scene{.Id = RunTask(Process(DataServer_GetNewScene{"Import"}))->Id,
+                       .Name = "Import",
+                       .MapData = R"({"obj":{"Notes":")" + QString(40 << 20, 'n') + R"("}})"};
+    ASSERT_TRUE(RunTask(Process(DataServer_UpdateScene{scene})));
+    const QByteArray request =
+        Post("/api/scene/get", OpenCredentials() + R"(,"SceneId":)" + QByteArray::number(scene.Id) + "}");
+    // Two answers of 40 MiB do not fit the budget of 64 MiB at once.
+    for (const bool goesAway : {true, false}) {
+        auto stalled = std::make_unique<RawClient>(port, "127.0.0.3");
+        stalled->Send(request);
+        ASSERT_FALSE(stalled->Receive(5s).isEmpty()) << goesAway;
+        QElapsedTimer timer;
+        timer.start();
+        if (goesAway)
+            stalled.reset();
+        int error = -1;
+        while (timer.elapsed() < 40'000 && (error = Ask(port, "127.0.0.4", request).Error) != 0) {}
+        std::cout << (goesAway ? "gone" : "stalled") << ": answered after " << timer.elapsed() << " ms"
+                  << std::endl;
+        EXPECT_EQ(error, 0) << goesAway;
+        EXPECT_LT(timer.elapsed(), goesAway ? 6'000 : 15'000) << goesAway;
     }
 }
 
