@@ -385,17 +385,18 @@ const StoredPresentAnswer::PlacedScene& StoredPresentAnswer::SceneOf(int sceneId
 StoredPresentAnswer Answer(const ApiCall& call, const DataServer_GetPresent& request)
 {
     RequireReader(call, Resource::Present, request.PresentId);
-    // The form is measured before it is read, which SQLite does without reading it. A small one comes with
-    // its length; a large one is read on its own, once it fits the budget.
+    // A small form comes with its length, which SQLite knows without reading it; a large one is read on its
+    // own, once it fits the budget.
     SqlRows row = call.Store.Query(
         "SELECT length(form), CASE WHEN length(form) <= ?1 THEN form END FROM presents WHERE id = ?2",
         LargeFormBytes, request.PresentId);
     row.Next();
     const qint64 formBytes = row.Int64(0);
-    RequireAnswerFits(formBytes);
-    StoredPresentAnswer answer{.Form = formBytes > LargeFormBytes
-                                           ? call.Store.ReadBlob("presents", "form", request.PresentId)
-                                           : row.Bytes(1)};
+    const bool isLarge = formBytes > LargeFormBytes;
+    if (isLarge)
+        RequireAnswerFits(formBytes);
+    StoredPresentAnswer answer{.Form = isLarge ? call.Store.ReadBlob("presents", "form", request.PresentId)
+                                               : row.Bytes(1)};
     // The tree names the scenes to read. A form of another shape is taken apart here, and written again
     // after the transaction.
     answer.Layout = PresentFormLayout::Of(answer.Form);

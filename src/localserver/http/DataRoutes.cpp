@@ -120,7 +120,7 @@ void AnswerFromStore(const Backend& backend, const Request& request, Response& r
     for (int attempt = 1;; ++attempt) {
         {
             const auto share = std::make_shared<AnswerBudget::Share>(backend.Answers);
-            if (share->GrowTo(needed)) {
+            if (needed == 0 || share->GrowTo(needed)) {
                 const AnswerBudget::Scope scope(share);
                 try {
                     SetJson(response, AnswerOf(backend, credentials, message));
