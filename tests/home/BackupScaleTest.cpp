@@ -2,6 +2,7 @@
 #include "core/files/PathOf.h"
 #include "home/actions/LocalData.h"
 #include "support/TestEnvironment.h"
+#include "support/home/BackupLists.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <functional>
 
 namespace Dravik::VelantoConnect::Testing {
 
@@ -78,6 +81,43 @@ TEST(BackupScale, DISABLED_AMillionFilesAreCheckedInSeconds)
     EXPECT_FALSE(LocalData::RestoreDatabase(backup));
     std::printf("restored, the old data deleted, in %.1f s\n", timer.restart() / 1000.0);
     EXPECT_EQ(QDir(PathOf::DFilesFolder).entryList(QDir::Files).size(), count + 0);
+}
+
+/// What reading a list of VELANTO_BACKUP_FILES entries (a million without it) costs, against lists of the
+/// same size or less that no backup wrote. The folders hold no files, so each is refused once its list is
+/// read.
+TEST(BackupScale, DISABLED_AListOfAMillionEntriesIsReadInMemoryOfItsSize)
+{
+    const int count = qEnvironmentVariableIntValue("VELANTO_BACKUP_FILES") ?: 1'000'000;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const QString root = qEnvironmentVariable("VELANTO_BACKUP_TEST", TempFolder()) + "/lists";
+    PathOf::Initialize(root + "/device");
+    PathOf::CreatePaths();
+    const qsizetype size = GenuineBackupList(count).size();
+    const auto smallest = [size] {
+        QByteArray list = "{\"Files\":[";
+        for (int i = 0; list.size() < size - 2; ++i)
+            list += QByteArray(i ? "," : "") + "{\"Path\":\"" + QByteArray::number(i) + "\",\"Size\":0}";
+        return list + "]}";
+    };
+    const std::vector<std::pair<const char*, std::function<QByteArray()>>> lists{
+        {"genuine", [count] { return GenuineBackupList(count); }},
+        {"empty entries", [size] { return "{\"Files\":[" + QByteArray("{},").repeated(size / 3) + "{}]}"; }},
+        {"the shortest entries that a backup writes", smallest},
+        {"numbers beside a list of one file",
+         [size] {
+             return "{\"Files\":[{\"Path\":\"a\",\"Size\":1}],\"N\":[" + QByteArray("0,").repeated(size / 2)
+                    + "0]}";
+         }},
+    };
+    for (const auto& [name, make] : lists) {
+        const QByteArray list = make();
+        const ListRestore restore = RestoreFromList(root + '/' + name, list);
+        std::printf("%s, %lld bytes: refused in %.1f s, %.0f MB more at the peak: %s\n", name, list.size(),
+                    restore.Seconds, restore.Megabytes, qPrintable(restore.Problem.value_or("restored")));
+        EXPECT_TRUE(restore.Problem);
+        EXPECT_LT(restore.Seconds, 20);
+    }
 }
 
 } // namespace Dravik::VelantoConnect::Testing
