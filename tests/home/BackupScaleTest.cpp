@@ -15,16 +15,34 @@
 
 namespace Dravik::VelantoConnect::Testing {
 
+namespace {
+
+/// VELANTO_BACKUP_FILES, or a million.
+int FileCount()
+{
+    return qEnvironmentVariableIntValue("VELANTO_BACKUP_FILES") ?: 1'000'000;
+}
+
+/// A folder of that name in VELANTO_BACKUP_TEST (a temporary folder without it), whose "device" holds the
+/// data. What is printed shows at once.
+QString ScaleFolder(const QString& name)
+{
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const QString root = qEnvironmentVariable("VELANTO_BACKUP_TEST", TempFolder()) + '/' + name;
+    PathOf::Initialize(root + "/device");
+    PathOf::CreatePaths();
+    return root;
+}
+
+} // namespace
+
 /// How long a backup of VELANTO_BACKUP_FILES files (a million without it) takes to make, to check and to
 /// restore, in VELANTO_BACKUP_TEST (a temporary folder without it). Run by hand: it writes a few million
 /// files.
 TEST(BackupScale, DISABLED_AMillionFilesAreCheckedInSeconds)
 {
-    const int count = qEnvironmentVariableIntValue("VELANTO_BACKUP_FILES") ?: 1'000'000;
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const QString root = qEnvironmentVariable("VELANTO_BACKUP_TEST", TempFolder()) + "/scale";
-    PathOf::Initialize(root + "/device");
-    PathOf::CreatePaths();
+    const int count = FileCount();
+    const QString root = ScaleFolder("scale");
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < count; ++i) {
@@ -88,11 +106,8 @@ TEST(BackupScale, DISABLED_AMillionFilesAreCheckedInSeconds)
 /// read.
 TEST(BackupScale, DISABLED_AListOfAMillionEntriesIsReadInMemoryOfItsSize)
 {
-    const int count = qEnvironmentVariableIntValue("VELANTO_BACKUP_FILES") ?: 1'000'000;
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const QString root = qEnvironmentVariable("VELANTO_BACKUP_TEST", TempFolder()) + "/lists";
-    PathOf::Initialize(root + "/device");
-    PathOf::CreatePaths();
+    const int count = FileCount();
+    const QString root = ScaleFolder("lists");
     const qsizetype size = GenuineBackupList(count).size();
     const auto smallest = [size] {
         QByteArray list = "{\"Files\":[";

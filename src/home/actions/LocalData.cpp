@@ -334,9 +334,9 @@ std::optional<BackupContents> ReadContents(const QString& path)
         return std::nullopt;
     try {
         const JsonDocument document(*text);
-        // A read entry takes some sixty bytes and more, even an empty one of three bytes of text, so a list of
-        // more entries than a backup's list of its size could hold is refused before they are read: no backup
-        // wrote it, and it would take the memory of a list many times its size.
+        // A read entry takes some sixty bytes and more, even an empty one of three bytes of text, so a list
+        // of more entries than a backup's list of its size could hold is refused before they are read: no
+        // backup wrote it, and it would take the memory of a list many times its size.
         const JsonValue files = document.Root()["Files"];
         if (document.Root().IsNull() || files.Size() > std::size_t(text->size() / ShortestEntryBytes))
             return std::nullopt;
