@@ -63,6 +63,9 @@ TEST(ServerWords, WordsOfTheServerThatAreNotKnownStayAsTheyCame)
               "WFS servisi bir hata bildirdi: Layer x is unknown");
     EXPECT_EQ(InUiLanguage("The WFS service failed: it answered with status 404."),
               "WFS servisi 404 durum koduyla yanıt verdi.");
+    EXPECT_EQ(InUiLanguage("The WFS service failed: it sent the request on to an address that does not begin "
+                           "with http:// or https://."),
+              "WFS servisi isteği http:// ya da https:// ile başlamayan bir adrese yönlendirdi.");
     EXPECT_EQ(InUiLanguage("You have 2 map-service requests under way already; try again once they have been "
                            "answered."),
               "Harita servislerine şu anda 2 isteğiniz sürüyor; onlar yanıtlanınca yeniden deneyin.");

@@ -29,6 +29,9 @@ const std::vector<Wording>& Wordings()
              "WFS servisine yapılan istek bırakıldı."},
             {R"(The WFS service failed: it redirected the request more than (\d+) times\.)",
              "WFS servisi isteği %1 kereden fazla yönlendirdi."},
+            {R"(The WFS service failed: it sent the request on to an address that does not begin with )"
+             R"(http:// or https://\.)",
+             "WFS servisi isteği http:// ya da https:// ile başlamayan bir adrese yönlendirdi."},
             {R"(The WFS service failed: it answered with status (\d+)\.)",
              "WFS servisi %1 durum koduyla yanıt verdi."},
             {R"(The WFS service failed: its answer is not a WFS document\.)",
