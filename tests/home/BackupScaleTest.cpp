@@ -2,6 +2,7 @@
 #include "core/files/PathOf.h"
 #include "home/actions/LocalData.h"
 #include "support/TestEnvironment.h"
+#include "support/home/BackupLists.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,18 +11,38 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <functional>
+
 namespace Dravik::VelantoConnect::Testing {
+
+namespace {
+
+/// VELANTO_BACKUP_FILES, or a million.
+int FileCount()
+{
+    return qEnvironmentVariableIntValue("VELANTO_BACKUP_FILES") ?: 1'000'000;
+}
+
+/// A folder of that name in VELANTO_BACKUP_TEST (a temporary folder without it), whose "device" holds the
+/// data. What is printed shows at once.
+QString ScaleFolder(const QString& name)
+{
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const QString root = qEnvironmentVariable("VELANTO_BACKUP_TEST", TempFolder()) + '/' + name;
+    PathOf::Initialize(root + "/device");
+    PathOf::CreatePaths();
+    return root;
+}
+
+} // namespace
 
 /// How long a backup of VELANTO_BACKUP_FILES files (a million without it) takes to make, to check and to
 /// restore, in VELANTO_BACKUP_TEST (a temporary folder without it). Run by hand: it writes a few million
 /// files.
 TEST(BackupScale, DISABLED_AMillionFilesAreCheckedInSeconds)
 {
-    const int count = qEnvironmentVariableIntValue("VELANTO_BACKUP_FILES") ?: 1'000'000;
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const QString root = qEnvironmentVariable("VELANTO_BACKUP_TEST", TempFolder()) + "/scale";
-    PathOf::Initialize(root + "/device");
-    PathOf::CreatePaths();
+    const int count = FileCount();
+    const QString root = ScaleFolder("scale");
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < count; ++i) {
@@ -78,6 +99,40 @@ TEST(BackupScale, DISABLED_AMillionFilesAreCheckedInSeconds)
     EXPECT_FALSE(LocalData::RestoreDatabase(backup));
     std::printf("restored, the old data deleted, in %.1f s\n", timer.restart() / 1000.0);
     EXPECT_EQ(QDir(PathOf::DFilesFolder).entryList(QDir::Files).size(), count + 0);
+}
+
+/// What reading a list of VELANTO_BACKUP_FILES entries (a million without it) costs, against lists of the
+/// same size or less that no backup wrote. The folders hold no files, so each is refused once its list is
+/// read.
+TEST(BackupScale, DISABLED_AListOfAMillionEntriesIsReadInMemoryOfItsSize)
+{
+    const int count = FileCount();
+    const QString root = ScaleFolder("lists");
+    const qsizetype size = GenuineBackupList(count).size();
+    const auto smallest = [size] {
+        QByteArray list = "{\"Files\":[";
+        for (int i = 0; list.size() < size - 2; ++i)
+            list += QByteArray(i ? "," : "") + "{\"Path\":\"" + QByteArray::number(i) + "\",\"Size\":0}";
+        return list + "]}";
+    };
+    const std::vector<std::pair<const char*, std::function<QByteArray()>>> lists{
+        {"genuine", [count] { return GenuineBackupList(count); }},
+        {"empty entries", [size] { return "{\"Files\":[" + QByteArray("{},").repeated(size / 3) + "{}]}"; }},
+        {"the shortest entries that a backup writes", smallest},
+        {"numbers beside a list of one file",
+         [size] {
+             return "{\"Files\":[{\"Path\":\"a\",\"Size\":1}],\"N\":[" + QByteArray("0,").repeated(size / 2)
+                    + "0]}";
+         }},
+    };
+    for (const auto& [name, make] : lists) {
+        const QByteArray list = make();
+        const ListRestore restore = RestoreFromList(root + '/' + name, list);
+        std::printf("%s, %lld bytes: refused in %.1f s, %.0f MB more at the peak: %s\n", name, list.size(),
+                    restore.Seconds, restore.Megabytes, qPrintable(restore.Problem.value_or("restored")));
+        EXPECT_TRUE(restore.Problem);
+        EXPECT_LT(restore.Seconds, 20);
+    }
 }
 
 } // namespace Dravik::VelantoConnect::Testing

@@ -6,6 +6,7 @@
 #include "storage/presents/PresentFiles.h"
 #include "support/FolderEntries.h"
 #include "support/FullDisk.h"
+#include "support/home/BackupLists.h"
 #include "support/home/HomeFixture.h"
 #include "support/storage/SampleMedia.h"
 
@@ -267,6 +268,25 @@ TEST_F(FileActions, ARestoreTakesOnlyAWholeBackup)
     EXPECT_TRUE(ReadLocalCopy(before->Id));
     EXPECT_FALSE(ReadLocalCopy(later->Id));
     EXPECT_FALSE(FileManager::IsFileExist(PathOf::Data + "VelantoBackup.json"));
+}
+
+TEST_F(FileActions, ACraftedListTakesNoMoreMemoryThanAGenuineOneOfItsSize)
+{
+    const PresentPtr kept = Publish("Kept");
+    // The list of a backup of 150 000 files, about 26 MB, and as many empty entries as fit into that size.
+    // Neither folder holds the files.
+    const QByteArray genuine = GenuineBackupList(150'000);
+    const QByteArray crafted = "{\"Files\":[" + QByteArray("{},").repeated(genuine.size() / 3) + "{}]}";
+    const ListRestore fromGenuine = RestoreFromList(TempFolder() + "/genuine", genuine);
+    const ListRestore fromCrafted = RestoreFromList(TempFolder() + "/crafted", crafted);
+    std::printf("lists of %lld bytes cost %.0f MB (genuine) and %.0f MB (crafted)\n", genuine.size(),
+                fromGenuine.Megabytes, fromCrafted.Megabytes);
+    for (const ListRestore& restore : {fromGenuine, fromCrafted})
+        EXPECT_TRUE(restore.Problem && restore.Problem->contains(STR::Pick("yarım kalmış", "never finished")))
+            << qPrintable(restore.Problem.value_or("restored"));
+    // The parsed text of any list takes about ten times its size, a genuine list's entries then little more.
+    EXPECT_LT(fromCrafted.Megabytes, 5 * std::max(fromGenuine.Megabytes, 10.0));
+    EXPECT_TRUE(ReadLocalCopy(kept->Id));
 }
 
 TEST_F(FileActions, ARestoreOpensNothingButTheFilesAndFoldersOfTheBackup)

@@ -84,6 +84,19 @@ TEST_F(WfsGatewayTest, AsksOnlyWebAddressesAndOnlyForASignedInUser)
     EXPECT_TRUE(service.Requests().empty());
 }
 
+TEST_F(WfsGatewayTest, ARedirectAwayFromTheWebIsAServiceThatCouldNotBeReached)
+{
+    // The user's own address is a good one, so the words must not blame it.
+    for (const QByteArray location :
+         {"ftp://127.0.0.1/wfs", "file:///etc/passwd", "https://127.0.0.1:1/wfs"}) {
+        answer = {.Status = 302, .Headers = "Location: " + location + "\r\n"};
+        const auto reply = Features(service.Url());
+        EXPECT_EQ(reply->Error.Number, Refusal::ServiceFailed) << location.constData();
+        EXPECT_FALSE(reply.Message.contains("must begin with")) << reply.Message.toStdString();
+        EXPECT_TRUE(reply.Message.contains("WFS service")) << reply.Message.toStdString();
+    }
+}
+
 TEST(WfsGatewayAnswers, AServicesAnswerKeepsToTheAnswersBudget)
 {
     std::atomic<int> mebibytes = 0;

@@ -167,6 +167,14 @@ TEST(Json, DocumentPathsGiveNullForWhatIsNotThere)
     EXPECT_TRUE(document.Root()["a"][2]["b"][0].IsNull());
 }
 
+TEST(Json, SizeCountsEveryElementOfAVeryLongArray)
+{
+    // More elements than the parser's own count of 24 bits can hold.
+    constexpr std::size_t Count = (1 << 24) + 1;
+    const JsonDocument document("[" + QByteArray("0,").repeated(Count - 1) + "0]");
+    EXPECT_EQ(document.Root().Size(), Count);
+}
+
 TEST(Json, TextsThatTakeTheMostRoomForTheirLengthReadBackWhole)
 {
     // Numbers, empty strings and empty containers take the most of the document's room for each byte, escapes

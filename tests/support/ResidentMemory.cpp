@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <string>
 
 #include <unistd.h>
 
@@ -13,6 +14,22 @@ double ResidentMegabytes()
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+double PeakResidentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string key; status >> key;) {
+        double kilobytes = 0;
+        if (key == "VmHWM:" && status >> kilobytes)
+            return kilobytes / 1024;
+    }
+    return 0;
+}
+
+void ForgetPeakResident()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 std::vector<std::unique_ptr<char[]>> FreeInHoles(int megabytes)

@@ -8,6 +8,11 @@ namespace Dravik::VelantoConnect::Testing {
 /// The memory of this process that is resident now, in megabytes.
 double ResidentMegabytes();
 
+/// The most memory of this process that has been resident since it started or since `ForgetPeakResident`, in
+/// megabytes.
+double PeakResidentMegabytes();
+void ForgetPeakResident();
+
 /// Takes this many megabytes from the heap in blocks of the size of a frame's scratch buffers, and frees all
 /// but one in sixteen, which it gives back to be kept: what is freed then lies in holes that only a return of
 /// the heap's free pages to the system gives back.

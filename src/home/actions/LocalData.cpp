@@ -321,12 +321,31 @@ struct FileDiffers
 /// Far more than the list of any data folder needs, and little enough to be read into memory.
 constexpr std::int64_t MostListBytes = std::int64_t(512) << 20;
 
+/// The shortest entry that a backup writes, {"Path":"a","Size":0} and the comma before the next, even were it
+/// written without blanks and without the SHA-256.
+constexpr qsizetype ShortestEntryBytes = 22;
+
 std::optional<BackupContents> ReadContents(const QString& path)
 {
     // Opened as the files of the backup are, so that a link or a pipe put in its place since it was looked
     // at is neither followed nor waited for.
     const auto text = FileManager::ReadRegularFile(path, MostListBytes);
-    return text ? Json::TryFromText<BackupContents>(*text) : std::nullopt;
+    if (!text)
+        return std::nullopt;
+    try {
+        const JsonDocument document(*text);
+        // A read entry takes some sixty bytes and more, even an empty one of three bytes of text, so a list
+        // of more entries than a backup's list of its size could hold is refused before they are read: no
+        // backup wrote it, and it would take the memory of a list many times its size.
+        const JsonValue files = document.Root()["Files"];
+        if (document.Root().IsNull() || files.Size() > std::size_t(text->size() / ShortestEntryBytes))
+            return std::nullopt;
+        BackupContents contents;
+        Json::Read(document.Root(), contents);
+        return contents;
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
 }
 
 /// Looks at everything below the backup, then copies it beside the data folder and checks the copy, so that

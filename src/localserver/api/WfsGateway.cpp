@@ -155,9 +155,14 @@ bool IsRedirect(int status)
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+bool IsWebAddress(const QUrl& url)
+{
+    return (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
+}
+
 QUrl RequireWebAddress(const QUrl& url)
 {
-    if ((url.scheme() != "http" && url.scheme() != "https") || url.host().isEmpty())
+    if (!IsWebAddress(url))
         throw Refusal(Refusal::Malformed, "A WFS address must begin with http:// or https://.");
     return url;
 }
@@ -212,8 +217,11 @@ QByteArray Fetch(const QString& address, const Parameters& parameters, int timeo
         if (IsRedirect(answer->status) && answer->has_header("Location")) {
             if (redirects == MaxRedirects)
                 FailBecause(QString("it redirected the request more than %1 times.").arg(MaxRedirects));
-            url = RequireWebAddress(
-                url.resolved(QUrl(QString::fromStdString(answer->get_header_value("Location")))));
+            url = url.resolved(QUrl(QString::fromStdString(answer->get_header_value("Location"))));
+            // The asker gave a web address; where the service sends the call on is the service's doing.
+            if (!IsWebAddress(url))
+                FailBecause(
+                    "it sent the request on to an address that does not begin with http:// or https://.");
             target = (url.path().isEmpty() ? "/" : url.path(QUrl::FullyEncoded).toLatin1())
                      + (url.hasQuery() ? '?' + url.query(QUrl::FullyEncoded).toLatin1() : QByteArray());
             continue;

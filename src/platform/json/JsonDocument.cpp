@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace Dravik::VelantoConnect {
 
@@ -174,10 +175,17 @@ JsonValue JsonValue::operator[](int index) const
 
 std::size_t JsonValue::Size() const
 {
+    // The parser keeps a count of 24 bits, full for a longer container, which is then counted.
+    const auto counted = [](const auto& container) {
+        std::size_t count = container.size();
+        if (count == simdjson::internal::JSON_COUNT_MASK)
+            count = std::size_t(std::distance(container.begin(), container.end()));
+        return count;
+    };
     if (const auto array = JsonAccess::As<dom::array>(*this))
-        return array->size();
+        return counted(*array);
     const auto object = JsonAccess::As<dom::object>(*this);
-    return object ? object->size() : 0;
+    return object ? counted(*object) : 0;
 }
 
 JsonRange<JsonValue> JsonValue::Elements() const

@@ -4,6 +4,7 @@
 #include "platform/net/Http.h"
 #include "platform/system/Log.h"
 #include "server/data/FailureDump.h"
+#include "server/data/ServerWords.h"
 #include "server/data/VelantoHttpRequest.h"
 #include "server/session/ApplicationContainer.h"
 #include "ui/Araclar.h"
@@ -88,7 +89,7 @@ Task<std::pair<OperationStatus, QString>> DataServerController::Process(DataServ
         co_return {OperationStatus::INVALID_SESSION, STR::InvalidSession()};
     }
     if (error.Number != 0)
-        co_return {OperationStatus::FAILED, FailureText(error.Message, error.Number)};
+        co_return {OperationStatus::FAILED, FailureText(InUiLanguage(error.Message), error.Number)};
     co_return {OperationStatus::COMPLETED, QString()};
 }
 
