@@ -557,6 +557,42 @@ TEST(LocalServerAnswers, LargeFormsOfAnotherShapeAskedForManyAtOnceKeepToTheBudg
     }
 }
 
+// A linked scene's extra data is taken apart to place it, which for a moment costs several times its size:
+// the budget counts that too, so that many such answers at once never run out of memory.
+TEST(LocalServerAnswers, LinkedScenesWithHugeExtraDataAskedForManyAtOnceKeepToTheBudget)
+{
+    LocalServerFixture server({Ayse, Burak}, {.AddressSpaceBytes = 2LL << 30});
+    server.SignIn(Burak);
+    const QByteArray otherUser = Post("/api/present/infolistV2",
+                                      Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact));
+    server.SignIn(Ayse);
+    const QByteArray credentials = OpenCredentials();
+    const auto source = std::make_shared<DataSource>(DataSource{.Name = QString(40 << 20, 'x')});
+    SceneDataWeb scene{.Id = RunTask(Process(DataServer_GetNewScene{"Extra"}))->Id,
+                       .Name = "Extra",
+                       .ExtraData = SerializeObject(SceneExtraData{.DataSources = {source}})};
+    ASSERT_EQ(RunTask(Process(DataServer_UpdateScene{scene}))->Error.Number, 0);
+    scene.ExtraData = SerializeObject(SceneExtraData{.IsConnected = true, .DataSources = {source}});
+    const auto added =
+        RunTask(Process(DataServer_AddPresent{{.Name = "Linked", .RootGroup = {.Scenes = {scene}}}}));
+    ASSERT_TRUE(added && added->Error.Number == 0);
+    const QByteArray request =
+        Post("/api/present/get",
+             credentials + R"(,"PresentId":)" + QByteArray::number(added->PresentInfo.value().Id) + "}");
+    server.Stop();
+    server.Start();
+    const int port = PortOf(server);
+    const Answered alone = Ask(port, "127.0.0.5", request);
+    ASSERT_EQ(alone.Error, 0);
+    ManyAtOnce many = AskManyAtOnce(port, server.ProcessId(), request, 8, otherUser, alone.Bytes);
+    EXPECT_LT(many.PeakMiB, 1024);
+    EXPECT_LT(many.SlowestOtherMilliseconds, 1000);
+    for (const auto& [outcome, count] : many.Outcomes)
+        EXPECT_TRUE(outcome == std::make_pair(200, 0) || outcome == std::make_pair(200, 5003))
+            << count << " with status " << outcome.first << " and error " << outcome.second;
+    EXPECT_GT((many.Outcomes[{200, 0}]), 0);
+}
+
 TEST(LocalServerAnswers, ASceneKeepsToTheBudget)
 {
     LocalServerFixture server({Ayse}, {.Arguments = {"--answer-memory", "8"}});

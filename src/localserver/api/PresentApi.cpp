@@ -153,6 +153,7 @@ void ReadScenes(const ApiCall& call, StoredPresentAnswer& answer, std::vector<in
             bytes += size->second;
             RequireAnswerFits(bytes, bytes + beyondBytes);
         }
+        answer.MeasuredBytes = bytes;
     }
     // Each scene once, in the order of their ids, with how many places show it.
     std::ranges::sort(sceneIds);
@@ -353,7 +354,7 @@ AnswerText StoredPresentAnswer::Finish()
     // mostly a piece or two.
     text.Reserve(2 * Layout->Places.size() + 4);
     std::map<int, AnswerText> written;
-    PlacedExtras placedExtras;
+    PlacedExtras placedExtras{.AnswerBytes = MeasuredBytes};
     qsizetype from = Layout->TreeStart;
     for (const PresentFormLayout::Place& place : Layout->Places) {
         text.Append(Form, from, place.From - from);

@@ -52,6 +52,8 @@ struct StoredPresentAnswer
     PresentInfoWeb Info;
     /// Each scene once, in the order of their ids.
     std::vector<PlacedScene> Scenes;
+    /// The answer's size as it was measured before its scenes were read.
+    qint64 MeasuredBytes = 0;
 
     const PlacedScene& SceneOf(int sceneId) const;
 

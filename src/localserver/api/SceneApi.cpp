@@ -18,6 +18,9 @@ namespace Dravik::VelantoConnect {
 
 namespace {
 
+/// Extra data from this size on holds what taking it apart costs of the answers' budget.
+constexpr qsizetype LargeExtraBytes = 64 << 10;
+
 std::vector<int> FilesOf(const SceneDataWeb& scene)
 {
     std::vector<int> ids = FileIdsIn(scene.MapData.toUtf8());
@@ -237,9 +240,16 @@ void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>&
     // that the answer meets. Where that comes to what the store holds, as it does for what this server
     // stored, the stored text goes out whole.
     const QByteArrayView extraText = QByteArrayView(Form).sliced(extra);
-    auto [placed, isNew] = placedExtras.try_emplace({extraText, placement->IsLinked, placement->IsDataBound});
-    if (isNew)
-        placed->second = Placed(extraText, *placement);
+    const std::tuple key{extraText, placement->IsLinked, placement->IsDataBound};
+    auto placed = placedExtras.Texts.find(key);
+    if (placed == placedExtras.Texts.end()) {
+        // Taken apart, a string within a string is held several times over for a moment.
+        constexpr qint64 ExtraTakenApartCost = 8;
+        if (extraText.size() > LargeExtraBytes)
+            RequireAnswerFits(placedExtras.AnswerBytes,
+                              placedExtras.AnswerBytes + ExtraTakenApartCost * extraText.size());
+        placed = placedExtras.Texts.emplace(key, Placed(extraText, *placement)).first;
+    }
     const PlacedExtra& extraPlaced = placed->second;
     if (extraPlaced.Replaced == 0) {
         text.Append(Form, content, Form.size() - content);

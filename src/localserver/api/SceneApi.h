@@ -36,7 +36,13 @@ struct PlacedExtra
 
 /// Extra data as a presentation places it, by the text that the store holds and how it is placed: scenes
 /// often hold the same. The texts are those of the scenes being written, which outlive it.
-using PlacedExtras = std::map<std::tuple<QByteArrayView, bool, bool>, PlacedExtra>;
+struct PlacedExtras
+{
+    std::map<std::tuple<QByteArrayView, bool, bool>, PlacedExtra> Texts;
+    /// The size of the answer that they are written into, as it was measured: taking a large extra data
+    /// apart holds that and what taking it apart costs of the answers' budget.
+    qint64 AnswerBytes = 0;
+};
 
 /// A scene as the store holds it, read inside a transaction and taken apart after it.
 struct StoredScene
