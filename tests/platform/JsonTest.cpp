@@ -5,6 +5,7 @@
 #include "platform/system/Preferences.h"
 #include "support/TestEnvironment.h"
 
+#include <QFile>
 #include <QScopeGuard>
 
 #include <sys/resource.h>
@@ -165,6 +166,35 @@ TEST(Json, DocumentPathsGiveNullForWhatIsNotThere)
     EXPECT_EQ(document.Root()["a"][0]["b"].AsText(), "0.1");
     EXPECT_EQ(document.Root()["a"].Size(), 2u);
     EXPECT_TRUE(document.Root()["a"][2]["b"][0].IsNull());
+}
+
+// Memory that runs out while a text is read is told apart from a malformed text.
+TEST(Json, MemoryThatRunsOutIsNotAMalformedText)
+{
+    const QByteArray text = "[" + QByteArray(64 << 20, '1') + "]";
+    EXPECT_EXIT(
+        {
+            rlimit bound{};
+            getrlimit(RLIMIT_AS, &bound);
+            // Room for what the process holds now and a little more, but not for the parser's room.
+            QFile status("/proc/self/status");
+            status.open(QIODevice::ReadOnly);
+            qint64 used = 0;
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("VmSize:"))
+                    used = line.mid(7).trimmed().split(' ').first().toLongLong() << 10;
+            bound.rlim_cur = static_cast<rlim_t>(used + (96 << 20));
+            setrlimit(RLIMIT_AS, &bound);
+            try {
+                const JsonDocument document(text);
+                std::_Exit(0);
+            } catch (const JsonMemoryError&) {
+                std::_Exit(3);
+            } catch (const JsonError&) {
+                std::_Exit(4);
+            }
+        },
+        testing::ExitedWithCode(3), "");
 }
 
 TEST(Json, SizeCountsEveryElementOfAVeryLongArray)

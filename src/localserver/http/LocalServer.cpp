@@ -75,6 +75,10 @@ void AnswerException(const std::string& path, httplib::Response& response, std::
         // The application reads the error record only from an answer with a success status.
         response.status = std::max(response.status, 200);
         SetJson(response, DataServerResponse{refusal.ToError()});
+    } catch (const JsonMemoryError& error) {
+        // Not the request's fault: the server ran out of memory reading it or what it asks for.
+        std::cerr << path << ": " << error.what() << std::endl;
+        response.status = InternalError;
     } catch (const JsonError&) {
         response.status = BadRequest;
     } catch (const std::exception& error) {

@@ -220,6 +220,8 @@ JsonDocument::JsonDocument(const QByteArray& text)
         json = copy;
     }
     const auto check = [](simdjson::error_code error) {
+        if (error == simdjson::MEMALLOC)
+            throw JsonMemoryError(simdjson::error_message(error));
         if (error)
             throw JsonError(simdjson::error_message(error));
     };

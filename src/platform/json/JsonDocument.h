@@ -18,6 +18,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Memory that ran out while a text was read, which says nothing of the text. It is a `JsonError`, so that
+/// whoever only takes those still takes it.
+class JsonMemoryError : public JsonError
+{
+public:
+    using JsonError::JsonError;
+};
+
 template <typename Item>
 class JsonRange;
 struct JsonMember;
