@@ -178,6 +178,28 @@ ManyAtOnce AskManyAtOnce(int port, qint64 processId, const QByteArray& request, 
     return result;
 }
 
+/// Burak's home list, which he asks for beside the large answers; Ayşe is signed in afterwards.
+QByteArray OtherUsersList(LocalServerFixture& server)
+{
+    server.SignIn(Burak);
+    const QByteArray list = Post("/api/present/infolistV2",
+                                 Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact));
+    server.SignIn(Ayse);
+    return list;
+}
+
+/// What many at once come to under a limit of 2 GiB of address space: the server's peak under 1 GiB, the
+/// other user answered within a second, and each answer whole or refused as busy, some of them whole.
+void ExpectKeptToTheBudget(ManyAtOnce& many)
+{
+    EXPECT_LT(many.PeakMiB, 1024);
+    EXPECT_LT(many.SlowestOtherMilliseconds, 1000);
+    for (const auto& [outcome, count] : many.Outcomes)
+        EXPECT_TRUE(outcome == std::make_pair(200, 0) || outcome == std::make_pair(200, 5003))
+            << count << " with status " << outcome.first << " and error " << outcome.second;
+    EXPECT_GT((many.Outcomes[{200, 0}]), 0);
+}
+
 } // namespace
 
 TEST(LocalServerAnswers, ScenesGoOutByteForByteAsTheirRecordsWouldBeWritten)
@@ -302,10 +324,7 @@ TEST(LocalServerAnswers, AFileGoesOutByteForByteAsItsRecordWouldBeWritten)
 TEST(LocalServerAnswers, LargeAnswersAtOnceKeepToOneBudgetAndNobodyWaitsLong)
 {
     LocalServerFixture server({Ayse, Burak}, {.AddressSpaceBytes = 2LL << 30});
-    server.SignIn(Burak);
-    const QByteArray otherUser = Post("/api/present/infolistV2",
-                                      Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact));
-    server.SignIn(Ayse);
+    const QByteArray otherUser = OtherUsersList(server);
     const int port = PortOf(server);
     const qint64 processId = server.ProcessId();
 
@@ -343,10 +362,7 @@ TEST(LocalServerAnswers, LargeAnswersAtOnceKeepToOneBudgetAndNobodyWaitsLong)
 TEST(LocalServerAnswers, PresentationsAndFilesAskedForManyAtOnceKeepToTheBudgetAndNobodyWaitsLong)
 {
     LocalServerFixture server({Ayse, Burak}, {.AddressSpaceBytes = 2LL << 30});
-    server.SignIn(Burak);
-    const QByteArray otherUser = Post("/api/present/infolistV2",
-                                      Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact));
-    server.SignIn(Ayse);
+    const QByteArray otherUser = OtherUsersList(server);
     const int port = PortOf(server);
     const qint64 processId = server.ProcessId();
     const QByteArray credentials = OpenCredentials();
@@ -517,10 +533,7 @@ TEST(LocalServerAnswers, PlacedScenesWithLargeExtraDataCostLittleMoreThanTheirSi
 TEST(LocalServerAnswers, LargeFormsOfAnotherShapeAskedForManyAtOnceKeepToTheBudget)
 {
     LocalServerFixture server({Ayse, Burak}, {.AddressSpaceBytes = 2LL << 30});
-    server.SignIn(Burak);
-    const QByteArray otherUser = Post("/api/present/infolistV2",
-                                      Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact));
-    server.SignIn(Ayse);
+    const QByteArray otherUser = OtherUsersList(server);
     const QByteArray credentials = OpenCredentials();
     SceneDataWeb scene{.Id = RunTask(Process(DataServer_GetNewScene{"Import"}))->Id, .Name = "Import"};
     const auto added = RunTask(Process(DataServer_AddPresent{
@@ -548,12 +561,7 @@ TEST(LocalServerAnswers, LargeFormsOfAnotherShapeAskedForManyAtOnceKeepToTheBudg
               << " MiB" << std::endl;
     for (const int atOnce : {8, 16}) {
         ManyAtOnce many = AskManyAtOnce(port, processId, request, atOnce, otherUser, alone.Bytes);
-        EXPECT_LT(many.PeakMiB, 1024);
-        EXPECT_LT(many.SlowestOtherMilliseconds, 1000);
-        for (const auto& [outcome, count] : many.Outcomes)
-            EXPECT_TRUE(outcome == std::make_pair(200, 0) || outcome == std::make_pair(200, 5003))
-                << count << " with status " << outcome.first << " and error " << outcome.second;
-        EXPECT_GT((many.Outcomes[{200, 0}]), 0);
+        ExpectKeptToTheBudget(many);
     }
 }
 
@@ -562,10 +570,7 @@ TEST(LocalServerAnswers, LargeFormsOfAnotherShapeAskedForManyAtOnceKeepToTheBudg
 TEST(LocalServerAnswers, LinkedScenesWithHugeExtraDataAskedForManyAtOnceKeepToTheBudget)
 {
     LocalServerFixture server({Ayse, Burak}, {.AddressSpaceBytes = 2LL << 30});
-    server.SignIn(Burak);
-    const QByteArray otherUser = Post("/api/present/infolistV2",
-                                      Json::ToText(ApplicationContainer::Credentials(), JsonStyle::Compact));
-    server.SignIn(Ayse);
+    const QByteArray otherUser = OtherUsersList(server);
     const QByteArray credentials = OpenCredentials();
     const auto source = std::make_shared<DataSource>(DataSource{.Name = QString(40 << 20, 'x')});
     SceneDataWeb scene{.Id = RunTask(Process(DataServer_GetNewScene{"Extra"}))->Id,
@@ -585,12 +590,7 @@ TEST(LocalServerAnswers, LinkedScenesWithHugeExtraDataAskedForManyAtOnceKeepToTh
     const Answered alone = Ask(port, "127.0.0.5", request);
     ASSERT_EQ(alone.Error, 0);
     ManyAtOnce many = AskManyAtOnce(port, server.ProcessId(), request, 8, otherUser, alone.Bytes);
-    EXPECT_LT(many.PeakMiB, 1024);
-    EXPECT_LT(many.SlowestOtherMilliseconds, 1000);
-    for (const auto& [outcome, count] : many.Outcomes)
-        EXPECT_TRUE(outcome == std::make_pair(200, 0) || outcome == std::make_pair(200, 5003))
-            << count << " with status " << outcome.first << " and error " << outcome.second;
-    EXPECT_GT((many.Outcomes[{200, 0}]), 0);
+    ExpectKeptToTheBudget(many);
 }
 
 TEST(LocalServerAnswers, ASceneKeepsToTheBudget)
