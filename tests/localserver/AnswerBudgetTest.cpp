@@ -392,14 +392,9 @@ TEST(LocalServerAnswers, PresentationsAndFilesAskedForManyAtOnceKeepToTheBudgetA
         ASSERT_EQ(alone.Error, 0) << path;
         for (const int atOnce : {8, 16}) {
             std::cout << path << ": ";
+            SCOPED_TRACE(path);
             ManyAtOnce many = AskManyAtOnce(port, processId, request, atOnce, otherUser, alone.Bytes);
-            EXPECT_LT(many.PeakMiB, 1024) << path;
-            EXPECT_LT(many.SlowestOtherMilliseconds, 1000) << path;
-            for (const auto& [outcome, count] : many.Outcomes)
-                EXPECT_TRUE(outcome == std::make_pair(200, 0) || outcome == std::make_pair(200, 5003))
-                    << path << ": " << count << " with status " << outcome.first << " and error "
-                    << outcome.second;
-            EXPECT_GT((many.Outcomes[{200, 0}]), 0) << path;
+            ExpectKeptToTheBudget(many);
         }
     }
 }
