@@ -66,6 +66,9 @@ TEST(ServerWords, WordsOfTheServerThatAreNotKnownStayAsTheyCame)
     EXPECT_EQ(InUiLanguage("The WFS service failed: it sent the request on to an address that does not begin "
                            "with http:// or https://."),
               "WFS servisi isteği http:// ya da https:// ile başlamayan bir adrese yönlendirdi.");
+    EXPECT_EQ(InUiLanguage("The answer would be larger than 512 MiB, all that the server gives to answers at "
+                           "once."),
+              "Yanıt, sunucunun aynı anda tüm yanıtlara ayırdığı 512 MiB'tan büyük olurdu.");
     EXPECT_EQ(InUiLanguage("You have 2 map-service requests under way already; try again once they have been "
                            "answered."),
               "Harita servislerine şu anda 2 isteğiniz sürüyor; onlar yanıtlanınca yeniden deneyin.");

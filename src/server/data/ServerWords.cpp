@@ -46,6 +46,8 @@ const std::vector<Wording>& Wordings()
             {R"(The server is waiting for (\d+) map-service requests already; try again once yours has been )"
              R"(answered\.)",
              "Sunucu şu anda %1 harita servisi isteğini bekliyor; sizinki yanıtlanınca yeniden deneyin."},
+            {R"(The answer would be larger than (\d+) MiB, all that the server gives to answers at once\.)",
+             "Yanıt, sunucunun aynı anda tüm yanıtlara ayırdığı %1 MiB'tan büyük olurdu."},
             {R"(The server is busy with other large answers; try again in a moment\.)",
              "Sunucu başka büyük yanıtlarla meşgul; biraz sonra yeniden deneyin."},
         };
