@@ -146,10 +146,7 @@ TEST_F(EditorSaving, QuittingCountsAsClosingTheAnimationWindow)
 class EditorBursts : public EditorSaving
 {
 protected:
-    EditorBursts()
-    {
-        QObject::connect(app->Window(), &QQuickWindow::frameSwapped, app->Window(), [this] { ++frames; });
-    }
+    EditorBursts() { CountOwnFrames(app->Window(), app->Window(), frames); }
 
     /// Runs the clock in steps with real pauses between them, so that whatever asks for a frame gets it.
     static void StepUntil(double intoPeriod, int framesAStep)

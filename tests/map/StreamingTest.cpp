@@ -145,7 +145,7 @@ TEST_F(Streaming, AStillMapIsNotRedrawn)
 {
     GoTo(Ankara, 100);
     int frames = 0;
-    QObject::connect(window.Window(), &QQuickWindow::frameSwapped, &window.Map(), [&frames] { ++frames; });
+    CountOwnFrames(window.Window(), &window.Map(), frames);
     ComeToRest(frames);
     EXPECT_EQ(frames, 0);
 
@@ -158,7 +158,7 @@ TEST_F(Streaming, AMapThatTurnsEveryFewFramesIsDrawnOnceAStep)
     GoTo(Ankara, 100);
     window.WaitForTiles();
     int frames = 0;
-    QObject::connect(window.Window(), &QQuickWindow::frameSwapped, &window.Map(), [&frames] { ++frames; });
+    CountOwnFrames(window.Window(), &window.Map(), frames);
     ComeToRest(frames);
     ASSERT_EQ(frames, 0);
 

@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <qpa/qwindowsysteminterface.h>
+#include <utility>
 
 namespace Dravik::VelantoConnect::Testing {
 
@@ -223,7 +224,11 @@ qint64 WindowDriver::StepBudgetMilliseconds() const
 {
     constexpr qint64 Budget = 100;
     constexpr qint64 FramesAtMost = 3;
-    const qint64 frame = MillisecondsUntilDrawn([] {});
+    // The slowest of a few, as one plain frame on a busy machine may happen to come quickly.
+    constexpr int Samples = 3;
+    qint64 frame = 0;
+    for (int sample = 0; sample < Samples; ++sample)
+        frame = std::max(frame, MillisecondsUntilDrawn([] {}));
     return std::max(Budget, FramesAtMost * frame);
 }
 
@@ -313,5 +318,38 @@ SystemClipboardTurn::SystemClipboardTurn(const QString& text)
 }
 
 SystemClipboardTurn::~SystemClipboardTurn() = default;
+
+namespace {
+
+/// Notes when the display asks the window to draw itself again because part of it was uncovered.
+class UncoveringWatch : public QObject
+{
+public:
+    explicit UncoveringWatch(QObject* context)
+        : QObject(context)
+    {}
+
+    bool IsUncovered = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose || event->type() == QEvent::Paint)
+            IsUncovered = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void CountOwnFrames(QQuickWindow* window, QObject* context, int& frames)
+{
+    auto* watch = new UncoveringWatch(context);
+    window->installEventFilter(watch);
+    QObject::connect(window, &QQuickWindow::frameSwapped, watch, [watch, &frames] {
+        if (!std::exchange(watch->IsUncovered, false))
+            ++frames;
+    });
+}
 
 } // namespace Dravik::VelantoConnect::Testing

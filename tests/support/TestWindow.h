@@ -46,7 +46,8 @@ public:
     /// seconds when it draws none in that time.
     qint64 MillisecondsUntilDrawn(const std::function<void()>& action) const;
     /// What a step that must not wait may take before the window draws again: 100 ms, or three plain
-    /// frames of this window where the machine is so busy that a frame alone takes longer than a third of it.
+    /// frames of this window, the slowest of a few, where the machine is so busy that a frame alone takes
+    /// longer than a third of it.
     qint64 StepBudgetMilliseconds() const;
     /// Saves "<name>.png" in the folder that VELANTO_SCREENSHOTS names, if it is set.
     void Screenshot(const QString& name) const;
@@ -73,6 +74,11 @@ public:
 private:
     std::unique_ptr<QLockFile> m_lock;
 };
+
+/// Counts into `frames` the frames that the window draws for its own reasons, for as long as `context`
+/// lives. Tests that run side by side share one display: another test's window that opens, moves or closes
+/// over this one uncovers it, and the frame that the display then asks for is left out.
+void CountOwnFrames(QQuickWindow* window, QObject* context, int& frames);
 
 /// A window that is filled by one QML item, given as source text with its imports.
 class TestWindow : public WindowDriver

@@ -1,9 +1,7 @@
 #include "support/media/HeldVideoLoading.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QThread>
 
 #include <gst/gst.h>
 
@@ -12,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace Dravik::VelantoConnect::Testing {
 
@@ -25,6 +24,8 @@ struct Hold
     std::mutex Lock;
     std::condition_variable Released;
     bool IsHeld = false;
+    /// The thread that holds, which opens the players and is never made to wait.
+    std::thread::id Holder;
 };
 
 Hold& TheHold()
@@ -34,12 +35,14 @@ Hold& TheHold()
     return hold;
 }
 
+// GStreamer's threads may still push while the process ends, after the application is gone, so this asks
+// nothing of Qt.
 void WaitWhileHeld()
 {
-    if (QThread::currentThread() == QCoreApplication::instance()->thread())
-        return;
     Hold& hold = TheHold();
     std::unique_lock lock(hold.Lock);
+    if (std::this_thread::get_id() == hold.Holder)
+        return;
     hold.Released.wait_for(lock, LongestHold, [&] { return !hold.IsHeld; });
 }
 
@@ -105,6 +108,7 @@ HeldVideoLoading::HeldVideoLoading()
     InstallHooksOnce();
     const std::scoped_lock lock(TheHold().Lock);
     TheHold().IsHeld = true;
+    TheHold().Holder = std::this_thread::get_id();
 }
 
 HeldVideoLoading::~HeldVideoLoading()
