@@ -560,9 +560,11 @@ TEST(LocalServerAnswers, LargeFormsOfAnotherShapeAskedForManyAtOnceKeepToTheBudg
     }
 }
 
-// A linked scene's extra data is taken apart to place it, which for a moment costs several times its size:
-// the budget counts that too, so that many such answers at once never run out of memory.
-TEST(LocalServerAnswers, LinkedScenesWithHugeExtraDataAskedForManyAtOnceKeepToTheBudget)
+// A linked scene's extra data is written again to place it. Where it lies as this server writes it, only its
+// beginning changes, and the answer costs little more than its size. Where it lies otherwise, it is taken
+// apart, which for a moment costs several times its size: the budget counts that too, so that many such
+// answers at once never run out of memory.
+TEST(LocalServerAnswers, LinkedScenesWithHugeExtraDataCostLittleMoreThanTheirSizeAndKeepToTheBudget)
 {
     LocalServerFixture server({Ayse, Burak}, {.AddressSpaceBytes = 2LL << 30});
     const QByteArray otherUser = OtherUsersList(server);
@@ -579,11 +581,33 @@ TEST(LocalServerAnswers, LinkedScenesWithHugeExtraDataAskedForManyAtOnceKeepToTh
     const QByteArray request =
         Post("/api/present/get",
              credentials + R"(,"PresentId":)" + QByteArray::number(added->PresentInfo.value().Id) + "}");
+
+    server.Stop();
+    server.Start();
+    ForgetPeak(server.ProcessId());
+    const qint64 resting = PeakMiB(server.ProcessId());
+    const Answered written = Ask(PortOf(server), "127.0.0.5", request);
+    ASSERT_EQ(written.Error, 0);
+    const qint64 peak = PeakMiB(server.ProcessId()) - resting;
+    const double mebibytes = static_cast<double>(written.Bytes) / (1 << 20);
+    std::cout << "an answer of " << mebibytes << " MiB took " << peak << " MiB" << std::endl;
+    EXPECT_LT(static_cast<double>(peak), 1.2 * mebibytes);
+
+    {
+        Database store(server.DatabaseFile());
+        SqlRows row = store.Query("SELECT form FROM scenes WHERE id = ?", scene.Id);
+        ASSERT_TRUE(row.Next());
+        QByteArray form = row.Bytes(0);
+        ASSERT_EQ(form.count(R"(\"POIVisibility\": true,)"), 1);
+        store.Run("UPDATE scenes SET form = ? WHERE id = ?",
+                  form.replace(R"(\"POIVisibility\": true,)", R"(\"POIVisibility\":true,)"), scene.Id);
+    }
     server.Stop();
     server.Start();
     const int port = PortOf(server);
     const Answered alone = Ask(port, "127.0.0.5", request);
     ASSERT_EQ(alone.Error, 0);
+    EXPECT_EQ(alone.Bytes, written.Bytes);
     ManyAtOnce many = AskManyAtOnce(port, server.ProcessId(), request, 8, otherUser, alone.Bytes);
     ExpectKeptToTheBudget(many);
 }

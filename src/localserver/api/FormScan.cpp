@@ -161,4 +161,195 @@ bool FormScan::TakeString()
     return true;
 }
 
+EscapedFormScan::EscapedFormScan(QByteArrayView text)
+    : m_text(text)
+{
+    // The escapes of both levels are ASCII, so the text within is valid UTF-8 where the string is. Its end
+    // is the first quote that no backslash escapes.
+    m_isValid = !text.isEmpty() && text[0] == '"';
+    if (!m_isValid)
+        return;
+    m_at = 1;
+    qsizetype end = 1;
+    while (end < text.size() && text[end] != '"')
+        end += text[end] == '\\' ? 2 : 1;
+    m_isValid = end < text.size() && text.sliced(1, end - 1).isValidUtf8();
+}
+
+int EscapedFormScan::Peek(qsizetype* length) const
+{
+    if (!m_isValid || m_at >= m_text.size())
+        return -1;
+    const auto c = static_cast<unsigned char>(m_text[m_at]);
+    if (c == '"' || c < 0x20)
+        return -1;
+    if (c != '\\') {
+        if (length)
+            *length = 1;
+        return c;
+    }
+    const qsizetype escape = WrittenEscapeLength(m_text, m_at + 1);
+    if (escape == 0)
+        return -1;
+    if (length)
+        *length = 1 + escape;
+    switch (m_text[m_at + 1]) {
+    case 'n':
+        return '\n';
+    case 'r':
+        return '\r';
+    case 't':
+        return '\t';
+    case 'u': {
+        constexpr std::string_view Digits = "0123456789abcdef";
+        return static_cast<int>(((m_text[m_at + 4] - '0') << 4) | Digits.find(m_text[m_at + 5]));
+    }
+    default:
+        return static_cast<unsigned char>(m_text[m_at + 1]);
+    }
+}
+
+int EscapedFormScan::Next()
+{
+    qsizetype length = 0;
+    const int c = Peek(&length);
+    if (c >= 0)
+        m_at += length;
+    return c;
+}
+
+bool EscapedFormScan::Take(std::string_view expected)
+{
+    const qsizetype start = m_at;
+    for (const char c : expected) {
+        if (Next() != static_cast<unsigned char>(c)) {
+            m_at = start;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool EscapedFormScan::TakeLine(int depth)
+{
+    if (!Take("\n"))
+        return false;
+    for (int space = 0; space < 4 * depth; ++space) {
+        if (!Take(" "))
+            return false;
+    }
+    return true;
+}
+
+bool EscapedFormScan::TakeKey(std::string_view name)
+{
+    return Take("\"") && Take(name) && Take("\": ");
+}
+
+bool EscapedFormScan::TakeInteger(qint64* value)
+{
+    std::string text;
+    if (!TakeNumber(&text))
+        return false;
+    // As the writer gives them: no leading zero, no minus zero, no fraction or exponent.
+    const std::size_t digits = text.starts_with('-') ? 1 : 0;
+    if (text.find_first_not_of("0123456789", digits) != std::string::npos
+        || (text[digits] == '0' && (text.size() > digits + 1 || digits > 0)))
+        return false;
+    qint64 number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size())
+        return false;
+    if (value)
+        *value = number;
+    return true;
+}
+
+bool EscapedFormScan::TakeNumber(std::string* text)
+{
+    // What JSON takes for a number: a sign, digits, a fraction and an exponent.
+    constexpr std::size_t LongestNumber = 40;
+    text->clear();
+    const auto isDigit = [](int c) { return c >= '0' && c <= '9'; };
+    const auto takeDigits = [&] {
+        const std::size_t before = text->size();
+        while (isDigit(Peek()) && text->size() <= LongestNumber)
+            text->push_back(static_cast<char>(Next()));
+        return text->size() > before;
+    };
+    const qsizetype start = m_at;
+    if (Peek() == '-')
+        text->push_back(static_cast<char>(Next()));
+    bool isNumber = takeDigits();
+    if (isNumber && Peek() == '.') {
+        text->push_back(static_cast<char>(Next()));
+        isNumber = takeDigits();
+    }
+    if (isNumber && (Peek() == 'e' || Peek() == 'E')) {
+        text->push_back(static_cast<char>(Next()));
+        if (Peek() == '+' || Peek() == '-')
+            text->push_back(static_cast<char>(Next()));
+        isNumber = takeDigits();
+    }
+    if (!isNumber || text->size() > LongestNumber) {
+        m_at = start;
+        return false;
+    }
+    return true;
+}
+
+bool EscapedFormScan::TakeBool()
+{
+    return Take("true") || Take("false");
+}
+
+bool EscapedFormScan::TakeString()
+{
+    if (!Take("\""))
+        return false;
+    // As `FormScan::TakeString`, one level in.
+    for (;;) {
+        const int c = Next();
+        if (c < 0x20)
+            return false;
+        if (c == '"')
+            return true;
+        if (c != '\\')
+            continue;
+        const int escaped = Next();
+        switch (escaped) {
+        case '"':
+        case '\\':
+        case 'n':
+        case 'r':
+        case 't':
+            continue;
+        case 'u':
+            break;
+        default:
+            return false;
+        }
+        constexpr std::string_view Digits = "0123456789abcdef";
+        const int zero = Next();
+        const int otherZero = Next();
+        const int high = Next();
+        const int low = Next();
+        if (zero != '0' || otherZero != '0' || (high != '0' && high != '1') || low < 0
+            || Digits.find(static_cast<char>(low)) == std::string_view::npos)
+            return false;
+        const auto control =
+            static_cast<char>(((high - '0') << 4) | static_cast<int>(Digits.find(static_cast<char>(low))));
+        if (control == '\n' || control == '\r' || control == '\t')
+            return false;
+    }
+}
+
+bool EscapedFormScan::TakeEnd()
+{
+    if (!m_isValid || m_at >= m_text.size() || m_text[m_at] != '"')
+        return false;
+    ++m_at;
+    return true;
+}
+
 } // namespace Dravik::VelantoConnect

@@ -4,6 +4,12 @@
 
 #include <QByteArrayView>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -80,6 +86,116 @@ bool TakeWritten(FormScan& scan)
         return TakeMembers<T>(scan, [&]<typename Field>(std::string_view, std::type_identity<Field>) {
             return TakeWritten<Field>(scan);
         });
+    }
+}
+
+/// Walks a JSON string of a stored form whose text is itself JSON, indented as the writer indents it, as a
+/// scene's extra data is: the text within is read through the string's escapes, without being taken out of
+/// it. Only the escapes that the writer gives are taken, at either level, so that a string whose text the
+/// steps take whole comes to the same bytes when it is taken apart and written again.
+class EscapedFormScan
+{
+public:
+    /// `text` begins with the string's opening quote.
+    explicit EscapedFormScan(QByteArrayView text);
+
+    /// Where the walk is in `text`.
+    qsizetype At() const { return m_at; }
+
+    bool Take(std::string_view expected);
+    /// A line break and the indent of `depth` levels.
+    bool TakeLine(int depth);
+    /// `"name": `
+    bool TakeKey(std::string_view name);
+    bool TakeInteger(qint64* value = nullptr);
+    /// A number's text as it stands, which the caller compares with what the writer gives for its value.
+    bool TakeNumber(std::string* text);
+    bool TakeBool();
+    bool TakeString();
+    /// The closing quote of the string that holds the text.
+    bool TakeEnd();
+
+private:
+    /// The next byte of the text within, with how many bytes of `text` stand for it; -1 at the string's
+    /// end, and at an escape that the writer does not give.
+    int Peek(qsizetype* length = nullptr) const;
+    int Next();
+
+    QByteArrayView m_text;
+    qsizetype m_at = 0;
+    bool m_isValid = false;
+};
+
+namespace Detail {
+
+template <typename T>
+bool IsWrittenNumber(const std::string& text)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return false;
+    constexpr double Largest = std::numeric_limits<T>::max();
+    const auto read = static_cast<T>(std::clamp(value, -Largest, Largest));
+    // The reader takes minus zero, the only text that the writer gives for it, as a plain zero.
+    if (read == 0 && std::signbit(read))
+        return false;
+    std::array<char, 32> written{};
+    const auto [past, failure] = std::to_chars(written.data(), written.data() + written.size(), read);
+    return failure == std::errc() && std::string_view(written.data(), past) == text;
+}
+
+} // namespace Detail
+
+/// Takes a value of type `T` at `depth` levels in as the writer indents it, within an escaped string.
+/// Optional members, which the writer may leave out, are not taken.
+template <typename T>
+bool TakeIndented(EscapedFormScan& scan, int depth)
+{
+    if constexpr (std::is_same_v<T, bool>) {
+        return scan.TakeBool();
+    } else if constexpr (std::is_enum_v<T>) {
+        qint64 value = 0;
+        return scan.TakeInteger(&value) && std::in_range<std::underlying_type_t<T>>(value);
+    } else if constexpr (std::is_integral_v<T>) {
+        qint64 value = 0;
+        return scan.TakeInteger(&value) && std::in_range<T>(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        std::string text;
+        return scan.TakeNumber(&text) && Detail::IsWrittenNumber<T>(text);
+    } else if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, QByteArray>) {
+        return scan.TakeString();
+    } else if constexpr (Json::Kinds::Is<T, std::shared_ptr>) {
+        return TakeIndented<typename T::element_type>(scan, depth);
+    } else if constexpr (Json::Kinds::Is<T, std::vector>) {
+        if (!scan.Take("["))
+            return false;
+        if (scan.Take("]"))
+            return true;
+        do {
+            if (!scan.TakeLine(depth + 1) || !TakeIndented<typename T::value_type>(scan, depth + 1))
+                return false;
+        } while (scan.Take(","));
+        return scan.TakeLine(depth) && scan.Take("]");
+    } else if constexpr (JsonRecord<T>) {
+        using Fields = decltype(std::declval<const T&>().JsonFields());
+        constexpr std::size_t Count = std::tuple_size_v<Fields>;
+        if (!scan.Take("{"))
+            return false;
+        if constexpr (Count == 0) {
+            return scan.Take("}");
+        } else {
+            return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+                return (((Index == 0 || scan.Take(",")) && scan.TakeLine(depth + 1)
+                         && scan.TakeKey(Detail::FieldNames<T>[Index])
+                         && TakeIndented<std::remove_cvref_t<std::tuple_element_t<Index, Fields>>>(scan,
+                                                                                                   depth + 1))
+                        && ...)
+                       && scan.TakeLine(depth) && scan.Take("}");
+            }(std::make_index_sequence<Count>{});
+        }
+    } else {
+        return false;
     }
 }
 

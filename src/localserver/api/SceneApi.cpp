@@ -13,6 +13,7 @@
 #include <array>
 #include <cstring>
 #include <map>
+#include <optional>
 
 namespace Dravik::VelantoConnect {
 
@@ -140,6 +141,23 @@ PlacedExtra Placed(QByteArrayView stored, const ScenePlacement& placement)
     return {.Text = std::move(written), .Replaced = stored.size()};
 }
 
+/// The same without taking the extra data apart, where all of it lies as this server writes it, which only
+/// its beginning can differ from: nothing where that cannot be told.
+std::optional<PlacedExtra> PlacedAsWritten(QByteArrayView stored, const ScenePlacement& placement)
+{
+    const qsizetype storedHead = PlacementHeadSize(stored);
+    if (storedHead == 0)
+        return std::nullopt;
+    EscapedFormScan scan(stored);
+    if (!TakeIndented<ObjectHolder<SceneExtraData>>(scan, 0) || !scan.TakeEnd()
+        || scan.At() != stored.size() - 1)
+        return std::nullopt;
+    const QByteArray& head = PlacementHead(placement);
+    if (stored.first(storedHead) == head)
+        return PlacedExtra{};
+    return PlacedExtra{.Text = head, .Replaced = storedHead};
+}
+
 } // namespace
 
 QByteArray AnswerStart(std::string_view key)
@@ -243,12 +261,16 @@ void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>&
     const std::tuple key{extraText, placement->IsLinked, placement->IsDataBound};
     auto placed = placedExtras.Texts.find(key);
     if (placed == placedExtras.Texts.end()) {
-        // Taken apart, a string within a string is held several times over for a moment.
-        constexpr qint64 ExtraTakenApartCost = 8;
-        if (extraText.size() > LargeExtraBytes)
-            RequireAnswerFits(placedExtras.AnswerBytes,
-                              placedExtras.AnswerBytes + ExtraTakenApartCost * extraText.size());
-        placed = placedExtras.Texts.emplace(key, Placed(extraText, *placement)).first;
+        std::optional<PlacedExtra> asWritten = PlacedAsWritten(extraText, *placement);
+        if (!asWritten) {
+            // Taken apart, a string within a string is held several times over for a moment.
+            constexpr qint64 ExtraTakenApartCost = 8;
+            if (extraText.size() > LargeExtraBytes)
+                RequireAnswerFits(placedExtras.AnswerBytes,
+                                  placedExtras.AnswerBytes + ExtraTakenApartCost * extraText.size());
+            asWritten = Placed(extraText, *placement);
+        }
+        placed = placedExtras.Texts.emplace(key, std::move(*asWritten)).first;
     }
     const PlacedExtra& extraPlaced = placed->second;
     if (extraPlaced.Replaced == 0) {
