@@ -560,6 +560,53 @@ TEST(LocalServerAnswers, LargeFormsOfAnotherShapeAskedForManyAtOnceKeepToTheBudg
     }
 }
 
+// A scene's form that an earlier store left in another shape is taken apart and written again, alone, in a
+// list and in a presentation; the budget counts what that costs too.
+TEST(LocalServerAnswers, ScenesOfAnotherShapeAskedForManyAtOnceKeepToTheBudget)
+{
+    LocalServerFixture server({Ayse, Burak}, {.AddressSpaceBytes = 2LL << 30});
+    const QByteArray otherUser = OtherUsersList(server);
+    const QByteArray credentials = OpenCredentials();
+    SceneDataWeb scene{.Id = RunTask(Process(DataServer_GetNewScene{"Import"}))->Id,
+                       .Name = "Import",
+                       .MapData = R"({"obj":{"Notes":")" + QString(100 << 20, 'n') + R"("}})"};
+    const auto added =
+        RunTask(Process(DataServer_AddPresent{{.Name = "Tour", .RootGroup = {.Scenes = {scene}}}}));
+    ASSERT_TRUE(added && added->Error.Number == 0);
+    {
+        Database store(server.DatabaseFile());
+        SqlRows row = store.Query("SELECT form FROM scenes WHERE id = ?", scene.Id);
+        ASSERT_TRUE(row.Next());
+        store.Run("UPDATE scenes SET form = ? WHERE id = ?",
+                  Json::ToText(Json::FromText<SceneDataWeb>(row.Bytes(0)), JsonStyle::Indented), scene.Id);
+    }
+    const QByteArray sceneId = QByteArray::number(scene.Id);
+    const std::vector<std::pair<const char*, QByteArray>> requests = {
+        {"/api/scene/get", R"(,"SceneId":)" + sceneId + "}"},
+        {"/api/scene/getlist", R"(,"SceneIds":[)" + sceneId + "," + sceneId + "]}"},
+        {"/api/present/get", R"(,"PresentId":)" + QByteArray::number(added->PresentInfo.value().Id) + "}"},
+    };
+    server.Stop();
+    server.Start();
+    const int port = PortOf(server);
+    const qint64 processId = server.ProcessId();
+    for (const auto& [path, fields] : requests) {
+        SCOPED_TRACE(path);
+        const QByteArray request = Post(path, credentials + fields);
+        ForgetPeak(processId);
+        const qint64 resting = PeakMiB(processId);
+        const Answered alone = Ask(port, "127.0.0.5", request);
+        ASSERT_EQ(alone.Error, 0);
+        std::cout << path << ": an answer of " << (alone.Bytes >> 20) << " MiB took "
+                  << PeakMiB(processId) - resting << " MiB" << std::endl;
+        for (const int atOnce : {8, 16}) {
+            std::cout << path << ": ";
+            ManyAtOnce many = AskManyAtOnce(port, processId, request, atOnce, otherUser, alone.Bytes);
+            ExpectKeptToTheBudget(many);
+        }
+    }
+}
+
 // A linked scene's extra data is written again to place it. Where it lies as this server writes it, only its
 // beginning changes, and the answer costs little more than its size. Where it lies otherwise, it is taken
 // apart, which for a moment costs several times its size: the budget counts that too, so that many such

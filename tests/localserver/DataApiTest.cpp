@@ -8,8 +8,11 @@
 #include "support/TestEnvironment.h"
 #include "support/server/LocalServerFixture.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+
+#include <sys/resource.h>
 
 namespace Dravik::VelantoConnect::Testing {
 
@@ -302,6 +305,33 @@ TEST(FileIds, AreFoundWhereverAMediaRecordStandsHoweverItsKeyIsWritten)
     };
     for (const auto& [text, ids] : cases)
         EXPECT_EQ(FileIdsIn(text), ids) << text.constData();
+}
+
+// Memory that runs out while a text is searched says nothing of which files it uses: taken as none, a save
+// would record its files as unused.
+TEST(FileIds, MemoryThatRunsOutIsNotATextThatUsesNoFiles)
+{
+    const QByteArray text = R"({"Id":5,"CacheId":1,"a":[)" + QByteArray(64 << 20, '1') + "]}";
+    EXPECT_EXIT(
+        {
+            rlimit bound{};
+            getrlimit(RLIMIT_AS, &bound);
+            // Room for what the process holds now and a little more, but not for the parser's room.
+            QFile status("/proc/self/status");
+            status.open(QIODevice::ReadOnly);
+            qint64 used = 0;
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("VmSize:"))
+                    used = line.mid(7).trimmed().split(' ').first().toLongLong() << 10;
+            bound.rlim_cur = static_cast<rlim_t>(used + (96 << 20));
+            setrlimit(RLIMIT_AS, &bound);
+            try {
+                std::_Exit(FileIdsIn(text).empty() ? 4 : 0);
+            } catch (const JsonMemoryError&) {
+                std::_Exit(3);
+            }
+        },
+        testing::ExitedWithCode(3), "");
 }
 
 TEST_F(DataApi, AListThatNamesOneLargeDescriptionManyTimesIsRefusedBeforeItIsBuilt)

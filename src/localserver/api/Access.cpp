@@ -108,6 +108,9 @@ std::vector<int> FileIdsIn(const QByteArray& json)
         std::vector<int> ids;
         CollectFileIds(JsonDocument(json).Root(), ids);
         return ids;
+    } catch (const JsonMemoryError&) {
+        // Says nothing of the files that the text uses; taken as none, they would count as unused.
+        throw;
     } catch (const JsonError&) {
         return {};
     }

@@ -218,9 +218,9 @@ SceneDataWeb StoredScene::TakeApart() const
     return scene;
 }
 
-void StoredScene::WriteTo(AnswerText& text) const
+void StoredScene::WriteTo(AnswerText& text, qint64 answerBytes) const
 {
-    PlacedExtras none;
+    PlacedExtras none{.AnswerBytes = answerBytes};
     WriteTo(text, std::nullopt, none);
 }
 
@@ -230,6 +230,11 @@ void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>&
     const qsizetype content = ContentStart(Form);
     const qsizetype extra = content < 0 || !placement ? content : ExtraDataStart(Form, content);
     if (extra < 0) {
+        // Taken apart, its texts are held in UTF-16 with what holds them, and then written again beside it.
+        constexpr qint64 FormTakenApartCost = 5;
+        if (Form.size() > LargeExtraBytes)
+            RequireAnswerFits(placedExtras.AnswerBytes,
+                              placedExtras.AnswerBytes + FormTakenApartCost * Form.size());
         SceneDataWeb scene = TakeApart();
         if (placement)
             placement->ApplyTo(scene);
@@ -312,7 +317,7 @@ AnswerText StoredSceneAnswer::Finish() const
     AnswerText text;
     const QByteArray start = AnswerStart("Scene");
     text.Append(start, 0, start.size());
-    Scene.WriteTo(text);
+    Scene.WriteTo(text, HeldBytes);
     text.Append("}");
     return text;
 }
@@ -327,10 +332,24 @@ AnswerText StoredSceneListAnswer::Finish() const
     AnswerText text;
     const QByteArray start = AnswerStart("Scenes") + '[';
     text.Append(start, 0, start.size());
+    // A scene that the list names several times is written once and given from there, as one of another
+    // shape is written anew.
+    std::vector<int> places(Scenes.size());
+    for (const std::size_t index : Order)
+        ++places[index];
+    std::map<std::size_t, AnswerText> written;
     for (std::size_t place = 0; place < Order.size(); ++place) {
         if (place > 0)
             text.Append(",");
-        Scenes[Order[place]].WriteTo(text);
+        const std::size_t index = Order[place];
+        if (places[index] == 1) {
+            Scenes[index].WriteTo(text, HeldBytes);
+            continue;
+        }
+        auto [scene, isNew] = written.try_emplace(index);
+        if (isNew)
+            Scenes[index].WriteTo(scene->second, HeldBytes);
+        text.Append(scene->second);
     }
     text.Append("]}");
     return text;
@@ -397,8 +416,9 @@ NewSceneResponse Answer(const ApiCall& call, const DataServer_GetNewScene& reque
 StoredSceneAnswer Answer(const ApiCall& call, const DataServer_GetScene& request)
 {
     RequireReader(call, Resource::Scene, request.SceneId);
-    RequireAnswerFits(SceneAnswerBytes(call, request.SceneId));
-    return {ReadScene(call, request.SceneId)};
+    const qint64 bytes = SceneAnswerBytes(call, request.SceneId);
+    RequireAnswerFits(bytes);
+    return {.Scene = ReadScene(call, request.SceneId), .HeldBytes = bytes};
 }
 
 StoredSceneListAnswer Answer(const ApiCall& call, const DataServer_GetScenes& request)
@@ -421,7 +441,7 @@ StoredSceneListAnswer Answer(const ApiCall& call, const DataServer_GetScenes& re
     }
 
     std::map<int, std::size_t> loaded;
-    StoredSceneListAnswer answer;
+    StoredSceneListAnswer answer{.HeldBytes = heldBytes};
     answer.Order.reserve(request.SceneIds.size());
     for (const int id : request.SceneIds) {
         auto [index, isNew] = loaded.try_emplace(id, answer.Scenes.size());

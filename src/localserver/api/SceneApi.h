@@ -55,8 +55,10 @@ struct StoredScene
 
     SceneDataWeb TakeApart() const;
     /// Adds the scene as an answer gives it: the stored text as it lies, behind the fields that the store
-    /// keeps beside it, where that comes to the same bytes as the record written out.
-    void WriteTo(AnswerText& text) const;
+    /// keeps beside it, where that comes to the same bytes as the record written out. A large form of
+    /// another shape holds the answer's measured size, `answerBytes`, and what taking it apart costs of the
+    /// answers' budget.
+    void WriteTo(AnswerText& text, qint64 answerBytes) const;
     /// The same for a scene as a presentation places it: where the store holds it otherwise, only its extra
     /// data is taken apart and written again, once for each text and placement of `placedExtras`.
     void WriteTo(AnswerText& text, const std::optional<ScenePlacement>& placement,
@@ -74,6 +76,8 @@ SceneDataWeb LoadScene(const ApiCall& call, int sceneId);
 struct StoredSceneAnswer
 {
     StoredScene Scene;
+    /// What the answer holds of the answers' budget.
+    qint64 HeldBytes = 0;
 
     /// A `SceneGetResponse`.
     AnswerText Finish() const;
@@ -84,6 +88,8 @@ struct StoredSceneListAnswer
     /// Each scene once, and in the order of the request the index of each.
     std::vector<StoredScene> Scenes;
     std::vector<std::size_t> Order;
+    /// What the answer holds of the answers' budget.
+    qint64 HeldBytes = 0;
 
     /// A `SceneGetListResponse`.
     AnswerText Finish() const;
