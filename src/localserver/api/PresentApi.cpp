@@ -4,6 +4,7 @@
 #include "localserver/api/FormScan.h"
 #include "localserver/api/SceneApi.h"
 #include "model/Records.h"
+#include "platform/json/JsonAsRead.h"
 #include "model/web/Holders.h"
 
 #include <algorithm>
@@ -332,15 +333,6 @@ PresentUpdateResponse Answer(const ApiCall& call, const PresentToStore& save)
 
 AnswerText StoredPresentAnswer::Finish()
 {
-    if (Parsed) {
-        Form = Json::ToText(*Parsed, JsonStyle::Compact);
-        Parsed.reset();
-        Layout = PresentFormLayout::Of(Form);
-        if (!Layout)
-            throw std::logic_error("A presentation's form, written again, has another shape.");
-        if (Form.size() > LargeFormBytes)
-            Layout->LeaveOutScenes(Form);
-    }
     AnswerText text;
     const QByteArray start = AnswerStart("Present");
     text.Append(start, 0, start.size());
@@ -389,38 +381,48 @@ StoredPresentAnswer Answer(const ApiCall& call, const DataServer_GetPresent& req
     // A small form comes with its length, which SQLite knows without reading it; a large one is read on its
     // own, once it fits the budget.
     SqlRows row = call.Store.Query(
-        "SELECT length(form), CASE WHEN length(form) <= ?1 THEN form END FROM presents WHERE id = ?2",
+        "SELECT length(form), CASE WHEN length(form) <= ?1 THEN form END, typeof(form) = 'blob' FROM presents "
+        "WHERE id = ?2",
         LargeFormBytes, request.PresentId);
     row.Next();
     const qint64 formBytes = row.Int64(0);
     const bool isLarge = formBytes > LargeFormBytes;
     if (isLarge)
         RequireAnswerFits(formBytes);
-    StoredPresentAnswer answer{.Form = isLarge ? call.Store.ReadBlob("presents", "form", request.PresentId)
-                                               : row.Bytes(1)};
-    // The tree names the scenes to read. A form of another shape is taken apart here, and written again
-    // after the transaction.
-    answer.Layout = PresentFormLayout::Of(answer.Form);
-    std::vector<int> sceneIds;
-    qint64 beyondBytes = 0;
-    if (answer.Layout) {
-        // Only what comes around the scenes' records is held while they are read and written, where that
-        // is much less.
-        if (answer.Form.size() > LargeFormBytes)
-            answer.Layout->LeaveOutScenes(answer.Form);
-        sceneIds.reserve(answer.Layout->Places.size());
-        for (const PresentFormLayout::Place& place : answer.Layout->Places)
-            sceneIds.push_back(place.SceneId);
+    StoredPresentAnswer answer;
+    if (isLarge && row.Int(2) == 0) {
+        answer.Form = call.Store.ReadBlob("presents", "form", request.PresentId);
+    } else if (isLarge) {
+        // With room beyond its end for the parser, which would otherwise copy a form of another shape.
+        answer.Form.reserve(formBytes + JsonDocument::Padding);
+        answer.Form.resize(formBytes);
+        call.Store.ReadBlob("presents", "form", request.PresentId,
+                            {answer.Form.data(), static_cast<std::size_t>(formBytes)});
     } else {
-        // Taken apart, its texts are held in UTF-16 with what holds them, and then written again; that is
-        // held of the budget before it is taken apart. The form as read goes once it has been.
+        answer.Form = row.Bytes(1);
+    }
+    // The tree names the scenes to read.
+    answer.Layout = PresentFormLayout::Of(answer.Form);
+    qint64 beyondBytes = 0;
+    if (!answer.Layout) {
+        // A form of another shape goes out as the application's reader takes it, written again straight from
+        // its parsed text, which is held beside what is written; that is held of the budget before it is
+        // parsed. The form as read goes once it has been.
         beyondBytes = TakenApartCost * formBytes;
         RequireAnswerFits(formBytes, formBytes + beyondBytes);
-        answer.Parsed = Json::FromText<PresentDataWeb>(answer.Form);
-        answer.Form = {};
-        for (const SceneDataWeb* scene : ScenesOf(*answer.Parsed))
-            sceneIds.push_back(scene->Id);
+        answer.Form = Json::RewriteText<PresentDataWeb>(std::move(answer.Form), JsonStyle::Compact);
+        answer.Layout = PresentFormLayout::Of(answer.Form);
+        if (!answer.Layout)
+            throw std::logic_error("A presentation's form, written again, has another shape.");
     }
+    // Only what comes around the scenes' records is held while they are read and written, where that is
+    // much less.
+    if (answer.Form.size() > LargeFormBytes)
+        answer.Layout->LeaveOutScenes(answer.Form);
+    std::vector<int> sceneIds;
+    sceneIds.reserve(answer.Layout->Places.size());
+    for (const PresentFormLayout::Place& place : answer.Layout->Places)
+        sceneIds.push_back(place.SceneId);
     answer.Info = LoadInfo(call, request.PresentId);
     ReadScenes(call, answer, std::move(sceneIds), formBytes, beyondBytes);
     return answer;

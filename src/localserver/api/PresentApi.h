@@ -45,10 +45,10 @@ struct StoredPresentAnswer
         int Places = 0;
     };
 
+    /// A form of another shape is written again as the application's reader takes it, before its layout is
+    /// found.
     QByteArray Form;
-    /// Nothing for a form of another shape, which is then taken apart (`Parsed`) and written again.
     std::optional<PresentFormLayout> Layout;
-    std::optional<PresentDataWeb> Parsed;
     PresentInfoWeb Info;
     /// Each scene once, in the order of their ids.
     std::vector<PlacedScene> Scenes;

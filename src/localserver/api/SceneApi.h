@@ -63,6 +63,10 @@ struct StoredScene
     /// data is taken apart and written again, once for each text and placement of `placedExtras`.
     void WriteTo(AnswerText& text, const std::optional<ScenePlacement>& placement,
                  PlacedExtras& placedExtras) const;
+
+private:
+    /// The record that `TakeApart` gives, placed, written from the parsed form without taking it apart.
+    QByteArray WrittenAgain(const std::optional<ScenePlacement>& placement) const;
 };
 
 /// The start of an answer: its error record, then the key of what it gives.
