@@ -21,9 +21,9 @@ namespace {
 /// record is an id and the empty fields of a scene, and a tree of many scenes holds a good part of a megabyte
 /// of them.
 constexpr qsizetype LargeFormBytes = 64 << 10;
-/// What a form of another shape costs beyond its size, in times its size, while it is taken apart and written
-/// again.
-constexpr qint64 TakenApartCost = 4;
+/// What a form of another shape costs beyond its size, in times its size, while it is parsed and written
+/// again: one of 100 MiB took 201 MiB at its peak.
+constexpr qint64 TakenApartCost = 2;
 
 void CollectScenes(GroupDataWeb& group, std::vector<SceneDataWeb*>& scenes)
 {

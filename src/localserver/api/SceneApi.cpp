@@ -323,8 +323,8 @@ void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>&
     const qsizetype content = ContentStart(Form);
     const qsizetype extra = content < 0 || !placement ? content : ExtraDataStart(Form, content);
     if (extra < 0) {
-        // Its parsed text is held beside it while it is written again.
-        constexpr qint64 FormTakenApartCost = 5;
+        // Its parsed text is held beside it while it is written again: a scene of 100 MiB took 301 MiB.
+        constexpr qint64 FormTakenApartCost = 3;
         if (Form.size() > LargeExtraBytes)
             RequireAnswerFits(placedExtras.AnswerBytes,
                               placedExtras.AnswerBytes + FormTakenApartCost * Form.size());
@@ -358,8 +358,9 @@ void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>&
     if (placed == placedExtras.Texts.end()) {
         std::optional<PlacedExtra> asWritten = PlacedAsWritten(extraText, *placement);
         if (!asWritten) {
-            // The text of its string and what it holds parsed are held beside it for a moment.
-            constexpr qint64 ExtraTakenApartCost = 8;
+            // The text of its string and what that holds, parsed, are held beside it for a moment: extra data
+            // of 40 MiB took 121 MiB.
+            constexpr qint64 ExtraTakenApartCost = 3;
             if (extraText.size() > LargeExtraBytes)
                 RequireAnswerFits(placedExtras.AnswerBytes,
                                   placedExtras.AnswerBytes + ExtraTakenApartCost * extraText.size());
