@@ -101,7 +101,8 @@ SceneDataWeb RichScene(int id)
 
 PresentDataWeb RichPresent()
 {
-    GroupDataWeb inner{.Id = 8, .Name = "İç", .Date = 1, .Active = false, .Scenes = {RichScene(12), {.Id = 13}}};
+    GroupDataWeb inner{
+        .Id = 8, .Name = "İç", .Date = 1, .Active = false, .Scenes = {RichScene(12), {.Id = 13}}};
     return {.Id = 4,
             .Name = Awkward,
             .Date = 133'000'000'000'000'001,
@@ -170,11 +171,36 @@ private:
 
     void WriteOther(JsonWriter& writer)
     {
-        static const std::vector<QByteArray> Others = {
-            "null", "true", "false", "0", "1", "-1", "2.5", "-0", "1e39", "-1e39", "3000000000",
-            "9223372036854775807", "18446744073709551615", "1e300", R"("12")", R"("-3.5")", R"("true")",
-            R"("false")", R"("x")", R"("")", R"("nan")", R"("inf")", R"(" 7")", "[]", "{}", "[null]",
-            R"(["a",1,true,null])", R"({"obj":{}})", R"({"Id":"9","Name":1})", R"([{},null,{"Id":2}])"};
+        static const std::vector<QByteArray> Others = {"null",
+                                                       "true",
+                                                       "false",
+                                                       "0",
+                                                       "1",
+                                                       "-1",
+                                                       "2.5",
+                                                       "-0",
+                                                       "1e39",
+                                                       "-1e39",
+                                                       "3000000000",
+                                                       "9223372036854775807",
+                                                       "18446744073709551615",
+                                                       "1e300",
+                                                       R"("12")",
+                                                       R"("-3.5")",
+                                                       R"("true")",
+                                                       R"("false")",
+                                                       R"("x")",
+                                                       R"("")",
+                                                       R"("nan")",
+                                                       R"("inf")",
+                                                       R"(" 7")",
+                                                       "[]",
+                                                       "{}",
+                                                       "[null]",
+                                                       R"(["a",1,true,null])",
+                                                       R"({"obj":{}})",
+                                                       R"({"Id":"9","Name":1})",
+                                                       R"([{},null,{"Id":2}])"};
         const QByteArray& other = Others[m_random() % Others.size()];
         writer.Verbatim({other.constData(), static_cast<std::size_t>(other.size())});
     }
@@ -265,8 +291,9 @@ void ExpectPresentWrittenAsRead(const QByteArray& text)
 
 void ExpectSceneWrittenAsRead(const QByteArray& text)
 {
-    ExpectSame(OutcomeOf([&] { return Json::ToText(Json::FromText<SceneDataWeb>(text), JsonStyle::Compact); }),
-               OutcomeOf([&] { return Json::RewriteText<SceneDataWeb>(text, JsonStyle::Compact); }), text);
+    ExpectSame(
+        OutcomeOf([&] { return Json::ToText(Json::FromText<SceneDataWeb>(text), JsonStyle::Compact); }),
+        OutcomeOf([&] { return Json::RewriteText<SceneDataWeb>(text, JsonStyle::Compact); }), text);
     // A leading space is enough for the answer to take it for a form of another shape.
     const StoredScene stored{.Id = 21, .UserId = 3, .Name = Awkward, .Date = 5, .Form = " " + text};
     for (const auto& placement : Placements)
@@ -279,15 +306,32 @@ void ExpectExtraPlacedAsRead(const QString& extra)
 {
     SceneDataWeb scene = RichScene(21);
     scene.ExtraData = extra;
-    const StoredScene stored{.Id = 21, .UserId = 3, .Name = Awkward, .Date = 5,
-                             .Form = Json::ToText(scene, JsonStyle::Compact)};
-    ExpectSame(OutcomeOf([&] { return Json::ToText(Json::FromText<ObjectHolder<SceneExtraData>>(extra.toUtf8())); }),
-               OutcomeOf([&] { return Json::RewriteText<ObjectHolder<SceneExtraData>>(extra.toUtf8(), JsonStyle::Indented); }),
-               extra.toUtf8());
+    const StoredScene stored{
+        .Id = 21, .UserId = 3, .Name = Awkward, .Date = 5, .Form = Json::ToText(scene, JsonStyle::Compact)};
+    ExpectSame(
+        OutcomeOf([&] { return Json::ToText(Json::FromText<ObjectHolder<SceneExtraData>>(extra.toUtf8())); }),
+        OutcomeOf([&] {
+            return Json::RewriteText<ObjectHolder<SceneExtraData>>(extra.toUtf8(), JsonStyle::Indented);
+        }),
+        extra.toUtf8());
     // Unplaced, the stored text goes out as it lies.
     for (const auto& placement : std::span(Placements).subspan(1))
         ExpectSame(OutcomeOf([&] { return TakenApart(stored, placement); }),
                    OutcomeOf([&] { return AsAnswered(stored, placement); }), extra.toUtf8());
+}
+
+/// Checks texts damaged from the first of `texts` and, as often, from those from `oddFrom` on; many of them
+/// must still be readable, more than `least` of the checks.
+void ExpectDamagedWrittenAsRead(const std::vector<QByteArray>& texts, std::size_t oddFrom, Damage damage,
+                                int rounds, const std::function<void(const QByteArray&)>& expect, int least)
+{
+    Written = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const std::size_t odd = oddFrom + static_cast<std::size_t>(round) % (texts.size() - oddFrom);
+        expect(damage.Of(texts[round % 2 == 0 ? 0 : odd]));
+    }
+    std::cout << Written << " checks of " << rounds << " damaged texts written" << std::endl;
+    EXPECT_GT(Written, least);
 }
 
 } // namespace
@@ -375,12 +419,7 @@ TEST(FormsOfAnotherShape, APresentationIsWrittenAsItsRecordWouldBe)
     for (const QByteArray& text : texts)
         ExpectPresentWrittenAsRead(text);
 
-    Written = 0;
-    Damage damage(41, 60);
-    for (int round = 0; round < 3000; ++round)
-        ExpectPresentWrittenAsRead(damage.Of(round % 2 == 0 ? written : texts[12 + round % 30]));
-    std::cout << Written << " of 6000 damaged presentations written" << std::endl;
-    EXPECT_GT(Written, 800);
+    ExpectDamagedWrittenAsRead(texts, 12, Damage(41, 60), 3000, ExpectPresentWrittenAsRead, 800);
 }
 
 // A scene's form of another shape goes out as the record that its reader takes, placed, alone or in a
@@ -416,12 +455,7 @@ TEST(FormsOfAnotherShape, ASceneIsWrittenAsItsRecordWouldBe)
     for (const QByteArray& text : texts)
         ExpectSceneWrittenAsRead(text);
 
-    Written = 0;
-    Damage damage(7, 12);
-    for (int round = 0; round < 1500; ++round)
-        ExpectSceneWrittenAsRead(damage.Of(round % 2 == 0 ? written : texts[5 + round % 16]));
-    std::cout << Written << " of 10500 damaged scenes written" << std::endl;
-    EXPECT_GT(Written, 2000);
+    ExpectDamagedWrittenAsRead(texts, 5, Damage(7, 12), 1500, ExpectSceneWrittenAsRead, 2000);
 }
 
 // A placed scene's extra data of another shape is written again as the reader takes it, and placed.
@@ -462,14 +496,12 @@ TEST(FormsOfAnotherShape, ExtraDataIsPlacedAsItsRecordWouldBe)
     for (const QString& text : texts)
         ExpectExtraPlacedAsRead(text);
 
-    Written = 0;
-    Damage damage(3, 12);
-    for (int round = 0; round < 1500; ++round) {
-        const QString& text = round % 2 == 0 ? written : texts[9 + round % 17];
-        ExpectExtraPlacedAsRead(QString::fromUtf8(damage.Of(text.toUtf8())));
-    }
-    std::cout << Written << " of 7500 damaged extra data written" << std::endl;
-    EXPECT_GT(Written, 1500);
+    std::vector<QByteArray> bytes;
+    for (const QString& text : texts)
+        bytes.push_back(text.toUtf8());
+    ExpectDamagedWrittenAsRead(
+        bytes, 9, Damage(3, 12), 1500,
+        [](const QByteArray& text) { ExpectExtraPlacedAsRead(QString::fromUtf8(text)); }, 1500);
 }
 
 } // namespace Dravik::VelantoConnect::Testing

@@ -4,8 +4,8 @@
 #include "localserver/api/FormScan.h"
 #include "localserver/api/SceneApi.h"
 #include "model/Records.h"
-#include "platform/json/JsonAsRead.h"
 #include "model/web/Holders.h"
+#include "platform/json/JsonAsRead.h"
 
 #include <algorithm>
 #include <map>
@@ -380,10 +380,10 @@ StoredPresentAnswer Answer(const ApiCall& call, const DataServer_GetPresent& req
     RequireReader(call, Resource::Present, request.PresentId);
     // A small form comes with its length, which SQLite knows without reading it; a large one is read on its
     // own, once it fits the budget.
-    SqlRows row = call.Store.Query(
-        "SELECT length(form), CASE WHEN length(form) <= ?1 THEN form END, typeof(form) = 'blob' FROM presents "
-        "WHERE id = ?2",
-        LargeFormBytes, request.PresentId);
+    SqlRows row = call.Store.Query("SELECT length(form), CASE WHEN length(form) <= ?1 THEN form END, "
+                                   "typeof(form) = 'blob' FROM presents "
+                                   "WHERE id = ?2",
+                                   LargeFormBytes, request.PresentId);
     row.Next();
     const qint64 formBytes = row.Int64(0);
     const bool isLarge = formBytes > LargeFormBytes;

@@ -161,10 +161,11 @@ QByteArray PlacedExtraData(QByteArray text, const ScenePlacement& placement)
             return false;
         return true;
     };
-    Json::WriteRecordAsRead(writer, Holder{}, {&root, 1}, [&](std::string_view, std::span<const JsonValue> obj) {
-        Json::WriteRecordAsRead(writer, SceneExtraData{}, obj, placeFlags);
-        return true;
-    });
+    Json::WriteRecordAsRead(writer, Holder{}, {&root, 1},
+                            [&](std::string_view, std::span<const JsonValue> obj) {
+                                Json::WriteRecordAsRead(writer, SceneExtraData{}, obj, placeFlags);
+                                return true;
+                            });
     return writer.Take();
 }
 
@@ -284,30 +285,29 @@ QByteArray StoredScene::WrittenAgain(const std::optional<ScenePlacement>& placem
     // As `TakeApart`, then placed and written, straight from the parsed text.
     const JsonDocument document(Form);
     const JsonValue root = document.Root();
-        if (root.IsNull())
-            Json::Kinds::ThrowMismatch("an object");
-        Json::CheckRead<SceneDataWeb>(root);
-        QByteArray extra;
-        if (placement)
-            extra = PlacedExtraData(ExtraDataText(Json::MembersNamed({&root, 1}, "ExtraData")),
-                                    *placement);
-        JsonWriter writer(JsonStyle::Compact);
-        Json::WriteRecordAsRead(
-            writer, SceneDataWeb{}, {&root, 1}, [&](std::string_view name, std::span<const JsonValue>) {
-                if (name == "Id")
-                    writer.Integer(Id);
-                else if (name == "UserId")
-                    writer.Integer(UserId);
-                else if (name == "Name")
-                    writer.String(Name);
-                else if (name == "Date")
-                    writer.Integer(Date);
-                else if (name == "ExtraData" && placement)
-                    writer.Utf8String({extra.constData(), static_cast<std::size_t>(extra.size())});
-                else
-                    return false;
-                return true;
-            });
+    if (root.IsNull())
+        Json::Kinds::ThrowMismatch("an object");
+    Json::CheckRead<SceneDataWeb>(root);
+    QByteArray extra;
+    if (placement)
+        extra = PlacedExtraData(ExtraDataText(Json::MembersNamed({&root, 1}, "ExtraData")), *placement);
+    JsonWriter writer(JsonStyle::Compact);
+    Json::WriteRecordAsRead(
+        writer, SceneDataWeb{}, {&root, 1}, [&](std::string_view name, std::span<const JsonValue>) {
+            if (name == "Id")
+                writer.Integer(Id);
+            else if (name == "UserId")
+                writer.Integer(UserId);
+            else if (name == "Name")
+                writer.String(Name);
+            else if (name == "Date")
+                writer.Integer(Date);
+            else if (name == "ExtraData" && placement)
+                writer.Utf8String({extra.constData(), static_cast<std::size_t>(extra.size())});
+            else
+                return false;
+            return true;
+        });
     return writer.Take();
 }
 
@@ -389,10 +389,11 @@ StoredScene ReadScene(const ApiCall& call, int sceneId)
     bool isLarge = false;
     qint64 bytes = 0;
     {
-        SqlRows row = call.Store.Query("SELECT owner, name, date, typeof(form) = 'null', length(form) > ?1, "
-                                       "CASE WHEN length(form) <= ?1 THEN form END, CASE typeof(form) WHEN 'blob' THEN "
-                                       "length(form) ELSE -1 END FROM scenes WHERE id = ?2",
-                                       ColumnBytes, sceneId);
+        SqlRows row =
+            call.Store.Query("SELECT owner, name, date, typeof(form) = 'null', length(form) > ?1, "
+                             "CASE WHEN length(form) <= ?1 THEN form END, CASE typeof(form) WHEN 'blob' THEN "
+                             "length(form) ELSE -1 END FROM scenes WHERE id = ?2",
+                             ColumnBytes, sceneId);
         row.Next();
         scene.UserId = row.Int(0);
         scene.Name = row.Text(1);

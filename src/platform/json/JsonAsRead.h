@@ -166,9 +166,8 @@ void WriteAsRead(JsonWriter& writer, const T& initial, std::span<const JsonValue
         using Element = typename T::element_type;
         WriteAsRead(writer, initial ? *initial : Element{}, values);
     } else if constexpr (JsonRecord<T>) {
-        WriteRecordAsRead(writer, initial, values, [](std::string_view, std::span<const JsonValue>) {
-            return false;
-        });
+        WriteRecordAsRead(writer, initial, values,
+                          [](std::string_view, std::span<const JsonValue>) { return false; });
     } else {
         const JsonValue last = LastNotNull(values);
         if (last.IsNull()) {
