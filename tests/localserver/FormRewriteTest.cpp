@@ -268,7 +268,7 @@ QByteArray TakenApart(const StoredScene& stored, const std::optional<ScenePlacem
     return Json::ToText(scene, JsonStyle::Compact);
 }
 
-QByteArray AsAnswered(const StoredScene& stored, const std::optional<ScenePlacement>& placement)
+QByteArray AsAnswered(StoredScene stored, const std::optional<ScenePlacement>& placement)
 {
     AnswerText text;
     PlacedExtras extras;

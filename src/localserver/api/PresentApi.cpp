@@ -351,7 +351,7 @@ AnswerText StoredPresentAnswer::Finish()
     for (const PresentFormLayout::Place& place : Layout->Places) {
         text.Append(Form, from, place.From - from);
         from = place.To;
-        const PlacedScene& placed = SceneOf(place.SceneId);
+        PlacedScene& placed = SceneOf(place.SceneId);
         if (placed.Places == 1) {
             placed.Scene.WriteTo(text, placed.Placement, placedExtras);
             continue;
@@ -366,7 +366,7 @@ AnswerText StoredPresentAnswer::Finish()
     return text;
 }
 
-const StoredPresentAnswer::PlacedScene& StoredPresentAnswer::SceneOf(int sceneId) const
+StoredPresentAnswer::PlacedScene& StoredPresentAnswer::SceneOf(int sceneId)
 {
     const auto scene = std::ranges::lower_bound(Scenes, sceneId, {},
                                                 [](const PlacedScene& placed) { return placed.Scene.Id; });

@@ -55,7 +55,7 @@ struct StoredPresentAnswer
     /// The answer's size as it was measured before its scenes were read.
     qint64 MeasuredBytes = 0;
 
-    const PlacedScene& SceneOf(int sceneId) const;
+    PlacedScene& SceneOf(int sceneId);
 
     /// A `PresentGetResponse`: the form as it lies, its own fields from the record, and the scenes as the
     /// store holds them in the places of their ids.

@@ -280,10 +280,10 @@ SceneDataWeb StoredScene::TakeApart() const
     return scene;
 }
 
-QByteArray StoredScene::WrittenAgain(const std::optional<ScenePlacement>& placement) const
+QByteArray StoredScene::WrittenAgain(const std::optional<ScenePlacement>& placement)
 {
     // As `TakeApart`, then placed and written, straight from the parsed text.
-    const JsonDocument document(Form);
+    const JsonDocument document(std::exchange(Form, {}));
     const JsonValue root = document.Root();
     if (root.IsNull())
         Json::Kinds::ThrowMismatch("an object");
@@ -311,20 +311,20 @@ QByteArray StoredScene::WrittenAgain(const std::optional<ScenePlacement>& placem
     return writer.Take();
 }
 
-void StoredScene::WriteTo(AnswerText& text, qint64 answerBytes) const
+void StoredScene::WriteTo(AnswerText& text, qint64 answerBytes)
 {
     PlacedExtras none{.AnswerBytes = answerBytes};
     WriteTo(text, std::nullopt, none);
 }
 
 void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>& placement,
-                          PlacedExtras& placedExtras) const
+                          PlacedExtras& placedExtras)
 {
     const qsizetype content = ContentStart(Form);
     const qsizetype extra = content < 0 || !placement ? content : ExtraDataStart(Form, content);
     if (extra < 0) {
-        // Its parsed text is held beside it while it is written again: a scene of 100 MiB took 301 MiB.
-        constexpr qint64 FormTakenApartCost = 3;
+        // Its parsed text is held in its place while it is written again: a scene of 100 MiB took 201 MiB.
+        constexpr qint64 FormTakenApartCost = 2;
         if (Form.size() > LargeExtraBytes)
             RequireAnswerFits(placedExtras.AnswerBytes,
                               placedExtras.AnswerBytes + FormTakenApartCost * Form.size());
@@ -413,7 +413,7 @@ StoredScene ReadScene(const ApiCall& call, int sceneId)
     return scene;
 }
 
-AnswerText StoredSceneAnswer::Finish() const
+AnswerText StoredSceneAnswer::Finish()
 {
     AnswerText text;
     const QByteArray start = AnswerStart("Scene");
@@ -428,7 +428,7 @@ SceneDataWeb LoadScene(const ApiCall& call, int sceneId)
     return ReadScene(call, sceneId).TakeApart();
 }
 
-AnswerText StoredSceneListAnswer::Finish() const
+AnswerText StoredSceneListAnswer::Finish()
 {
     AnswerText text;
     const QByteArray start = AnswerStart("Scenes") + '[';
