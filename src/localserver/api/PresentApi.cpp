@@ -380,27 +380,16 @@ StoredPresentAnswer Answer(const ApiCall& call, const DataServer_GetPresent& req
     RequireReader(call, Resource::Present, request.PresentId);
     // A small form comes with its length, which SQLite knows without reading it; a large one is read on its
     // own, once it fits the budget.
-    SqlRows row = call.Store.Query("SELECT length(form), CASE WHEN length(form) <= ?1 THEN form END, "
-                                   "typeof(form) = 'blob' FROM presents "
-                                   "WHERE id = ?2",
-                                   LargeFormBytes, request.PresentId);
+    SqlRows row = call.Store.Query(
+        "SELECT length(form), CASE WHEN length(form) <= ?1 THEN form END FROM presents WHERE id = ?2",
+        LargeFormBytes, request.PresentId);
     row.Next();
     const qint64 formBytes = row.Int64(0);
     const bool isLarge = formBytes > LargeFormBytes;
     if (isLarge)
         RequireAnswerFits(formBytes);
-    StoredPresentAnswer answer;
-    if (isLarge && row.Int(2) == 0) {
-        answer.Form = call.Store.ReadBlob("presents", "form", request.PresentId);
-    } else if (isLarge) {
-        // With room beyond its end for the parser, which would otherwise copy a form of another shape.
-        answer.Form.reserve(formBytes + JsonDocument::Padding);
-        answer.Form.resize(formBytes);
-        call.Store.ReadBlob("presents", "form", request.PresentId,
-                            {answer.Form.data(), static_cast<std::size_t>(formBytes)});
-    } else {
-        answer.Form = row.Bytes(1);
-    }
+    StoredPresentAnswer answer{.Form = isLarge ? call.Store.ReadBlob("presents", "form", request.PresentId)
+                                               : row.Bytes(1)};
     // The tree names the scenes to read.
     answer.Layout = PresentFormLayout::Of(answer.Form);
     qint64 beyondBytes = 0;
@@ -410,6 +399,9 @@ StoredPresentAnswer Answer(const ApiCall& call, const DataServer_GetPresent& req
         // parsed. The form as read goes once it has been.
         beyondBytes = TakenApartCost * formBytes;
         RequireAnswerFits(formBytes, formBytes + beyondBytes);
+        // With room beyond its end for the parser, which would otherwise copy it: a large text grows where it
+        // lies.
+        answer.Form.reserve(answer.Form.size() + JsonDocument::Padding);
         answer.Form = Json::RewriteText<PresentDataWeb>(std::move(answer.Form), JsonStyle::Compact);
         answer.Layout = PresentFormLayout::Of(answer.Form);
         if (!answer.Layout)

@@ -282,7 +282,9 @@ SceneDataWeb StoredScene::TakeApart() const
 
 QByteArray StoredScene::WrittenAgain(const std::optional<ScenePlacement>& placement)
 {
-    // As `TakeApart`, then placed and written, straight from the parsed text.
+    // As `TakeApart`, then placed and written, straight from the parsed text. With room beyond its end for
+    // the parser, which would otherwise copy it: a large text grows where it lies.
+    Form.reserve(Form.size() + JsonDocument::Padding);
     const JsonDocument document(std::exchange(Form, {}));
     const JsonValue root = document.Root();
     if (root.IsNull())
@@ -387,29 +389,19 @@ StoredScene ReadScene(const ApiCall& call, int sceneId)
     constexpr qint64 ColumnBytes = 64 << 10;
     StoredScene scene{.Id = sceneId};
     bool isLarge = false;
-    qint64 bytes = 0;
     {
-        SqlRows row =
-            call.Store.Query("SELECT owner, name, date, typeof(form) = 'null', length(form) > ?1, "
-                             "CASE WHEN length(form) <= ?1 THEN form END, CASE typeof(form) WHEN 'blob' THEN "
-                             "length(form) ELSE -1 END FROM scenes WHERE id = ?2",
-                             ColumnBytes, sceneId);
+        SqlRows row = call.Store.Query("SELECT owner, name, date, typeof(form) = 'null', length(form) > ?1, "
+                                       "CASE WHEN length(form) <= ?1 THEN form END FROM scenes WHERE id = ?2",
+                                       ColumnBytes, sceneId);
         row.Next();
         scene.UserId = row.Int(0);
         scene.Name = row.Text(1);
         scene.Date = row.Int64(2);
         isLarge = row.Int(4) != 0;
-        bytes = row.Int64(6);
         scene.Form = row.Int(3) != 0 ? QByteArray("{}") : isLarge ? QByteArray() : row.Bytes(5);
     }
-    if (isLarge && bytes < 0) {
+    if (isLarge)
         scene.Form = call.Store.ReadBlob("scenes", "form", sceneId);
-    } else if (isLarge) {
-        // With room beyond its end for the parser, which would otherwise copy a form of another shape.
-        scene.Form.reserve(bytes + JsonDocument::Padding);
-        scene.Form.resize(bytes);
-        call.Store.ReadBlob("scenes", "form", sceneId, {scene.Form.data(), static_cast<std::size_t>(bytes)});
-    }
     return scene;
 }
 
