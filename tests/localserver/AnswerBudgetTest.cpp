@@ -652,9 +652,13 @@ TEST(LocalServerAnswers, LinkedScenesWithHugeExtraDataCostLittleMoreThanTheirSiz
     server.Stop();
     server.Start();
     const int port = PortOf(server);
+    ForgetPeak(server.ProcessId());
+    const qint64 restingAgain = PeakMiB(server.ProcessId());
     const Answered alone = Ask(port, "127.0.0.5", request);
     ASSERT_EQ(alone.Error, 0);
     EXPECT_EQ(alone.Bytes, written.Bytes);
+    std::cout << "where it lies otherwise, an answer of " << mebibytes << " MiB took "
+              << PeakMiB(server.ProcessId()) - restingAgain << " MiB" << std::endl;
     ManyAtOnce many = AskManyAtOnce(port, server.ProcessId(), request, 8, otherUser, alone.Bytes);
     ExpectKeptToTheBudget(many);
 }

@@ -5,6 +5,7 @@
 #include "localserver/api/SceneApi.h"
 #include "model/Records.h"
 #include "model/web/Holders.h"
+#include "platform/json/JsonAsRead.h"
 
 #include <algorithm>
 #include <map>
@@ -20,9 +21,9 @@ namespace {
 /// record is an id and the empty fields of a scene, and a tree of many scenes holds a good part of a megabyte
 /// of them.
 constexpr qsizetype LargeFormBytes = 64 << 10;
-/// What a form of another shape costs beyond its size, in times its size, while it is taken apart and written
-/// again.
-constexpr qint64 TakenApartCost = 4;
+/// What a form of another shape costs beyond its size, in times its size, while it is parsed and written
+/// again: one of 100 MiB took 201 MiB at its peak.
+constexpr qint64 TakenApartCost = 2;
 
 void CollectScenes(GroupDataWeb& group, std::vector<SceneDataWeb*>& scenes)
 {
@@ -332,15 +333,6 @@ PresentUpdateResponse Answer(const ApiCall& call, const PresentToStore& save)
 
 AnswerText StoredPresentAnswer::Finish()
 {
-    if (Parsed) {
-        Form = Json::ToText(*Parsed, JsonStyle::Compact);
-        Parsed.reset();
-        Layout = PresentFormLayout::Of(Form);
-        if (!Layout)
-            throw std::logic_error("A presentation's form, written again, has another shape.");
-        if (Form.size() > LargeFormBytes)
-            Layout->LeaveOutScenes(Form);
-    }
     AnswerText text;
     const QByteArray start = AnswerStart("Present");
     text.Append(start, 0, start.size());
@@ -359,7 +351,7 @@ AnswerText StoredPresentAnswer::Finish()
     for (const PresentFormLayout::Place& place : Layout->Places) {
         text.Append(Form, from, place.From - from);
         from = place.To;
-        const PlacedScene& placed = SceneOf(place.SceneId);
+        PlacedScene& placed = SceneOf(place.SceneId);
         if (placed.Places == 1) {
             placed.Scene.WriteTo(text, placed.Placement, placedExtras);
             continue;
@@ -374,7 +366,7 @@ AnswerText StoredPresentAnswer::Finish()
     return text;
 }
 
-const StoredPresentAnswer::PlacedScene& StoredPresentAnswer::SceneOf(int sceneId) const
+StoredPresentAnswer::PlacedScene& StoredPresentAnswer::SceneOf(int sceneId)
 {
     const auto scene = std::ranges::lower_bound(Scenes, sceneId, {},
                                                 [](const PlacedScene& placed) { return placed.Scene.Id; });
@@ -398,29 +390,31 @@ StoredPresentAnswer Answer(const ApiCall& call, const DataServer_GetPresent& req
         RequireAnswerFits(formBytes);
     StoredPresentAnswer answer{.Form = isLarge ? call.Store.ReadBlob("presents", "form", request.PresentId)
                                                : row.Bytes(1)};
-    // The tree names the scenes to read. A form of another shape is taken apart here, and written again
-    // after the transaction.
+    // The tree names the scenes to read.
     answer.Layout = PresentFormLayout::Of(answer.Form);
-    std::vector<int> sceneIds;
     qint64 beyondBytes = 0;
-    if (answer.Layout) {
-        // Only what comes around the scenes' records is held while they are read and written, where that
-        // is much less.
-        if (answer.Form.size() > LargeFormBytes)
-            answer.Layout->LeaveOutScenes(answer.Form);
-        sceneIds.reserve(answer.Layout->Places.size());
-        for (const PresentFormLayout::Place& place : answer.Layout->Places)
-            sceneIds.push_back(place.SceneId);
-    } else {
-        // Taken apart, its texts are held in UTF-16 with what holds them, and then written again; that is
-        // held of the budget before it is taken apart. The form as read goes once it has been.
+    if (!answer.Layout) {
+        // A form of another shape goes out as the application's reader takes it, written again straight from
+        // its parsed text, which is held beside what is written; that is held of the budget before it is
+        // parsed. The form as read goes once it has been.
         beyondBytes = TakenApartCost * formBytes;
         RequireAnswerFits(formBytes, formBytes + beyondBytes);
-        answer.Parsed = Json::FromText<PresentDataWeb>(answer.Form);
-        answer.Form = {};
-        for (const SceneDataWeb* scene : ScenesOf(*answer.Parsed))
-            sceneIds.push_back(scene->Id);
+        // With room beyond its end for the parser, which would otherwise copy it: a large text grows where it
+        // lies.
+        answer.Form.reserve(answer.Form.size() + JsonDocument::Padding);
+        answer.Form = Json::RewriteText<PresentDataWeb>(std::move(answer.Form), JsonStyle::Compact);
+        answer.Layout = PresentFormLayout::Of(answer.Form);
+        if (!answer.Layout)
+            throw std::logic_error("A presentation's form, written again, has another shape.");
     }
+    // Only what comes around the scenes' records is held while they are read and written, where that is
+    // much less.
+    if (answer.Form.size() > LargeFormBytes)
+        answer.Layout->LeaveOutScenes(answer.Form);
+    std::vector<int> sceneIds;
+    sceneIds.reserve(answer.Layout->Places.size());
+    for (const PresentFormLayout::Place& place : answer.Layout->Places)
+        sceneIds.push_back(place.SceneId);
     answer.Info = LoadInfo(call, request.PresentId);
     ReadScenes(call, answer, std::move(sceneIds), formBytes, beyondBytes);
     return answer;

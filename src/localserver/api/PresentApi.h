@@ -45,17 +45,17 @@ struct StoredPresentAnswer
         int Places = 0;
     };
 
+    /// A form of another shape is written again as the application's reader takes it, before its layout is
+    /// found.
     QByteArray Form;
-    /// Nothing for a form of another shape, which is then taken apart (`Parsed`) and written again.
     std::optional<PresentFormLayout> Layout;
-    std::optional<PresentDataWeb> Parsed;
     PresentInfoWeb Info;
     /// Each scene once, in the order of their ids.
     std::vector<PlacedScene> Scenes;
     /// The answer's size as it was measured before its scenes were read.
     qint64 MeasuredBytes = 0;
 
-    const PlacedScene& SceneOf(int sceneId) const;
+    PlacedScene& SceneOf(int sceneId);
 
     /// A `PresentGetResponse`: the form as it lies, its own fields from the record, and the scenes as the
     /// store holds them in the places of their ids.

@@ -6,6 +6,7 @@
 #include "model/Records.h"
 #include "model/web/Holders.h"
 
+#include "platform/json/JsonAsRead.h"
 #include "platform/json/JsonWriter.h"
 
 #include <QBuffer>
@@ -121,16 +122,77 @@ qsizetype PlacementHeadSize(QByteArrayView text)
     return 0;
 }
 
+/// The text of a scene's extra data, which reading `values` one after the other gives; checked.
+QByteArray ExtraDataText(std::span<const JsonValue> values)
+{
+    const JsonValue last = Json::LastNotNull(values);
+    if (last.IsNull())
+        return {};
+    if (!last.IsString())
+        return last.AsText().toUtf8();
+    const std::string_view bytes = Json::TextAsRead(last.AsUtf8());
+    // With room beyond its end for the parser, which would otherwise copy it.
+    QByteArray text;
+    text.reserve(static_cast<qsizetype>(bytes.size()) + JsonDocument::Padding);
+    text.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return text;
+}
+
+/// What `ScenePlacement::ApplyTo` makes of the extra data `text`, as UTF-8, without taking it apart into a
+/// record. The text may go once it has been parsed: pass it moved.
+QByteArray PlacedExtraData(QByteArray text, const ScenePlacement& placement)
+{
+    using Holder = ObjectHolder<SceneExtraData>;
+    if (text.isEmpty())
+        return Json::ToText(
+            Holder{{.IsConnected = placement.IsLinked, .IsDataBinded = placement.IsDataBound}});
+    const JsonDocument document(std::exchange(text, {}));
+    const JsonValue root = document.Root();
+    if (root.IsNull())
+        Json::Kinds::ThrowMismatch("an object");
+    Json::CheckRead<Holder>(root);
+    JsonWriter writer(JsonStyle::Indented);
+    const auto placeFlags = [&](std::string_view name, std::span<const JsonValue>) {
+        if (name == "IsConnected")
+            writer.Bool(placement.IsLinked);
+        else if (name == "IsDataBinded")
+            writer.Bool(placement.IsDataBound);
+        else
+            return false;
+        return true;
+    };
+    Json::WriteRecordAsRead(writer, Holder{}, {&root, 1},
+                            [&](std::string_view, std::span<const JsonValue> obj) {
+                                Json::WriteRecordAsRead(writer, SceneExtraData{}, obj, placeFlags);
+                                return true;
+                            });
+    return writer.Take();
+}
+
 /// The extra data `stored` (its string and the scene's closing brace) as `placement` places it. Where that
 /// differs from what is stored only in the beginning that says how the scene is placed, as it does for what
 /// this server stored, only that beginning is kept, and the rest goes out as stored rather than as a copy.
 PlacedExtra Placed(QByteArrayView stored, const ScenePlacement& placement)
 {
-    auto scene = Json::FromText<SceneDataWeb>("{\"ExtraData\":" + stored.toByteArray());
-    placement.ApplyTo(scene);
+    // As a scene that holds only it, whose text within is taken out of the parsed text and then goes.
+    QByteArray within;
+    {
+        constexpr QByteArrayView Start = "{\"ExtraData\":";
+        QByteArray scene;
+        scene.reserve(Start.size() + stored.size() + JsonDocument::Padding);
+        scene.append(Start).append(stored);
+        const JsonDocument document(std::exchange(scene, {}));
+        const JsonValue root = document.Root();
+        if (root.IsNull())
+            Json::Kinds::ThrowMismatch("an object");
+        Json::CheckRead<SceneDataWeb>(root);
+        within = ExtraDataText(Json::MembersNamed({&root, 1}, "ExtraData"));
+    }
+    const QByteArray placed = PlacedExtraData(std::move(within), placement);
     JsonWriter writer(JsonStyle::Compact);
-    writer.String(scene.ExtraData);
-    QByteArray written = writer.Take() + '}';
+    writer.Utf8String({placed.constData(), static_cast<std::size_t>(placed.size())});
+    writer.Verbatim("}");
+    QByteArray written = writer.Take();
     if (written == stored)
         return {};
     const QByteArray& head = PlacementHead(placement);
@@ -218,27 +280,57 @@ SceneDataWeb StoredScene::TakeApart() const
     return scene;
 }
 
-void StoredScene::WriteTo(AnswerText& text, qint64 answerBytes) const
+QByteArray StoredScene::WrittenAgain(const std::optional<ScenePlacement>& placement)
+{
+    // As `TakeApart`, then placed and written, straight from the parsed text. With room beyond its end for
+    // the parser, which would otherwise copy it: a large text grows where it lies.
+    Form.reserve(Form.size() + JsonDocument::Padding);
+    const JsonDocument document(std::exchange(Form, {}));
+    const JsonValue root = document.Root();
+    if (root.IsNull())
+        Json::Kinds::ThrowMismatch("an object");
+    Json::CheckRead<SceneDataWeb>(root);
+    QByteArray extra;
+    if (placement)
+        extra = PlacedExtraData(ExtraDataText(Json::MembersNamed({&root, 1}, "ExtraData")), *placement);
+    JsonWriter writer(JsonStyle::Compact);
+    Json::WriteRecordAsRead(
+        writer, SceneDataWeb{}, {&root, 1}, [&](std::string_view name, std::span<const JsonValue>) {
+            if (name == "Id")
+                writer.Integer(Id);
+            else if (name == "UserId")
+                writer.Integer(UserId);
+            else if (name == "Name")
+                writer.String(Name);
+            else if (name == "Date")
+                writer.Integer(Date);
+            else if (name == "ExtraData" && placement)
+                writer.Utf8String({extra.constData(), static_cast<std::size_t>(extra.size())});
+            else
+                return false;
+            return true;
+        });
+    return writer.Take();
+}
+
+void StoredScene::WriteTo(AnswerText& text, qint64 answerBytes)
 {
     PlacedExtras none{.AnswerBytes = answerBytes};
     WriteTo(text, std::nullopt, none);
 }
 
 void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>& placement,
-                          PlacedExtras& placedExtras) const
+                          PlacedExtras& placedExtras)
 {
     const qsizetype content = ContentStart(Form);
     const qsizetype extra = content < 0 || !placement ? content : ExtraDataStart(Form, content);
     if (extra < 0) {
-        // Taken apart, its texts are held in UTF-16 with what holds them, and then written again beside it.
-        constexpr qint64 FormTakenApartCost = 5;
+        // Its parsed text is held in its place while it is written again: a scene of 100 MiB took 201 MiB.
+        constexpr qint64 FormTakenApartCost = 2;
         if (Form.size() > LargeExtraBytes)
             RequireAnswerFits(placedExtras.AnswerBytes,
                               placedExtras.AnswerBytes + FormTakenApartCost * Form.size());
-        SceneDataWeb scene = TakeApart();
-        if (placement)
-            placement->ApplyTo(scene);
-        const QByteArray record = Json::ToText(scene, JsonStyle::Compact);
+        const QByteArray record = WrittenAgain(placement);
         text.Append(record, 0, record.size());
         return;
     }
@@ -268,8 +360,9 @@ void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>&
     if (placed == placedExtras.Texts.end()) {
         std::optional<PlacedExtra> asWritten = PlacedAsWritten(extraText, *placement);
         if (!asWritten) {
-            // Taken apart, a string within a string is held several times over for a moment.
-            constexpr qint64 ExtraTakenApartCost = 8;
+            // The text of its string and what that holds, parsed, are held beside it for a moment: extra data
+            // of 40 MiB took 121 MiB.
+            constexpr qint64 ExtraTakenApartCost = 3;
             if (extraText.size() > LargeExtraBytes)
                 RequireAnswerFits(placedExtras.AnswerBytes,
                                   placedExtras.AnswerBytes + ExtraTakenApartCost * extraText.size());
@@ -312,7 +405,7 @@ StoredScene ReadScene(const ApiCall& call, int sceneId)
     return scene;
 }
 
-AnswerText StoredSceneAnswer::Finish() const
+AnswerText StoredSceneAnswer::Finish()
 {
     AnswerText text;
     const QByteArray start = AnswerStart("Scene");
@@ -327,7 +420,7 @@ SceneDataWeb LoadScene(const ApiCall& call, int sceneId)
     return ReadScene(call, sceneId).TakeApart();
 }
 
-AnswerText StoredSceneListAnswer::Finish() const
+AnswerText StoredSceneListAnswer::Finish()
 {
     AnswerText text;
     const QByteArray start = AnswerStart("Scenes") + '[';

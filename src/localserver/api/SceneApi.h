@@ -56,13 +56,18 @@ struct StoredScene
     SceneDataWeb TakeApart() const;
     /// Adds the scene as an answer gives it: the stored text as it lies, behind the fields that the store
     /// keeps beside it, where that comes to the same bytes as the record written out. A large form of
-    /// another shape holds the answer's measured size, `answerBytes`, and what taking it apart costs of the
-    /// answers' budget.
-    void WriteTo(AnswerText& text, qint64 answerBytes) const;
+    /// another shape holds the answer's measured size, `answerBytes`, and what writing it again costs of the
+    /// answers' budget. Once: a form of another shape goes as soon as it has been parsed.
+    void WriteTo(AnswerText& text, qint64 answerBytes);
     /// The same for a scene as a presentation places it: where the store holds it otherwise, only its extra
-    /// data is taken apart and written again, once for each text and placement of `placedExtras`.
+    /// data is written again, once for each text and placement of `placedExtras`.
     void WriteTo(AnswerText& text, const std::optional<ScenePlacement>& placement,
-                 PlacedExtras& placedExtras) const;
+                 PlacedExtras& placedExtras);
+
+private:
+    /// The record that `TakeApart` gives, placed, written from the parsed form without taking it apart; the
+    /// form goes once it has been parsed.
+    QByteArray WrittenAgain(const std::optional<ScenePlacement>& placement);
 };
 
 /// The start of an answer: its error record, then the key of what it gives.
@@ -80,7 +85,7 @@ struct StoredSceneAnswer
     qint64 HeldBytes = 0;
 
     /// A `SceneGetResponse`.
-    AnswerText Finish() const;
+    AnswerText Finish();
 };
 
 struct StoredSceneListAnswer
@@ -92,7 +97,7 @@ struct StoredSceneListAnswer
     qint64 HeldBytes = 0;
 
     /// A `SceneGetListResponse`.
-    AnswerText Finish() const;
+    AnswerText Finish();
 };
 
 /// Throws a `Refusal` unless each media box that the scene names is the user's own; 0, a new box, passes.
