@@ -535,28 +535,41 @@ TEST(LocalServerAnswers, LargeFormsOfAnotherShapeAskedForManyAtOnceKeepToTheBudg
         {.Name = "Tour", .RootGroup = {.Scenes = {scene}}, .POIs = QString(100 << 20, 'p')}}));
     ASSERT_TRUE(added && added->Error.Number == 0);
     const int id = added->PresentInfo.value().Id;
+    QByteArray stored;
     {
         Database store(server.DatabaseFile());
         SqlRows row = store.Query("SELECT form FROM presents WHERE id = ?", id);
         ASSERT_TRUE(row.Next());
-        store.Run("UPDATE presents SET form = ? WHERE id = ?",
-                  Json::ToText(Json::FromText<PresentDataWeb>(row.Bytes(0)), JsonStyle::Indented), id);
+        stored = row.Bytes(0);
     }
-    const QByteArray request =
-        Post("/api/present/get", credentials + R"(,"PresentId":)" + QByteArray::number(id) + "}");
-    server.Stop();
-    server.Start();
-    const int port = PortOf(server);
-    const qint64 processId = server.ProcessId();
-    ForgetPeak(processId);
-    const qint64 resting = PeakMiB(processId);
-    const Answered alone = Ask(port, "127.0.0.5", request);
-    ASSERT_EQ(alone.Error, 0);
-    std::cout << "an answer of " << (alone.Bytes >> 20) << " MiB took " << PeakMiB(processId) - resting
-              << " MiB" << std::endl;
-    for (const int atOnce : {8, 16}) {
-        ManyAtOnce many = AskManyAtOnce(port, processId, request, atOnce, otherUser, alone.Bytes);
-        ExpectKeptToTheBudget(many);
+    // Indented, and then with a member of its own of many small values, which the parser records one by one
+    // and which cost far more than their text.
+    PresentDataWeb withoutPois = Json::FromText<PresentDataWeb>(stored);
+    withoutPois.POIs.clear();
+    QByteArray manyValues = R"({"Own":[1)";
+    manyValues.reserve(48 << 20);
+    while (manyValues.size() < (40 << 20))
+        manyValues += ",1";
+    manyValues += "],";
+    for (const QByteArray& form : {Json::ToText(Json::FromText<PresentDataWeb>(stored), JsonStyle::Indented),
+                                   manyValues + Json::ToText(withoutPois, JsonStyle::Compact).mid(1)}) {
+        Database(server.DatabaseFile()).Run("UPDATE presents SET form = ? WHERE id = ?", form, id);
+        const QByteArray request =
+            Post("/api/present/get", credentials + R"(,"PresentId":)" + QByteArray::number(id) + "}");
+        server.Stop();
+        server.Start();
+        const int port = PortOf(server);
+        const qint64 processId = server.ProcessId();
+        ForgetPeak(processId);
+        const qint64 resting = PeakMiB(processId);
+        const Answered alone = Ask(port, "127.0.0.5", request);
+        ASSERT_EQ(alone.Error, 0);
+        std::cout << "a form of " << (form.size() >> 20) << " MiB and an answer of " << (alone.Bytes >> 20)
+                  << " MiB took " << PeakMiB(processId) - resting << " MiB" << std::endl;
+        for (const int atOnce : {8, 16}) {
+            ManyAtOnce many = AskManyAtOnce(port, processId, request, atOnce, otherUser, alone.Bytes);
+            ExpectKeptToTheBudget(many);
+        }
     }
 }
 

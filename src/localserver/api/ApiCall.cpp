@@ -7,6 +7,18 @@
 
 namespace Dravik::VelantoConnect {
 
+qint64 RewriteCost(QByteArrayView text, qint64 copies)
+{
+    // Each value but the first of an array or an object comes after a comma, and the first after the
+    // bracket or the brace that opens it; commas within strings only make the estimate larger. A form of
+    // 40 MiB that held 20 million ones took 521 MiB.
+    constexpr qint64 ValueBytes = 24;
+    qint64 values = 1;
+    for (const char c : text)
+        values += (c == ',') + (c == '[') + (c == '{');
+    return copies * text.size() + ValueBytes * values;
+}
+
 void RequireAnswerFits(qint64 bytes)
 {
     RequireAnswerFits(bytes, bytes);

@@ -45,6 +45,11 @@ void RequireAnswerFits(qint64 bytes);
 /// all of it.
 void RequireAnswerFits(qint64 bytes, qint64 heldBytes);
 
+/// About what parsing a stored text of another shape and writing it again takes beyond the text at its
+/// peak: `copies` times its size, and what the parser records of each of its values, which for a text of
+/// many small values is several times their text.
+qint64 RewriteCost(QByteArrayView text, qint64 copies);
+
 /// Holds `bytes` of the answers' budget for an answer that has no bound of its own, such as a stored file,
 /// which is as large as the server took it. Throws an `AnswerBudget::NoRoom` when the budget has no room for
 /// it at the moment, and a `Refusal` when it is larger than the whole budget.

@@ -397,7 +397,7 @@ StoredPresentAnswer Answer(const ApiCall& call, const DataServer_GetPresent& req
         // A form of another shape goes out as the application's reader takes it, written again straight from
         // its parsed text, which is held beside what is written; that is held of the budget before it is
         // parsed. The form as read goes once it has been.
-        beyondBytes = TakenApartCost * formBytes;
+        beyondBytes = RewriteCost(answer.Form, TakenApartCost);
         RequireAnswerFits(formBytes, formBytes + beyondBytes);
         // With room beyond its end for the parser, which would otherwise copy it: a large text grows where it
         // lies.

@@ -329,7 +329,7 @@ void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>&
         constexpr qint64 FormTakenApartCost = 2;
         if (Form.size() > LargeExtraBytes)
             RequireAnswerFits(placedExtras.AnswerBytes,
-                              placedExtras.AnswerBytes + FormTakenApartCost * Form.size());
+                              placedExtras.AnswerBytes + RewriteCost(Form, FormTakenApartCost));
         const QByteArray record = WrittenAgain(placement);
         text.Append(record, 0, record.size());
         return;
@@ -365,7 +365,7 @@ void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>&
             constexpr qint64 ExtraTakenApartCost = 3;
             if (extraText.size() > LargeExtraBytes)
                 RequireAnswerFits(placedExtras.AnswerBytes,
-                                  placedExtras.AnswerBytes + ExtraTakenApartCost * extraText.size());
+                                  placedExtras.AnswerBytes + RewriteCost(extraText, ExtraTakenApartCost));
             asWritten = Placed(extraText, *placement);
         }
         placed = placedExtras.Texts.emplace(key, std::move(*asWritten)).first;
