@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -131,6 +132,18 @@ namespace Detail {
 template <typename T>
 bool IsWrittenNumber(const std::string& text)
 {
+    // The reader takes a number without a fraction or an exponent only where it fits 64 bits, though the
+    // writer gives a larger one so where that is shorter.
+    if (text.find_first_of(".eE") == std::string::npos) {
+        const char* const past = text.data() + text.size();
+        std::int64_t signedValue = 0;
+        std::uint64_t unsignedValue = 0;
+        const auto asSigned = std::from_chars(text.data(), past, signedValue);
+        const auto asUnsigned = std::from_chars(text.data(), past, unsignedValue);
+        if ((asSigned.ec != std::errc() || asSigned.ptr != past)
+            && (asUnsigned.ec != std::errc() || asUnsigned.ptr != past))
+            return false;
+    }
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size())
