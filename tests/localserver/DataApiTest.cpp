@@ -5,14 +5,12 @@
 #include "server/data/DataServer.h"
 #include "server/data/DataServerFileController.h"
 #include "support/FullDisk.h"
+#include "support/ResidentMemory.h"
 #include "support/TestEnvironment.h"
 #include "support/server/LocalServerFixture.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-
-#include <sys/resource.h>
 
 namespace Dravik::VelantoConnect::Testing {
 
@@ -314,17 +312,8 @@ TEST(FileIds, MemoryThatRunsOutIsNotATextThatUsesNoFiles)
     const QByteArray text = R"({"Id":5,"CacheId":1,"a":[)" + QByteArray(64 << 20, '1') + "]}";
     EXPECT_EXIT(
         {
-            rlimit bound{};
-            getrlimit(RLIMIT_AS, &bound);
             // Room for what the process holds now and a little more, but not for the parser's room.
-            QFile status("/proc/self/status");
-            status.open(QIODevice::ReadOnly);
-            qint64 used = 0;
-            for (const QByteArray& line : status.readAll().split('\n'))
-                if (line.startsWith("VmSize:"))
-                    used = line.mid(7).trimmed().split(' ').first().toLongLong() << 10;
-            bound.rlim_cur = static_cast<rlim_t>(used + (96 << 20));
-            setrlimit(RLIMIT_AS, &bound);
+            LimitAddressSpaceToAFewMore(96);
             try {
                 std::_Exit(FileIdsIn(text).empty() ? 4 : 0);
             } catch (const JsonMemoryError&) {

@@ -3,9 +3,9 @@
 #include "platform/math/Vector.h"
 #include "platform/system/Files.h"
 #include "platform/system/Preferences.h"
+#include "support/ResidentMemory.h"
 #include "support/TestEnvironment.h"
 
-#include <QFile>
 #include <QScopeGuard>
 
 #include <sys/resource.h>
@@ -174,17 +174,8 @@ TEST(Json, MemoryThatRunsOutIsNotAMalformedText)
     const QByteArray text = "[" + QByteArray(64 << 20, '1') + "]";
     EXPECT_EXIT(
         {
-            rlimit bound{};
-            getrlimit(RLIMIT_AS, &bound);
             // Room for what the process holds now and a little more, but not for the parser's room.
-            QFile status("/proc/self/status");
-            status.open(QIODevice::ReadOnly);
-            qint64 used = 0;
-            for (const QByteArray& line : status.readAll().split('\n'))
-                if (line.startsWith("VmSize:"))
-                    used = line.mid(7).trimmed().split(' ').first().toLongLong() << 10;
-            bound.rlim_cur = static_cast<rlim_t>(used + (96 << 20));
-            setrlimit(RLIMIT_AS, &bound);
+            LimitAddressSpaceToAFewMore(96);
             try {
                 const JsonDocument document(text);
                 std::_Exit(0);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace Dravik::VelantoConnect::Testing {
@@ -43,6 +44,20 @@ std::vector<std::unique_ptr<char[]>> FreeInHoles(int megabytes)
         std::memset(block.get(), 1, BlockBytes);
     }
     return kept;
+}
+
+void LimitAddressSpaceToAFewMore(int moreMegabytes)
+{
+    std::ifstream status("/proc/self/status");
+    double usedKilobytes = 0;
+    for (std::string key; status >> key;) {
+        if (key == "VmSize:" && status >> usedKilobytes)
+            break;
+    }
+    rlimit bound{};
+    getrlimit(RLIMIT_AS, &bound);
+    bound.rlim_cur = static_cast<rlim_t>(usedKilobytes * 1024 + double(moreMegabytes) * 1024 * 1024);
+    setrlimit(RLIMIT_AS, &bound);
 }
 
 } // namespace Dravik::VelantoConnect::Testing

@@ -18,4 +18,8 @@ void ForgetPeakResident();
 /// the heap's free pages to the system gives back.
 std::vector<std::unique_ptr<char[]>> FreeInHoles(int megabytes);
 
+/// Bounds this process's address space to what it holds now and `moreMegabytes`, so that what needs more
+/// runs out of memory; for a process that ends soon after, such as a death test's.
+void LimitAddressSpaceToAFewMore(int moreMegabytes);
+
 } // namespace Dravik::VelantoConnect::Testing
