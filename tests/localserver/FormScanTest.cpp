@@ -42,6 +42,9 @@ std::vector<SceneExtraData> Extras()
     filtered->ActiveNumberFilters.push_back(std::make_shared<NumberFilter>());
     filtered->ActiveNumberFilters.back()->MinValue = -0.1;
     filtered->ActiveNumberFilters.back()->MaxValue = 1e300;
+    filtered->ActiveNumberFilters.push_back(std::make_shared<NumberFilter>());
+    filtered->ActiveNumberFilters.back()->MinValue = -1.2345678901234567e20;
+    filtered->ActiveNumberFilters.back()->MaxValue = 0x1p64;
     filtered->ActiveTextFilters.push_back(std::make_shared<TextFilter>());
     filtered->ActiveTextFilters.back()->Values = {awkward, ""};
     filtered->ActiveDateFilters.push_back(std::make_shared<DateFilter>());
@@ -115,7 +118,7 @@ TEST(ExtraDataScans, WhatIsTakenWholeIsWhatWritingItAgainGives)
         // The reader drops a byte-order mark that begins a text.
         {"a text that begins with a byte-order mark", R"(\"OutputFormat\": \"KML\")",
          "\\\"OutputFormat\\\": \\\"\xEF\xBB\xBFKML\\\""},
-        // The reader takes whole numbers up to those of 64 bits only, though the writer gives larger ones.
+        // The reader takes whole numbers of 64 bits only; the writer gives larger ones with an exponent.
         {"a whole number too large for the reader", R"(\"MinValue\": 7,)",
          R"(\"MinValue\": 18446744073709551616,)"},
         {"a whole number too small for the reader", R"(\"MinValue\": 7,)",

@@ -5,10 +5,8 @@
 #include <QByteArrayView>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -132,18 +130,6 @@ namespace Detail {
 template <typename T>
 bool IsWrittenNumber(const std::string& text)
 {
-    // The reader takes a number without a fraction or an exponent only where it fits 64 bits, though the
-    // writer gives a larger one so where that is shorter.
-    if (text.find_first_of(".eE") == std::string::npos) {
-        const char* const past = text.data() + text.size();
-        std::int64_t signedValue = 0;
-        std::uint64_t unsignedValue = 0;
-        const auto asSigned = std::from_chars(text.data(), past, signedValue);
-        const auto asUnsigned = std::from_chars(text.data(), past, unsignedValue);
-        if ((asSigned.ec != std::errc() || asSigned.ptr != past)
-            && (asUnsigned.ec != std::errc() || asUnsigned.ptr != past))
-            return false;
-    }
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size())
@@ -153,9 +139,10 @@ bool IsWrittenNumber(const std::string& text)
     // The reader takes minus zero, the only text that the writer gives for it, as a plain zero.
     if (read == 0 && std::signbit(read))
         return false;
-    std::array<char, 32> written{};
-    const auto [past, failure] = std::to_chars(written.data(), written.data() + written.size(), read);
-    return failure == std::errc() && std::string_view(written.data(), past) == text;
+    // The writer gives a whole number too large for the reader with an exponent, which such a text lacks.
+    JsonWriter writer(JsonStyle::Compact);
+    writer.Number(read);
+    return writer.Take() == QByteArrayView(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace Detail
