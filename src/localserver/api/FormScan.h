@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -136,10 +135,8 @@ bool IsWrittenNumber(const std::string& text)
         return false;
     constexpr double Largest = std::numeric_limits<T>::max();
     const auto read = static_cast<T>(std::clamp(value, -Largest, Largest));
-    // The reader takes minus zero, the only text that the writer gives for it, as a plain zero.
-    if (read == 0 && std::signbit(read))
-        return false;
-    // The writer gives a whole number too large for the reader with an exponent, which such a text lacks.
+    // What the writer gives for it: a whole number too large for the reader with an exponent, and minus zero
+    // as a plain zero, which texts such as those lack.
     JsonWriter writer(JsonStyle::Compact);
     writer.Number(read);
     return writer.Take() == QByteArrayView(text.data(), static_cast<qsizetype>(text.size()));

@@ -98,10 +98,11 @@ char* WriteEscaped(char* out, std::string_view bytes)
     return out;
 }
 
+/// The reader takes "-0" as a plain zero, so minus zero goes out as that.
 template <typename T>
 T Finite(T value)
 {
-    return std::isnan(value)
+    return std::isnan(value) || value == 0
                ? 0
                : std::clamp(value, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max());
 }
