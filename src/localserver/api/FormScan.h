@@ -135,8 +135,8 @@ bool IsWrittenNumber(const std::string& text)
         return false;
     constexpr double Largest = std::numeric_limits<T>::max();
     const auto read = static_cast<T>(std::clamp(value, -Largest, Largest));
-    // What the writer gives for it: a whole number too large for the reader with an exponent, and minus zero
-    // as a plain zero, which texts such as those lack.
+    // The text must be what the writer gives for the value read, which is not so for a whole number too large
+    // for the reader (the writer gives an exponent) or for minus zero (the writer gives a plain zero).
     JsonWriter writer(JsonStyle::Compact);
     writer.Number(read);
     return writer.Take() == QByteArrayView(text.data(), static_cast<qsizetype>(text.size()));
