@@ -314,7 +314,15 @@ bool EscapedFormScan::TakeString()
     // As `FormScan::TakeString`, one level in. The mark is not ASCII, so it stands as it is at both levels.
     if (m_isValid && m_text.sliced(m_at).startsWith(ByteOrderMark))
         return false;
+    const char* const data = m_text.data();
     for (;;) {
+        // A byte that neither level escapes stands for itself at both, as most of a long text does.
+        while (m_at < m_text.size()) {
+            const auto plain = static_cast<unsigned char>(data[m_at]);
+            if (plain < 0x20 || plain == '"' || plain == '\\')
+                break;
+            ++m_at;
+        }
         const int c = Next();
         if (c < 0x20)
             return false;
