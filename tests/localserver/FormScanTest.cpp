@@ -42,6 +42,9 @@ std::vector<SceneExtraData> Extras()
     filtered->ActiveNumberFilters.push_back(std::make_shared<NumberFilter>());
     filtered->ActiveNumberFilters.back()->MinValue = -0.1;
     filtered->ActiveNumberFilters.back()->MaxValue = 1e300;
+    filtered->ActiveNumberFilters.push_back(std::make_shared<NumberFilter>());
+    filtered->ActiveNumberFilters.back()->MinValue = -1.2345678901234567e20;
+    filtered->ActiveNumberFilters.back()->MaxValue = 0x1p64;
     filtered->ActiveTextFilters.push_back(std::make_shared<TextFilter>());
     filtered->ActiveTextFilters.back()->Values = {awkward, ""};
     filtered->ActiveDateFilters.push_back(std::make_shared<DateFilter>());
@@ -112,8 +115,20 @@ TEST(ExtraDataScans, WhatIsTakenWholeIsWhatWritingItAgainGives)
         {"bytes that are not UTF-8", R"(\"OutputFormat\": \"KML\")", "\\\"OutputFormat\\\": \\\"K\xff\\\""},
         {"a string left open", R"(\"OutputFormat\": \"KML\")", R"(\"OutputFormat\": \"KML)"},
         {"text after the record", R"(\n})", R"(\n} )"},
+        // The reader drops a byte-order mark that begins a text.
+        {"a text that begins with a byte-order mark", R"(\"OutputFormat\": \"KML\")",
+         "\\\"OutputFormat\\\": \\\"\xEF\xBB\xBFKML\\\""},
+        // The reader takes whole numbers of 64 bits only; the writer gives larger ones with an exponent.
+        {"a whole number too large for the reader", R"(\"MinValue\": 7,)",
+         R"(\"MinValue\": 18446744073709551616,)"},
+        {"a whole number too small for the reader", R"(\"MinValue\": 7,)",
+         R"(\"MinValue\": -12345678901234567168,)"},
     };
-    const QByteArray written = Stored(SerializeObject(SceneExtraData{}));
+    SceneExtraData base;
+    base.DataSources.push_back(std::make_shared<DataSource>());
+    base.DataSources.back()->ActiveNumberFilters.push_back(std::make_shared<NumberFilter>());
+    base.DataSources.back()->ActiveNumberFilters.back()->MinValue = 7;
+    const QByteArray written = Stored(SerializeObject(base));
     for (const Case& test : cases) {
         QByteArray odd = written;
         ASSERT_EQ(odd.count(test.From), 1) << test.Name;

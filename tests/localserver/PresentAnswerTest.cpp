@@ -373,6 +373,11 @@ TEST(LocalServerAnswers, AnOddStoredFormGoesOutAsTheRecordThatItHolds)
          R"(\"Own\": 1, \"DataSources\": [],)"},
         {"a scene's extra data in another style", "scenes", R"(\"IsDataBinded\": false,)",
          R"(\"IsDataBinded\":false,)"},
+        // The reader drops a byte-order mark that begins a text.
+        {"a text that begins with a byte-order mark", "presents", R"("Name":"Grup")",
+         "\"Name\":\"\xEF\xBB\xBFGrup\""},
+        {"a scene's extra data with a text that begins with a byte-order mark", "scenes",
+         R"(\"OutputFormat\": \"KML\")", "\\\"OutputFormat\\\": \\\"\xEF\xBB\xBFKML\\\""},
     };
     const QByteArray getPresent = R"("PresentId":)" + QByteArray::number(id);
     const QByteArray getScene = R"("SceneId":)" + QByteArray::number(first);

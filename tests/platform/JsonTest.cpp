@@ -43,6 +43,25 @@ TEST(Json, WritesMembersInDeclarationOrderWithShortestFloatsAndExactDates)
         "[\n    [\n        {\n            \"x\": 1,\n            \"y\": 2\n        }\n    ],\n    []\n]");
 }
 
+// A number is written as a text that reads back as the same, and writes again as the same. The reader takes
+// a number without a fraction or an exponent only where it fits 64 bits, so a larger one that would be
+// shortest so is written with an exponent; and it takes "-0" as a plain zero, so minus zero is written so.
+TEST(Json, NumbersReadBackAsWrittenAndWriteAgainTheSame)
+{
+    for (const double value : {0x1p64, 1.2345678901234567e20, 9.87654321012345678e21, -0x1p63 * 1.5,
+                               -1.2345678901234567e20, 0x1p64 - 2048, -0x1p63, 1e19, -0.0}) {
+        const std::vector<double> values{value};
+        const QByteArray text = Json::ToText(values, JsonStyle::Compact);
+        std::vector<double> read;
+        ASSERT_NO_THROW(read = Json::FromText<std::vector<double>>(text)) << text.constData();
+        EXPECT_EQ(read, values) << text.constData();
+        EXPECT_EQ(Json::ToText(read, JsonStyle::Compact), text);
+    }
+    EXPECT_EQ(Json::ToText(std::vector{0x1p64 - 2048, -0x1p63, 0x1p64, -0.0}, JsonStyle::Compact),
+              "[18446744073709549568,-9223372036854775808,1.8446744073709552e+19,0]");
+    EXPECT_EQ(Json::ToText(std::vector{-0.0F}, JsonStyle::Compact), "[0]");
+}
+
 /// A string as JSON, by the plain rule: a quote, a backslash and what lies below a space are escaped, every
 /// other byte stands as it is.
 QByteArray Quoted(const QByteArray& utf8)

@@ -11,6 +11,9 @@ namespace Dravik::VelantoConnect {
 
 namespace {
 
+/// The reader drops it where it begins a text, which the writer would then give without it.
+constexpr QByteArrayView ByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -155,7 +158,8 @@ bool FormScan::TakeString()
             ++at;
         }
     }
-    if (!isAscii && !m_text.sliced(m_at, end - m_at).isValidUtf8())
+    if (!isAscii
+        && (!m_text.sliced(m_at, end - m_at).isValidUtf8() || m_text.sliced(m_at).startsWith(ByteOrderMark)))
         return false;
     m_at = end + 1;
     return true;
@@ -307,8 +311,18 @@ bool EscapedFormScan::TakeString()
 {
     if (!Take("\""))
         return false;
-    // As `FormScan::TakeString`, one level in.
+    // As `FormScan::TakeString`, one level in. The mark is not ASCII, so it stands as it is at both levels.
+    if (m_isValid && m_text.sliced(m_at).startsWith(ByteOrderMark))
+        return false;
+    const char* const data = m_text.data();
     for (;;) {
+        // A byte that neither level escapes stands for itself at both, as most of a long text does.
+        while (m_at < m_text.size()) {
+            const auto plain = static_cast<unsigned char>(data[m_at]);
+            if (plain < 0x20 || plain == '"' || plain == '\\')
+                break;
+            ++m_at;
+        }
         const int c = Next();
         if (c < 0x20)
             return false;

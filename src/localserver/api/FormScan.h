@@ -5,9 +5,7 @@
 #include <QByteArrayView>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -137,12 +135,11 @@ bool IsWrittenNumber(const std::string& text)
         return false;
     constexpr double Largest = std::numeric_limits<T>::max();
     const auto read = static_cast<T>(std::clamp(value, -Largest, Largest));
-    // The reader takes minus zero, the only text that the writer gives for it, as a plain zero.
-    if (read == 0 && std::signbit(read))
-        return false;
-    std::array<char, 32> written{};
-    const auto [past, failure] = std::to_chars(written.data(), written.data() + written.size(), read);
-    return failure == std::errc() && std::string_view(written.data(), past) == text;
+    // The text must be what the writer gives for the value read, which is not so for a whole number too large
+    // for the reader (the writer gives an exponent) or for minus zero (the writer gives a plain zero).
+    JsonWriter writer(JsonStyle::Compact);
+    writer.Number(read);
+    return writer.Take() == QByteArrayView(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace Detail

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -97,10 +98,11 @@ char* WriteEscaped(char* out, std::string_view bytes)
     return out;
 }
 
+/// The reader takes "-0" as a plain zero, so minus zero goes out as that.
 template <typename T>
 T Finite(T value)
 {
-    return std::isnan(value)
+    return std::isnan(value) || value == 0
                ? 0
                : std::clamp(value, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max());
 }
@@ -260,7 +262,14 @@ void JsonWriter::AppendNumber(T value)
 {
     BeginValue();
     char* begin = Room(LongestNumber);
-    m_size += static_cast<std::size_t>(std::to_chars(begin, begin + LongestNumber, value).ptr - begin);
+    char* end = std::to_chars(begin, begin + LongestNumber, value).ptr;
+    // The reader takes a number without a fraction or an exponent only where it fits 64 bits; a larger one
+    // that is shortest so goes out with an exponent.
+    if constexpr (std::is_floating_point_v<T>) {
+        if ((value >= 0x1p64 || value < -0x1p63) && std::find(begin, end, 'e') == end)
+            end = std::to_chars(begin, begin + LongestNumber, value, std::chars_format::scientific).ptr;
+    }
+    m_size += static_cast<std::size_t>(end - begin);
 }
 
 char* JsonWriter::Room(std::size_t size)

@@ -26,7 +26,8 @@ public:
     void Null();
     void Bool(bool value);
     void Integer(std::int64_t value);
-    /// The shortest text that reads back as the same value. NaN goes out as 0, infinity as the largest value.
+    /// The shortest text that reads back as the same value, with an exponent where a whole number would be
+    /// too large for the reader. NaN and minus zero go out as 0, infinity as the largest value.
     void Number(float value);
     void Number(double value);
     void String(const QString& text);
