@@ -620,6 +620,57 @@ TEST(LocalServerAnswers, ScenesOfAnotherShapeAskedForManyAtOnceKeepToTheBudget)
     }
 }
 
+// Each scene of another shape that an answer writes again stays in it as a record of its own, so their costs
+// add up: a list or a presentation of many of them keeps to the budget too.
+TEST(LocalServerAnswers, ManyScenesOfAnotherShapeInOneAnswerKeepToTheBudget)
+{
+    LocalServerFixture server({Ayse, Burak}, {.AddressSpaceBytes = 2LL << 30});
+    const QByteArray otherUser = OtherUsersList(server);
+    const QByteArray credentials = OpenCredentials();
+    std::vector<SceneDataWeb> scenes;
+    for (int index = 0; index < 40; ++index) {
+        scenes.push_back(
+            {.Id = RunTask(Process(DataServer_GetNewScene{"Import"}))->Id,
+             .Name = "Import",
+             .MapData = R"({"obj":{"Notes":")" + QString(3 << 20, QChar('a' + index % 26)) + R"("}})",
+             .ExtraData = SerializeObject(SceneExtraData{.IsConnected = true})});
+    }
+    const auto added =
+        RunTask(Process(DataServer_AddPresent{{.Name = "Tour", .RootGroup = {.Scenes = scenes}}}));
+    ASSERT_TRUE(added && added->Error.Number == 0);
+    QByteArray list;
+    {
+        Database store(server.DatabaseFile());
+        for (const SceneDataWeb& scene : scenes) {
+            SqlRows row = store.Query("SELECT form FROM scenes WHERE id = ?", scene.Id);
+            ASSERT_TRUE(row.Next());
+            store.Run("UPDATE scenes SET form = ? WHERE id = ?",
+                      Json::ToText(Json::FromText<SceneDataWeb>(row.Bytes(0)), JsonStyle::Indented),
+                      scene.Id);
+            list += (list.isEmpty() ? "" : ",") + QByteArray::number(scene.Id);
+        }
+    }
+    const std::vector<std::pair<const char*, QByteArray>> requests = {
+        {"/api/scene/getlist", R"(,"SceneIds":[)" + list + "]}"},
+        {"/api/present/get", R"(,"PresentId":)" + QByteArray::number(added->PresentInfo.value().Id) + "}"},
+    };
+    server.Stop();
+    server.Start();
+    const int port = PortOf(server);
+    const qint64 processId = server.ProcessId();
+    for (const auto& [path, fields] : requests) {
+        SCOPED_TRACE(path);
+        const QByteArray request = Post(path, credentials + fields);
+        const Answered alone = Ask(port, "127.0.0.5", request);
+        ASSERT_EQ(alone.Error, 0);
+        for (const int atOnce : {8, 16}) {
+            std::cout << path << ": ";
+            ManyAtOnce many = AskManyAtOnce(port, processId, request, atOnce, otherUser, alone.Bytes);
+            ExpectKeptToTheBudget(many);
+        }
+    }
+}
+
 // A linked scene's extra data is written again to place it. Where it lies as this server writes it, only its
 // beginning changes, and the answer costs little more than its size. Where it lies otherwise, it is taken
 // apart, which for a moment costs several times its size: the budget counts that too, so that many such

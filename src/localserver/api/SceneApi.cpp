@@ -20,9 +20,6 @@ namespace Dravik::VelantoConnect {
 
 namespace {
 
-/// Extra data from this size on holds what taking it apart costs of the answers' budget.
-constexpr qsizetype LargeExtraBytes = 64 << 10;
-
 std::vector<int> FilesOf(const SceneDataWeb& scene)
 {
     std::vector<int> ids = FileIdsIn(scene.MapData.toUtf8());
@@ -313,10 +310,10 @@ QByteArray StoredScene::WrittenAgain(const std::optional<ScenePlacement>& placem
     return writer.Take();
 }
 
-void StoredScene::WriteTo(AnswerText& text, qint64 answerBytes)
+void PlacedExtras::HoldRewriteOf(QByteArrayView text, qint64 copies)
 {
-    PlacedExtras none{.AnswerBytes = answerBytes};
-    WriteTo(text, std::nullopt, none);
+    RewrittenBytes += RewriteCost(text, copies);
+    RequireAnswerFits(AnswerBytes, AnswerBytes + RewrittenBytes);
 }
 
 void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>& placement,
@@ -327,9 +324,7 @@ void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>&
     if (extra < 0) {
         // Its parsed text is held in its place while it is written again: a scene of 100 MiB took 201 MiB.
         constexpr qint64 FormTakenApartCost = 2;
-        if (Form.size() > LargeExtraBytes)
-            RequireAnswerFits(placedExtras.AnswerBytes,
-                              placedExtras.AnswerBytes + RewriteCost(Form, FormTakenApartCost));
+        placedExtras.HoldRewriteOf(Form, FormTakenApartCost);
         const QByteArray record = WrittenAgain(placement);
         text.Append(record, 0, record.size());
         return;
@@ -363,9 +358,7 @@ void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>&
             // The text of its string and what that holds, parsed, are held beside it for a moment: extra data
             // of 40 MiB took 121 MiB.
             constexpr qint64 ExtraTakenApartCost = 3;
-            if (extraText.size() > LargeExtraBytes)
-                RequireAnswerFits(placedExtras.AnswerBytes,
-                                  placedExtras.AnswerBytes + RewriteCost(extraText, ExtraTakenApartCost));
+            placedExtras.HoldRewriteOf(extraText, ExtraTakenApartCost);
             asWritten = Placed(extraText, *placement);
         }
         placed = placedExtras.Texts.emplace(key, std::move(*asWritten)).first;
@@ -410,7 +403,8 @@ AnswerText StoredSceneAnswer::Finish()
     AnswerText text;
     const QByteArray start = AnswerStart("Scene");
     text.Append(start, 0, start.size());
-    Scene.WriteTo(text, HeldBytes);
+    PlacedExtras extras{.AnswerBytes = HeldBytes};
+    Scene.WriteTo(text, std::nullopt, extras);
     text.Append("}");
     return text;
 }
@@ -431,17 +425,18 @@ AnswerText StoredSceneListAnswer::Finish()
     for (const std::size_t index : Order)
         ++places[index];
     std::map<std::size_t, AnswerText> written;
+    PlacedExtras extras{.AnswerBytes = HeldBytes};
     for (std::size_t place = 0; place < Order.size(); ++place) {
         if (place > 0)
             text.Append(",");
         const std::size_t index = Order[place];
         if (places[index] == 1) {
-            Scenes[index].WriteTo(text, HeldBytes);
+            Scenes[index].WriteTo(text, std::nullopt, extras);
             continue;
         }
         auto [scene, isNew] = written.try_emplace(index);
         if (isNew)
-            Scenes[index].WriteTo(scene->second, HeldBytes);
+            Scenes[index].WriteTo(scene->second, std::nullopt, extras);
         text.Append(scene->second);
     }
     text.Append("]}");

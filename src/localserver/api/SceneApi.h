@@ -39,9 +39,15 @@ struct PlacedExtra
 struct PlacedExtras
 {
     std::map<std::tuple<QByteArrayView, bool, bool>, PlacedExtra> Texts;
-    /// The size of the answer that they are written into, as it was measured: taking a large extra data
-    /// apart holds that and what taking it apart costs of the answers' budget.
+    /// The size of the answer that they are written into, as it was measured: writing a text of another
+    /// shape again holds that and what writing it again costs of the answers' budget.
     qint64 AnswerBytes = 0;
+    /// What writing the answer's texts of another shape again has cost so far. Each one's record stays in
+    /// the answer, so the costs add up.
+    qint64 RewrittenBytes = 0;
+
+    /// Holds the answer's size and what writing `text` again costs beside those before it.
+    void HoldRewriteOf(QByteArrayView text, qint64 copies);
 };
 
 /// A scene as the store holds it, read inside a transaction and taken apart after it.
@@ -54,13 +60,12 @@ struct StoredScene
     QByteArray Form;
 
     SceneDataWeb TakeApart() const;
-    /// Adds the scene as an answer gives it: the stored text as it lies, behind the fields that the store
-    /// keeps beside it, where that comes to the same bytes as the record written out. A large form of
-    /// another shape holds the answer's measured size, `answerBytes`, and what writing it again costs of the
-    /// answers' budget. Once: a form of another shape goes as soon as it has been parsed.
-    void WriteTo(AnswerText& text, qint64 answerBytes);
-    /// The same for a scene as a presentation places it: where the store holds it otherwise, only its extra
-    /// data is written again, once for each text and placement of `placedExtras`.
+    /// Adds the scene as an answer gives it, unplaced or as a presentation places it: the stored text as it
+    /// lies, behind the fields that the store keeps beside it, where that comes to the same bytes as the
+    /// record written out; where the store holds the scene's extra data otherwise, only that is written
+    /// again, once for each text and placement of `placedExtras`. A form of another shape holds what writing
+    /// it again costs of the answers' budget, beside what the answer's other texts of another shape cost.
+    /// Once: a form of another shape goes as soon as it has been parsed.
     void WriteTo(AnswerText& text, const std::optional<ScenePlacement>& placement,
                  PlacedExtras& placedExtras);
 

@@ -17,6 +17,10 @@ namespace {
 /// Heaps that the threads share. Fewer make 128 clients wait on the heaps' locks; each reserves address space
 /// of its own, which a large save needs beside them.
 constexpr int MallocArenas = 8;
+/// From this size on, a block of memory is mapped on its own.
+constexpr int LargeTextBytes = 1 << 20;
+/// What a heap keeps free at its top before giving it back.
+constexpr int KeptHeapTopBytes = 32 << 20;
 
 /// Set while a worker answers a request whose connection must end with it.
 thread_local bool t_isLastOnConnection = false;
@@ -261,6 +265,14 @@ void ServeHttp(Database& database, const DeploymentSecrets& secrets, const Liste
     // each keeps what it has freed: the server's memory would grow with its threads rather than with what
     // its answers take (`AnswerBudget`).
     mallopt(M_ARENA_MAX, MallocArenas);
+    // Large texts, such as a form read or written again, are mapped each on its own and given back as soon
+    // as they are freed. The allocator would otherwise raise this bound as such texts come and go, and keep
+    // them in the heap of whichever thread freed them: eight and sixteen lists of scenes of another shape at
+    // once took the server to 978 MiB, one at a time, and 525 MiB with this. A fixed bound also fixes when a
+    // heap gives back its top, which is kept as high as the allocator would have raised it, since giving it
+    // back after each request made one client's `get` a third slower.
+    mallopt(M_MMAP_THRESHOLD, LargeTextBytes);
+    mallopt(M_TRIM_THRESHOLD, KeptHeapTopBytes);
     Accounts accounts(database, secrets);
     BodyLimits limits;
     SignInThrottle throttle;
