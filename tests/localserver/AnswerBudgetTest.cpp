@@ -573,6 +573,70 @@ TEST(LocalServerAnswers, LargeFormsOfAnotherShapeAskedForManyAtOnceKeepToTheBudg
     }
 }
 
+// A form of another shape can say little and be written again as much more: each empty group takes all its
+// fields. What is written holds of the budget as it grows, and an answer that grows past the bound of one
+// answer is refused rather than made.
+TEST(LocalServerAnswers, AFormOfAnotherShapeThatGrowsAsItIsWrittenAgainKeepsToTheBound)
+{
+    LocalServerFixture server({Ayse}, {.AddressSpaceBytes = 2LL << 30});
+    server.SignIn(Ayse);
+    const QByteArray credentials = OpenCredentials();
+    // Empty records one after the other: 12 MiB of them are written again as more than 256 MiB.
+    const auto empties = [](const QByteArray& before, const QByteArray& after) {
+        QByteArray text = before + "{}";
+        text.reserve(13 << 20);
+        while (text.size() < (12 << 20))
+            text += ",{}";
+        return text + after;
+    };
+    SceneDataWeb scene{.Id = RunTask(Process(DataServer_GetNewScene{"Empty"}))->Id, .Name = "Empty"};
+    SceneDataWeb placed{.Id = RunTask(Process(DataServer_GetNewScene{"Placed"}))->Id,
+                        .Name = "Placed",
+                        .ExtraData = SerializeObject(SceneExtraData{.IsConnected = true})};
+    ASSERT_EQ(RunTask(Process(DataServer_UpdateScene{placed}))->Error.Number, 0);
+    const auto added = RunTask(Process(DataServer_AddPresent{{.Name = "Tour"}}));
+    const auto linked =
+        RunTask(Process(DataServer_AddPresent{{.Name = "Linked", .RootGroup = {.Scenes = {placed}}}}));
+    ASSERT_TRUE(added && added->Error.Number == 0 && linked && linked->Error.Number == 0);
+    const int id = added->PresentInfo.value().Id;
+    {
+        Database store(server.DatabaseFile());
+        store.Run("UPDATE presents SET form = ? WHERE id = ?", empties(R"({"RootGroup":{"Groups":[)", "]}}"),
+                  id);
+        store.Run("UPDATE scenes SET form = ? WHERE id = ?", empties(R"({"Medias":[)", "]}"), scene.Id);
+        // The placed scene as this server stores it, but for its extra data.
+        QByteArray form;
+        {
+            SqlRows row = store.Query("SELECT form FROM scenes WHERE id = ?", placed.Id);
+            ASSERT_TRUE(row.Next());
+            form = row.Bytes(0);
+        }
+        form.truncate(form.lastIndexOf(R"("ExtraData":)"));
+        form += R"("ExtraData":")" + empties(R"({\"obj\":{\"DataSources\":[)", "]}}") + "\"}";
+        store.Run("UPDATE scenes SET form = ? WHERE id = ?", form, placed.Id);
+    }
+    const std::vector<std::pair<const char*, QByteArray>> requests = {
+        {"/api/present/get", R"(,"PresentId":)" + QByteArray::number(id) + "}"},
+        {"/api/scene/get", R"(,"SceneId":)" + QByteArray::number(scene.Id) + "}"},
+        {"/api/present/get", R"(,"PresentId":)" + QByteArray::number(linked->PresentInfo.value().Id) + "}"},
+    };
+    for (const auto& [path, fields] : requests) {
+        SCOPED_TRACE(path);
+        server.Stop();
+        server.Start();
+        const qint64 processId = server.ProcessId();
+        ForgetPeak(processId);
+        const qint64 resting = PeakMiB(processId);
+        const Answered answered = Ask(PortOf(server), "127.0.0.5", Post(path, credentials + fields));
+        const qint64 peak = PeakMiB(processId) - resting;
+        std::cout << path << ": status " << answered.Status << ", error " << answered.Error << ", "
+                  << (answered.Bytes >> 20) << " MiB, the server took " << peak << " MiB" << std::endl;
+        EXPECT_EQ(answered.Status, 200);
+        EXPECT_EQ(answered.Error, Refusal::TooLarge);
+        EXPECT_LT(peak, 600);
+    }
+}
+
 // A scene's form that an earlier store left in another shape is taken apart and written again, alone, in a
 // list and in a presentation; the budget counts what that costs too.
 TEST(LocalServerAnswers, ScenesOfAnotherShapeAskedForManyAtOnceKeepToTheBudget)

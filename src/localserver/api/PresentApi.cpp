@@ -384,7 +384,7 @@ StoredPresentAnswer Answer(const ApiCall& call, const DataServer_GetPresent& req
         "SELECT length(form), CASE WHEN length(form) <= ?1 THEN form END FROM presents WHERE id = ?2",
         LargeFormBytes, request.PresentId);
     row.Next();
-    const qint64 formBytes = row.Int64(0);
+    qint64 formBytes = row.Int64(0);
     const bool isLarge = formBytes > LargeFormBytes;
     if (isLarge)
         RequireAnswerFits(formBytes);
@@ -402,7 +402,14 @@ StoredPresentAnswer Answer(const ApiCall& call, const DataServer_GetPresent& req
         // With room beyond its end for the parser, which would otherwise copy it: a large text grows where it
         // lies.
         answer.Form.reserve(answer.Form.size() + JsonDocument::Padding);
-        answer.Form = Json::RewriteText<PresentDataWeb>(std::move(answer.Form), JsonStyle::Compact);
+        // What is written can be far longer than the form, and holds what it grows past the form's size too.
+        const auto grown = [&](std::size_t size, std::size_t capacity) {
+            const qint64 beyondForm = std::max<qint64>(0, static_cast<qint64>(capacity) - formBytes);
+            RequireAnswerFits(std::max(formBytes, static_cast<qint64>(size)),
+                              formBytes + beyondBytes + beyondForm);
+        };
+        answer.Form = Json::RewriteText<PresentDataWeb>(std::move(answer.Form), JsonStyle::Compact, grown);
+        formBytes = answer.Form.size();
         answer.Layout = PresentFormLayout::Of(answer.Form);
         if (!answer.Layout)
             throw std::logic_error("A presentation's form, written again, has another shape.");

@@ -137,7 +137,7 @@ QByteArray ExtraDataText(std::span<const JsonValue> values)
 
 /// What `ScenePlacement::ApplyTo` makes of the extra data `text`, as UTF-8, without taking it apart into a
 /// record. The text may go once it has been parsed: pass it moved.
-QByteArray PlacedExtraData(QByteArray text, const ScenePlacement& placement)
+QByteArray PlacedExtraData(QByteArray text, const ScenePlacement& placement, JsonWriter::Growth grown)
 {
     using Holder = ObjectHolder<SceneExtraData>;
     if (text.isEmpty())
@@ -148,7 +148,7 @@ QByteArray PlacedExtraData(QByteArray text, const ScenePlacement& placement)
     if (root.IsNull())
         Json::Kinds::ThrowMismatch("an object");
     Json::CheckRead<Holder>(root);
-    JsonWriter writer(JsonStyle::Indented);
+    JsonWriter writer(JsonStyle::Indented, std::move(grown));
     const auto placeFlags = [&](std::string_view name, std::span<const JsonValue>) {
         if (name == "IsConnected")
             writer.Bool(placement.IsLinked);
@@ -169,7 +169,7 @@ QByteArray PlacedExtraData(QByteArray text, const ScenePlacement& placement)
 /// The extra data `stored` (its string and the scene's closing brace) as `placement` places it. Where that
 /// differs from what is stored only in the beginning that says how the scene is placed, as it does for what
 /// this server stored, only that beginning is kept, and the rest goes out as stored rather than as a copy.
-PlacedExtra Placed(QByteArrayView stored, const ScenePlacement& placement)
+PlacedExtra Placed(QByteArrayView stored, const ScenePlacement& placement, PlacedExtras& placedExtras)
 {
     // As a scene that holds only it, whose text within is taken out of the parsed text and then goes.
     QByteArray within;
@@ -185,7 +185,10 @@ PlacedExtra Placed(QByteArrayView stored, const ScenePlacement& placement)
         Json::CheckRead<SceneDataWeb>(root);
         within = ExtraDataText(Json::MembersNamed({&root, 1}, "ExtraData"));
     }
-    const QByteArray placed = PlacedExtraData(std::move(within), placement);
+    const auto grown = [&](std::size_t size, std::size_t capacity) {
+        placedExtras.HoldGrowth(stored.size(), size, capacity);
+    };
+    const QByteArray placed = PlacedExtraData(std::move(within), placement, grown);
     JsonWriter writer(JsonStyle::Compact);
     writer.Utf8String({placed.constData(), static_cast<std::size_t>(placed.size())});
     writer.Verbatim("}");
@@ -277,20 +280,31 @@ SceneDataWeb StoredScene::TakeApart() const
     return scene;
 }
 
-QByteArray StoredScene::WrittenAgain(const std::optional<ScenePlacement>& placement)
+QByteArray StoredScene::WrittenAgain(const std::optional<ScenePlacement>& placement,
+                                     const JsonWriter::Growth& grown)
 {
     // As `TakeApart`, then placed and written, straight from the parsed text. With room beyond its end for
     // the parser, which would otherwise copy it: a large text grows where it lies.
     Form.reserve(Form.size() + JsonDocument::Padding);
+    const std::size_t formSize = Form.size();
     const JsonDocument document(std::exchange(Form, {}));
     const JsonValue root = document.Root();
     if (root.IsNull())
         Json::Kinds::ThrowMismatch("an object");
     Json::CheckRead<SceneDataWeb>(root);
     QByteArray extra;
-    if (placement)
-        extra = PlacedExtraData(ExtraDataText(Json::MembersNamed({&root, 1}, "ExtraData")), *placement);
-    JsonWriter writer(JsonStyle::Compact);
+    if (placement) {
+        QByteArray stored = ExtraDataText(Json::MembersNamed({&root, 1}, "ExtraData"));
+        const std::size_t storedSize = stored.size();
+        // The scene's record grows by what its extra data grows.
+        const auto extraGrown = [&](std::size_t size, std::size_t capacity) {
+            if (grown)
+                grown(formSize + size - std::min(size, storedSize),
+                      formSize + capacity - std::min(capacity, storedSize));
+        };
+        extra = PlacedExtraData(std::move(stored), *placement, extraGrown);
+    }
+    JsonWriter writer(JsonStyle::Compact, grown);
     Json::WriteRecordAsRead(
         writer, SceneDataWeb{}, {&root, 1}, [&](std::string_view name, std::span<const JsonValue>) {
             if (name == "Id")
@@ -313,7 +327,14 @@ QByteArray StoredScene::WrittenAgain(const std::optional<ScenePlacement>& placem
 void PlacedExtras::HoldRewriteOf(QByteArrayView text, qint64 copies)
 {
     RewrittenBytes += RewriteCost(text, copies);
-    RequireAnswerFits(AnswerBytes, AnswerBytes + RewrittenBytes);
+    RequireAnswerFits(AnswerBytes + GrownBytes, AnswerBytes + RewrittenBytes + GrownBytes);
+}
+
+void PlacedExtras::HoldGrowth(qint64 from, std::size_t size, std::size_t capacity)
+{
+    const qint64 grown = GrownBytes + std::max<qint64>(0, static_cast<qint64>(size) - from);
+    const qint64 held = std::max<qint64>(0, static_cast<qint64>(capacity) - from);
+    RequireAnswerFits(AnswerBytes + grown, AnswerBytes + RewrittenBytes + GrownBytes + held);
 }
 
 void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>& placement,
@@ -325,7 +346,13 @@ void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>&
         // Its parsed text is held in its place while it is written again: a scene of 100 MiB took 201 MiB.
         constexpr qint64 FormTakenApartCost = 2;
         placedExtras.HoldRewriteOf(Form, FormTakenApartCost);
-        const QByteArray record = WrittenAgain(placement);
+        const qint64 formSize = Form.size();
+        const QByteArray record = WrittenAgain(placement, [&](std::size_t size, std::size_t capacity) {
+            placedExtras.HoldGrowth(formSize, size, capacity);
+        });
+        // Its buffer is told of only as it grows, the record's whole size here.
+        placedExtras.HoldGrowth(formSize, record.size(), record.size());
+        placedExtras.GrownBytes += std::max<qint64>(0, record.size() - formSize);
         text.Append(record, 0, record.size());
         return;
     }
@@ -359,7 +386,9 @@ void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>&
             // of 40 MiB took 121 MiB.
             constexpr qint64 ExtraTakenApartCost = 3;
             placedExtras.HoldRewriteOf(extraText, ExtraTakenApartCost);
-            asWritten = Placed(extraText, *placement);
+            asWritten = Placed(extraText, *placement, placedExtras);
+            placedExtras.HoldGrowth(asWritten->Replaced, asWritten->Text.size(), asWritten->Text.size());
+            placedExtras.GrownBytes += std::max<qint64>(0, asWritten->Text.size() - asWritten->Replaced);
         }
         placed = placedExtras.Texts.emplace(key, std::move(*asWritten)).first;
     }

@@ -3,6 +3,7 @@
 #include "localserver/api/AnswerText.h"
 #include "localserver/api/ApiCall.h"
 #include "model/messages/SceneMessages.h"
+#include "platform/json/JsonWriter.h"
 
 #include <map>
 #include <optional>
@@ -45,9 +46,15 @@ struct PlacedExtras
     /// What writing the answer's texts of another shape again has cost so far. Each one's record stays in
     /// the answer, so the costs add up.
     qint64 RewrittenBytes = 0;
+    /// How much longer than the texts that they were written from the texts written again so far came out:
+    /// a record that a text leaves empty is written with all its fields.
+    qint64 GrownBytes = 0;
 
     /// Holds the answer's size and what writing `text` again costs beside those before it.
     void HoldRewriteOf(QByteArrayView text, qint64 copies);
+    /// Holds what a text being written again from one of `from` bytes has grown past it: to `size` bytes, in
+    /// a buffer of `capacity`.
+    void HoldGrowth(qint64 from, std::size_t size, std::size_t capacity);
 };
 
 /// A scene as the store holds it, read inside a transaction and taken apart after it.
@@ -72,7 +79,8 @@ struct StoredScene
 private:
     /// The record that `TakeApart` gives, placed, written from the parsed form without taking it apart; the
     /// form goes once it has been parsed.
-    QByteArray WrittenAgain(const std::optional<ScenePlacement>& placement);
+    QByteArray WrittenAgain(const std::optional<ScenePlacement>& placement,
+                            const JsonWriter::Growth& grown = {});
 };
 
 /// The start of an answer: its error record, then the key of what it gives.

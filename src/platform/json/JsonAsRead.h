@@ -201,16 +201,17 @@ void WriteAsRead(JsonWriter& writer, const T& initial, std::span<const JsonValue
 }
 
 /// What `ToText(FromText<T>(text), style)` gives, without the record, or its `JsonError`. The text may go
-/// once it has been parsed: pass it moved.
+/// once it has been parsed: pass it moved. What is written can be far longer than the text, since a record
+/// that the text leaves empty is written with all its fields: `grown` is told as it grows.
 template <JsonRecord T>
-QByteArray RewriteText(QByteArray text, JsonStyle style)
+QByteArray RewriteText(QByteArray text, JsonStyle style, JsonWriter::Growth grown = {})
 {
     const JsonDocument document(std::exchange(text, {}));
     const JsonValue root = document.Root();
     if (root.IsNull())
         Kinds::ThrowMismatch("an object");
     CheckRead<T>(root);
-    JsonWriter writer(style);
+    JsonWriter writer(style, std::move(grown));
     WriteAsRead(writer, T{}, std::span<const JsonValue>(&root, 1));
     return writer.Take();
 }

@@ -109,8 +109,9 @@ T Finite(T value)
 
 } // namespace
 
-JsonWriter::JsonWriter(JsonStyle style)
+JsonWriter::JsonWriter(JsonStyle style, Growth grown)
     : m_style(style)
+    , m_grown(std::move(grown))
 {}
 
 void JsonWriter::BeginObject()
@@ -200,7 +201,7 @@ QByteArray JsonWriter::Take()
 {
     m_buffer.truncate(static_cast<qsizetype>(m_size));
     QByteArray text = std::move(m_buffer);
-    *this = JsonWriter(m_style);
+    *this = JsonWriter(m_style, std::move(m_grown));
     return text;
 }
 
@@ -275,7 +276,10 @@ void JsonWriter::AppendNumber(T value)
 char* JsonWriter::Room(std::size_t size)
 {
     if (m_size + size > m_capacity) {
-        m_capacity = std::max(2 * m_capacity, m_size + size + LongestNumber);
+        const std::size_t capacity = std::max(2 * m_capacity, m_size + size + LongestNumber);
+        if (m_grown)
+            m_grown(m_size + size, capacity);
+        m_capacity = capacity;
         m_buffer.resize(static_cast<qsizetype>(m_capacity));
         m_data = m_buffer.data();
     }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace Dravik::VelantoConnect {
@@ -14,7 +15,11 @@ enum class JsonStyle { Indented, Compact };
 class JsonWriter
 {
 public:
-    explicit JsonWriter(JsonStyle style = JsonStyle::Indented);
+    /// Told the bytes that the text is to hold and the room that its buffer grows to, before it grows; it
+    /// may throw to stop the writing.
+    using Growth = std::function<void(std::size_t size, std::size_t capacity)>;
+
+    explicit JsonWriter(JsonStyle style = JsonStyle::Indented, Growth grown = {});
 
     void BeginObject();
     void EndObject();
@@ -58,6 +63,7 @@ private:
     std::size_t m_size = 0;
     std::size_t m_capacity = 0;
     JsonStyle m_style;
+    Growth m_grown;
     int m_depth = 0;
     bool m_isFirst = true;
     bool m_afterKey = false;
