@@ -324,17 +324,21 @@ QByteArray StoredScene::WrittenAgain(const std::optional<ScenePlacement>& placem
     return writer.Take();
 }
 
-void PlacedExtras::HoldRewriteOf(QByteArrayView text, qint64 copies)
+void PlacedExtras::HoldRewriteOf(QByteArrayView text, qint64 copies, bool isKept)
 {
-    RewrittenBytes += RewriteCost(text, copies);
-    RequireAnswerFits(AnswerBytes + GrownBytes, AnswerBytes + RewrittenBytes + GrownBytes);
+    const qint64 cost = RewriteCost(text, copies);
+    if (isKept)
+        RewrittenBytes += cost;
+    else
+        PassingBytes = std::max(PassingBytes, cost);
+    RequireAnswerFits(AnswerBytes + GrownBytes, AnswerBytes + RewrittenBytes + PassingBytes + GrownBytes);
 }
 
 void PlacedExtras::HoldGrowth(qint64 from, std::size_t size, std::size_t capacity)
 {
     const qint64 grown = GrownBytes + std::max<qint64>(0, static_cast<qint64>(size) - from);
     const qint64 held = std::max<qint64>(0, static_cast<qint64>(capacity) - from);
-    RequireAnswerFits(AnswerBytes + grown, AnswerBytes + RewrittenBytes + GrownBytes + held);
+    RequireAnswerFits(AnswerBytes + grown, AnswerBytes + RewrittenBytes + PassingBytes + GrownBytes + held);
 }
 
 void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>& placement,
@@ -345,7 +349,7 @@ void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>&
     if (extra < 0) {
         // Its parsed text is held in its place while it is written again: a scene of 100 MiB took 201 MiB.
         constexpr qint64 FormTakenApartCost = 2;
-        placedExtras.HoldRewriteOf(Form, FormTakenApartCost);
+        placedExtras.HoldRewriteOf(Form, FormTakenApartCost, false);
         const qint64 formSize = Form.size();
         const QByteArray record = WrittenAgain(placement, [&](std::size_t size, std::size_t capacity) {
             placedExtras.HoldGrowth(formSize, size, capacity);
@@ -385,7 +389,7 @@ void StoredScene::WriteTo(AnswerText& text, const std::optional<ScenePlacement>&
             // The text of its string and what that holds, parsed, are held beside it for a moment: extra data
             // of 40 MiB took 121 MiB.
             constexpr qint64 ExtraTakenApartCost = 3;
-            placedExtras.HoldRewriteOf(extraText, ExtraTakenApartCost);
+            placedExtras.HoldRewriteOf(extraText, ExtraTakenApartCost, true);
             asWritten = Placed(extraText, *placement, placedExtras);
             placedExtras.HoldGrowth(asWritten->Replaced, asWritten->Text.size(), asWritten->Text.size());
             placedExtras.GrownBytes += std::max<qint64>(0, asWritten->Text.size() - asWritten->Replaced);

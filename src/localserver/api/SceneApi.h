@@ -43,15 +43,19 @@ struct PlacedExtras
     /// The size of the answer that they are written into, as it was measured: writing a text of another
     /// shape again holds that and what writing it again costs of the answers' budget.
     qint64 AnswerBytes = 0;
-    /// What writing the answer's texts of another shape again has cost so far. Each one's record stays in
-    /// the answer, so the costs add up.
+    /// What writing the answer's extra data of another shape again has cost so far. The stored text that
+    /// each was written from stays beside it, so the costs add up.
     qint64 RewrittenBytes = 0;
+    /// The most that writing one of the answer's forms of another shape again costs for a moment: the form
+    /// goes once it has been parsed, and what its record adds to the answer counts as growth.
+    qint64 PassingBytes = 0;
     /// How much longer than the texts that they were written from the texts written again so far came out:
     /// a record that a text leaves empty is written with all its fields.
     qint64 GrownBytes = 0;
 
-    /// Holds the answer's size and what writing `text` again costs beside those before it.
-    void HoldRewriteOf(QByteArrayView text, qint64 copies);
+    /// Holds the answer's size and what writing `text` again costs: beside those before it, where the text
+    /// stays, or else beside the largest of them.
+    void HoldRewriteOf(QByteArrayView text, qint64 copies, bool isKept);
     /// Holds what a text being written again from one of `from` bytes has grown past it: to `size` bytes, in
     /// a buffer of `capacity`.
     void HoldGrowth(qint64 from, std::size_t size, std::size_t capacity);
