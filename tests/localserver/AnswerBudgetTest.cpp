@@ -200,6 +200,43 @@ void ExpectKeptToTheBudget(ManyAtOnce& many)
     EXPECT_GT((many.Outcomes[{200, 0}]), 0);
 }
 
+/// Stores a scene's form again as the same record in another shape, indented, as an earlier store might.
+void StoreInAnotherShape(const LocalServerFixture& server, int sceneId)
+{
+    Database store(server.DatabaseFile());
+    SqlRows row = store.Query("SELECT form FROM scenes WHERE id = ?", sceneId);
+    ASSERT_TRUE(row.Next());
+    store.Run("UPDATE scenes SET form = ? WHERE id = ?",
+              Json::ToText(Json::FromText<SceneDataWeb>(row.Bytes(0)), JsonStyle::Indented), sceneId);
+}
+
+/// Asks each request of a server just started alone, then eight and sixteen at once beside another user's
+/// requests, and expects them to keep to the budget.
+void ExpectEachKeptToTheBudget(LocalServerFixture& server,
+                               const std::vector<std::pair<const char*, QByteArray>>& requests,
+                               const QByteArray& credentials, const QByteArray& otherUser)
+{
+    server.Stop();
+    server.Start();
+    const int port = PortOf(server);
+    const qint64 processId = server.ProcessId();
+    for (const auto& [path, fields] : requests) {
+        SCOPED_TRACE(path);
+        const QByteArray request = Post(path, credentials + fields);
+        ForgetPeak(processId);
+        const qint64 resting = PeakMiB(processId);
+        const Answered alone = Ask(port, "127.0.0.5", request);
+        ASSERT_EQ(alone.Error, 0);
+        std::cout << path << ": an answer of " << (alone.Bytes >> 20) << " MiB took "
+                  << PeakMiB(processId) - resting << " MiB" << std::endl;
+        for (const int atOnce : {8, 16}) {
+            std::cout << path << ": ";
+            ManyAtOnce many = AskManyAtOnce(port, processId, request, atOnce, otherUser, alone.Bytes);
+            ExpectKeptToTheBudget(many);
+        }
+    }
+}
+
 } // namespace
 
 TEST(LocalServerAnswers, ScenesGoOutByteForByteAsTheirRecordsWouldBeWritten)
@@ -650,38 +687,14 @@ TEST(LocalServerAnswers, ScenesOfAnotherShapeAskedForManyAtOnceKeepToTheBudget)
     const auto added =
         RunTask(Process(DataServer_AddPresent{{.Name = "Tour", .RootGroup = {.Scenes = {scene}}}}));
     ASSERT_TRUE(added && added->Error.Number == 0);
-    {
-        Database store(server.DatabaseFile());
-        SqlRows row = store.Query("SELECT form FROM scenes WHERE id = ?", scene.Id);
-        ASSERT_TRUE(row.Next());
-        store.Run("UPDATE scenes SET form = ? WHERE id = ?",
-                  Json::ToText(Json::FromText<SceneDataWeb>(row.Bytes(0)), JsonStyle::Indented), scene.Id);
-    }
+    StoreInAnotherShape(server, scene.Id);
     const QByteArray sceneId = QByteArray::number(scene.Id);
     const std::vector<std::pair<const char*, QByteArray>> requests = {
         {"/api/scene/get", R"(,"SceneId":)" + sceneId + "}"},
         {"/api/scene/getlist", R"(,"SceneIds":[)" + sceneId + "," + sceneId + "]}"},
         {"/api/present/get", R"(,"PresentId":)" + QByteArray::number(added->PresentInfo.value().Id) + "}"},
     };
-    server.Stop();
-    server.Start();
-    const int port = PortOf(server);
-    const qint64 processId = server.ProcessId();
-    for (const auto& [path, fields] : requests) {
-        SCOPED_TRACE(path);
-        const QByteArray request = Post(path, credentials + fields);
-        ForgetPeak(processId);
-        const qint64 resting = PeakMiB(processId);
-        const Answered alone = Ask(port, "127.0.0.5", request);
-        ASSERT_EQ(alone.Error, 0);
-        std::cout << path << ": an answer of " << (alone.Bytes >> 20) << " MiB took "
-                  << PeakMiB(processId) - resting << " MiB" << std::endl;
-        for (const int atOnce : {8, 16}) {
-            std::cout << path << ": ";
-            ManyAtOnce many = AskManyAtOnce(port, processId, request, atOnce, otherUser, alone.Bytes);
-            ExpectKeptToTheBudget(many);
-        }
-    }
+    ExpectEachKeptToTheBudget(server, requests, credentials, otherUser);
 }
 
 // Each scene of another shape that an answer writes again stays in it as a record of its own, so their costs
@@ -703,36 +716,15 @@ TEST(LocalServerAnswers, ManyScenesOfAnotherShapeInOneAnswerKeepToTheBudget)
         RunTask(Process(DataServer_AddPresent{{.Name = "Tour", .RootGroup = {.Scenes = scenes}}}));
     ASSERT_TRUE(added && added->Error.Number == 0);
     QByteArray list;
-    {
-        Database store(server.DatabaseFile());
-        for (const SceneDataWeb& scene : scenes) {
-            SqlRows row = store.Query("SELECT form FROM scenes WHERE id = ?", scene.Id);
-            ASSERT_TRUE(row.Next());
-            store.Run("UPDATE scenes SET form = ? WHERE id = ?",
-                      Json::ToText(Json::FromText<SceneDataWeb>(row.Bytes(0)), JsonStyle::Indented),
-                      scene.Id);
-            list += (list.isEmpty() ? "" : ",") + QByteArray::number(scene.Id);
-        }
+    for (const SceneDataWeb& scene : scenes) {
+        StoreInAnotherShape(server, scene.Id);
+        list += (list.isEmpty() ? "" : ",") + QByteArray::number(scene.Id);
     }
     const std::vector<std::pair<const char*, QByteArray>> requests = {
         {"/api/scene/getlist", R"(,"SceneIds":[)" + list + "]}"},
         {"/api/present/get", R"(,"PresentId":)" + QByteArray::number(added->PresentInfo.value().Id) + "}"},
     };
-    server.Stop();
-    server.Start();
-    const int port = PortOf(server);
-    const qint64 processId = server.ProcessId();
-    for (const auto& [path, fields] : requests) {
-        SCOPED_TRACE(path);
-        const QByteArray request = Post(path, credentials + fields);
-        const Answered alone = Ask(port, "127.0.0.5", request);
-        ASSERT_EQ(alone.Error, 0);
-        for (const int atOnce : {8, 16}) {
-            std::cout << path << ": ";
-            ManyAtOnce many = AskManyAtOnce(port, processId, request, atOnce, otherUser, alone.Bytes);
-            ExpectKeptToTheBudget(many);
-        }
-    }
+    ExpectEachKeptToTheBudget(server, requests, credentials, otherUser);
 }
 
 // A linked scene's extra data is written again to place it. Where it lies as this server writes it, only its
